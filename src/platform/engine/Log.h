@@ -1,0 +1,40 @@
+#pragma once
+// The one log sink of the program. Lines are always kept in a small in-memory
+// ring so tests can read them; whether they are also printed is a switch that
+// the running game turns off at start.
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+  static void Write(LogLevel level, std::string_view text);
+
+  // Printing to standard error; the kept lines are recorded either way.
+  static void SetOutputEnabled(bool enabled);
+  static bool IsOutputEnabled();
+
+  // What tests read.
+  static const std::deque<LogLine>& Lines();
+  static void Clear();
+  static bool Contains(std::string_view text, LogLevel level);
+  static bool Contains(std::string_view text);
+  static std::size_t Count(std::string_view text);
+
+  static constexpr std::size_t kKeptLines = 4096;
+};
+
+}  // namespace eng
