@@ -1,0 +1,180 @@
+#pragma once
+// The scene engine: owns the scenes and their objects, the frame clock, the
+// sequences and scheduled calls, and the platform services; runs one frame per
+// Step(). The host (desktop loop, headless loop, browser callback) calls Step;
+// nothing inside a frame blocks.
+//
+// One frame, in order: input snapshot; physics steps at the fixed step (each:
+// FixedUpdate calls, then the world step with its contact notices); Start for
+// new components; Update; sequences and scheduled calls; tweens; LateUpdate;
+// render; end-of-frame sequences; deferred destruction and scene loading.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/EngineService.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/ScheduledCalls.h"
+#include "platform/engine/SequenceRunner.h"
+
+namespace eng {
+
+// Settings the game applies once at start (frame rate, sensors, log switch).
+struct RunSettings {
+  int targetFrameRate = 60;
+  int vSyncCount = 1;
+  bool gyroEnabled = true;
+  bool compassEnabled = true;
+};
+
+// The screen the game draws to, in pixels; the renderer keeps it current.
+struct ScreenInfo {
+  int width = 750;
+  int height = 1334;
+  float dpi = 160.0f;
+};
+
+class Engine {
+ public:
+  explicit Engine(std::uint32_t seed = 1);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The running engine. Game code that has no component at hand (singletons,
+  // static helpers) reaches the engine through this.
+  static Engine& Current();
+  static bool HasCurrent();
+
+  FrameClock& clock() { return clock_; }
+  const FrameClock& clock() const { return clock_; }
+  Random& random() { return Random::Shared(); }
+  RunSettings& runSettings() { return runSettings_; }
+  ScreenInfo& screen() { return screen_; }
+
+  // One frame of the given real length.
+  void Step(float unscaledSeconds);
+  bool InFrame() const { return inFrame_; }
+
+  // Objects.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* root);
+  // The first active object with that name, or nullptr.
+  GameObject* Find(const std::string& name) const;
+  // Also inactive objects.
+  GameObject* FindIncludingInactive(const std::string& name) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+      if (found || (!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
+      for (const auto& c : o.components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_ && (includeInactive || c->enabled())) {
+          found = t;
+          return;
+        }
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    ForEachObject([&](GameObject& o) {
+      if ((!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
+      for (const auto& c : o.components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+    });
+    return out;
+  }
+  template <class F>
+  void ForEachObject(F&& visit) const {
+    for (const Scene* s : {&*scene_, &*persistent_})
+      for (const auto& root : s->roots_) VisitTree(*root, visit);
+  }
+
+  // Engine scenes by name: replaces the loaded scene (at the end of the frame
+  // when asked during one). Unknown names log an error and change nothing.
+  bool LoadScene(const std::string& name);
+  Scene& activeScene() { return *scene_; }
+
+  // Template objects by resource name, created under a parent (or as a root).
+  GameObject* Instantiate(const std::string& templateName, GameObject* parent = nullptr);
+  GameObject* Instantiate(const Template& tmpl, GameObject* parent = nullptr);
+
+  // Builds many objects at once: their Awake and OnEnable calls wait until the
+  // outermost batch ends, so builders can wire objects to each other first.
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction();
+
+  // Services.
+  template <class T, class... Args>
+  T& AddService(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    services_.push_back(std::move(s));
+    return ref;
+  }
+  template <class T>
+  T* GetService() const {
+    for (const auto& s : services_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  SequenceRunner& sequences() { return sequences_; }
+  ScheduledCalls& scheduledCalls() { return scheduled_; }
+
+  // Counts for tests and diagnostics.
+  std::size_t liveComponentCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  template <class F>
+  static void VisitTree(GameObject& o, F& visit) {
+    visit(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) VisitTree(*o.children_[i], visit);
+  }
+
+  void Register(Component* c);
+  void ActivateComponent(Component* c);
+  void DeactivateComponent(Component* c);
+  void MergeAdded();
+  void RunStarts();
+  void DestroyQueued();
+  void DestroyObjectNow(GameObject* o);
+  void DestroyComponentNow(Component* c);
+  void DoLoadScene(const std::string& name);
+  void Unregister(Component* c);
+
+  FrameClock clock_;
+  RunSettings runSettings_;
+  ScreenInfo screen_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<Component*> behaviours_;  // not owning; sorted by execution order
+  std::vector<Component*> added_;       // waiting to join behaviours_
+  std::vector<Component*> pendingStart_;
+  std::vector<Ref<GameObject>> constructed_;
+  std::vector<Ref<Component>> constructedComponents_;
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
+  std::vector<std::unique_ptr<EngineService>> services_;
+  SequenceRunner sequences_;
+  ScheduledCalls scheduled_;
+  std::string pendingScene_;
+  int constructionDepth_ = 0;
+  bool inFrame_ = false;
+  bool compact_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace eng
