@@ -1,0 +1,54 @@
+#pragma once
+// A camera on a scene object: what the renderer draws from, and how the
+// game turns screen points (touches) into world positions and rays.
+// Screen points are pixels with the origin at the bottom left and y up;
+// z of a screen point is the distance in front of the camera, in world units.
+// The camera looks along its object's forward (+z); x is right, y up.
+#include <glm/glm.hpp>
+
+#include "platform/engine/Component.h"
+
+namespace eng {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};
+  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A rectangle in normalised screen units (0..1) or pixels.
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
+  bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+};
+
+class Camera : public Component {
+ public:
+  bool orthographic = false;
+  float fieldOfView = 60.0f;       // vertical, degrees (perspective)
+  float orthographicSize = 5.0f;   // half the view height in world units (orthographic)
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  Rect rect{};                     // viewport, normalised to the screen
+  float depth = 0.0f;              // cameras draw in increasing depth
+  glm::vec4 backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+  enum class Clear { Color, DepthOnly, Nothing } clearFlags = Clear::Color;
+  unsigned cullingMask = 0xffffffffu;  // which layers it draws
+
+  // The first enabled camera tagged "MainCamera", or nullptr.
+  static Camera* main();
+
+  // The viewport in screen pixels.
+  Rect pixelRect() const;
+  float aspect() const;
+  glm::mat4 projectionMatrix() const;          // camera space (z forward) to clip space
+  glm::mat4 worldToCameraMatrix() const;       // world to camera space (no handedness change)
+
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  Ray ScreenPointToRay(const glm::vec2& screen) const;
+};
+
+}  // namespace eng
