@@ -1,5 +1,7 @@
 #include "platform/engine/Camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/engine/Engine.h"

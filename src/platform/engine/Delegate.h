@@ -2,9 +2,11 @@
 // A method bound to an object, callable and comparable: two delegates are equal
 // when they name the same method of the same object. The game uses these for
 // state-machine steps and layer-close callbacks, which are compared by identity
-// (a layer asks "is my close method the top of the stack?").
+// (a layer asks "is my close method the top of the stack?"). Cheap to copy, so
+// a caller can copy one before calling it even if the call replaces it.
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -19,46 +21,51 @@ class Delegate<R(Args...)> {
   Delegate() = default;
   Delegate(std::nullptr_t) {}
 
+  // name: a string literal naming the method, for debug logs.
   template <class T>
-  Delegate(T* target, R (T::*method)(Args...), std::string name = {})
-      : target_(target), name_(std::move(name)) {
-    static_assert(sizeof(method) <= sizeof(methodBytes_), "member pointer too large");
-    std::memcpy(methodBytes_, &method, sizeof(method));
-    methodSize_ = sizeof(method);
-    call_ = [target, method](Args... args) -> R { return (target->*method)(std::forward<Args>(args)...); };
+  Delegate(T* target, R (T::*method)(Args...), const char* name = "") : target_(target), name_(name) {
+    using Method = R (T::*)(Args...);
+    static_assert(sizeof(Method) <= sizeof(methodBytes_), "member pointer too large");
+    std::memcpy(methodBytes_, &method, sizeof(Method));
+    methodSize_ = sizeof(Method);
+    thunk_ = [](const Delegate& self, Args... args) -> R {
+      Method m;
+      std::memcpy(&m, self.methodBytes_, sizeof(Method));
+      T* t = static_cast<T*>(const_cast<void*>(self.target_));
+      return (t->*m)(std::forward<Args>(args)...);
+    };
   }
 
-  // A free callable with no identity of its own (compares equal only to itself by key).
-  static Delegate FromFunction(std::function<R(Args...)> fn, const void* key, std::string name = {}) {
+  // A free callable; it compares equal to copies of itself (same key).
+  static Delegate FromFunction(std::function<R(Args...)> fn, const void* key, const char* name = "") {
     Delegate d;
-    d.call_ = std::move(fn);
+    d.function_ = std::make_shared<std::function<R(Args...)>>(std::move(fn));
     d.target_ = key;
-    d.name_ = std::move(name);
+    d.name_ = name;
+    d.thunk_ = [](const Delegate& self, Args... args) -> R { return (*self.function_)(std::forward<Args>(args)...); };
     return d;
   }
 
-  explicit operator bool() const { return static_cast<bool>(call_); }
-  R operator()(Args... args) const { return call_(std::forward<Args>(args)...); }
+  explicit operator bool() const { return thunk_ != nullptr; }
+  R operator()(Args... args) const { return thunk_(*this, std::forward<Args>(args)...); }
 
   bool operator==(const Delegate& other) const {
-    if (!call_ || !other.call_) return !call_ && !other.call_;
+    if (!thunk_ || !other.thunk_) return !thunk_ && !other.thunk_;
     return target_ == other.target_ && methodSize_ == other.methodSize_ &&
-           std::memcmp(methodBytes_, other.methodBytes_, methodSize_) == 0;
+           std::memcmp(methodBytes_, other.methodBytes_, methodSize_) == 0 && function_ == other.function_;
   }
   bool operator!=(const Delegate& other) const { return !(*this == other); }
 
   const void* target() const { return target_; }
-  const std::string& name() const { return name_; }
+  std::string name() const { return name_ ? name_ : ""; }
 
  private:
-  std::function<R(Args...)> call_;
+  R (*thunk_)(const Delegate&, Args...) = nullptr;
   const void* target_ = nullptr;
   unsigned char methodBytes_[2 * sizeof(void*)] = {};
   std::size_t methodSize_ = 0;
-  std::string name_;
+  std::shared_ptr<std::function<R(Args...)>> function_;
+  const char* name_ = "";
 };
 
 }  // namespace eng
-
-// Binds a method of this object with its name, for logs that print the method.
-#define ENG_METHOD(Class, Method) ::eng::Delegate<void()>(this, &Class::Method, #Method)
