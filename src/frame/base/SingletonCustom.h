@@ -18,7 +18,7 @@ class SingletonCustom : public ComponentExtension {
   // The live instance: found in the loaded scenes when not yet known. With
   // none, the error line "<Type>is nothing" and nullptr.
   static T* Instance() {
-    if (T* known = instance.Get(); known && !known->IsDestroyed()) return known;
+    if (T* known = instance.Get(); known && !known->IsDestroyQueued()) return known;
     instance.Reset();
     if (eng::Engine::HasCurrent()) {
       if (T* found = eng::Engine::Current().FindObjectOfType<T>()) instance = found->template SelfRef<T>();

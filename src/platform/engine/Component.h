@@ -35,6 +35,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return running_; }
   bool IsDestroyed() const { return destroyed_; }
+  // Asked to be destroyed (alone or with its object) and going at the end of the frame.
+  bool IsDestroyQueued() const { return destroyQueued_; }
 
   // Lower runs earlier within each pass; input readers run before game code.
   virtual int ExecutionOrder() const { return 0; }
@@ -68,6 +70,14 @@ class Component : public std::enable_shared_from_this<Component> {
   template <class T = Component>
   Ref<T> SelfRef() {
     return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+  }
+  // A weak handle to an interface this component implements (TextTarget,
+  // ColorTarget...): empty if it does not, and empty once the component is gone.
+  template <class I>
+  Ref<I> InterfaceRef() {
+    I* asInterface = dynamic_cast<I*>(this);
+    if (!asInterface) return {};
+    return Ref<I>(std::shared_ptr<I>(shared_from_this(), asInterface));
   }
 
  private:

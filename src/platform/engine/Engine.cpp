@@ -172,12 +172,24 @@ void Engine::Step(float unscaledSeconds) {
 
 void Engine::Destroy(GameObject* object) {
   if (!object || object->destroyQueued_) return;
-  object->destroyQueued_ = true;
+  // The whole subtree counts as going: finds and singletons look past it at once.
+  struct Mark {
+    static void Down(GameObject& o) {
+      o.destroyQueued_ = true;
+      for (auto& c : o.components_) c->destroyQueued_ = true;
+      for (auto& child : o.children_) Down(*child);
+    }
+  };
+  Mark::Down(*object);
   destroyObjects_.push_back(object->SelfRef());
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component || component->destroyQueued_) return;
+  if (!component) return;
+  if (component->destroyQueued_) {
+    // Already going with its object, or asked before.
+    return;
+  }
   component->destroyQueued_ = true;
   destroyComponents_.push_back(component->SelfRef());
 }

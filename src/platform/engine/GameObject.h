@@ -42,6 +42,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
+  bool IsDestroyQueued() const { return destroyQueued_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }

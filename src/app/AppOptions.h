@@ -1,0 +1,23 @@
+#pragma once
+// What the command line asks of one run of the game.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  // Frames to run before exiting; 0 runs until the window closes (headless: 600).
+  int frames = 0;
+  std::uint32_t seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;     // saves and analytics; empty: the user data folder
+  std::string scriptPath;  // scripted touches
+  bool autoplay = false;
+  std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
+  std::string assetsDir;   // empty: next to the executable
+};
+
+// Parses the command line. Returns -1 to go on, or the exit code to stop with
+// (after --help, --version or a bad option).
+int ParseOptions(int argc, char** argv, AppOptions& options);

@@ -1,0 +1,3 @@
+#include "app/InputSetup.h"
+
+bool InstallInput(eng::Engine& /*engine*/, const AppOptions& /*options*/) { return true; }

@@ -1,0 +1,3 @@
+#include "app/RenderSetup.h"
+
+bool InstallRenderer(eng::Engine& /*engine*/, const AppOptions& /*options*/) { return true; }

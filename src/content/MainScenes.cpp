@@ -1,0 +1,80 @@
+// The boot scene, the main scene with its long-lived managers, and the game
+// screen template with the title, the pen-catch managers and the result screen.
+#include "content/Content.h"
+#include "content/TextLabel.h"
+#include "frame/Scene_Loading.h"
+#include "frame/Scene_MainGame.h"
+#include "frame/TitleScript.h"
+#include "frame/scene/SceneManager.h"
+#include "pencatch/PenCatchGameManager.h"
+#include "pencatch/PenCatchPlayerManager.h"
+#include "pencatch/PenCatchResultManager.h"
+#include "pencatch/PenCatchUiManager.h"
+#include "platform/engine/Engine.h"
+
+namespace content {
+namespace {
+
+void BuildBootScene() {
+  eng::Engine& e = eng::Engine::Current();
+  e.CreateObject("Loading").AddComponent<Scene_Loading>();
+}
+
+void BuildMainScene() {
+  eng::Engine& e = eng::Engine::Current();
+  auto& managers = e.CreateObject("SceneManager");
+  auto& scenes = managers.AddComponent<SceneManager>();
+  scenes.START_SCENE = SceneType::MAIN_GAME;
+}
+
+void BuildMainGameScreen(eng::GameObject& root) {
+  eng::Engine& e = eng::Engine::Current();
+  auto& driver = root.AddComponent<Scene_MainGame>();
+  root.AddComponent<PenCatchGameManager>();
+  root.AddComponent<PenCatchPlayerManager>();
+
+  // The 3-D game: the hand and pens hang under the camera holder.
+  auto& camera = e.CreateObject("GameCamera", &root);
+  e.CreateObject("Hand", &camera);
+
+  // Title.
+  auto& titleObj = e.CreateObject("Title", &root);
+  auto& title = titleObj.AddComponent<TitleScript>();
+  auto& titleRoot = e.CreateObject("TitleRoot", &titleObj);
+  e.CreateObject("PlayButton", &titleRoot);
+  e.CreateObject("SkinButton", &titleRoot);
+  e.CreateObject("OptionButton", &titleRoot);
+  title.rootObj = titleRoot.SelfRef();
+  title.camera = camera.SelfRef();
+  driver.title = title.SelfRef<TitleScript>();
+
+  // Count display during play.
+  auto& uiObj = e.CreateObject("PenCatchUI", &root);
+  auto& ui = uiObj.AddComponent<PenCatchUiManager>();
+  auto& scoreText = e.CreateObject("ScoreText", &uiObj).AddComponent<TextLabel>();
+  ui.scoreText = scoreText.InterfaceRef<eng::TextTarget>();
+  title.penCatchUIManager = uiObj.SelfRef();
+
+  // Result screen.
+  auto& resultObj = e.CreateObject("Result", &root);
+  auto& result = resultObj.AddComponent<PenCatchResultManager>();
+  auto& resultRoot = e.CreateObject("ResultRoot", &resultObj);
+  auto& resultText = e.CreateObject("ResultScoreText", &resultRoot).AddComponent<TextLabel>();
+  e.CreateObject("NextButton", &resultRoot);
+  result.resultScoreText = resultText.InterfaceRef<eng::TextTarget>();
+  result.rootObj = resultRoot.SelfRef();
+  result.title = title.SelfRef<TitleScript>();
+
+  auto& skin = e.CreateObject("SkinSelectScene", &root);
+  skin.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterAll() {
+  eng::Resources::RegisterScene(kBootScene, BuildBootScene);
+  eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
+  eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
+}
+
+}  // namespace content

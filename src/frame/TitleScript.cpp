@@ -1,0 +1,59 @@
+#include "frame/TitleScript.h"
+
+#include <string>
+
+#include "pencatch/PenCatchGameManager.h"
+#include "pencatch/PenCatchUiManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "save/GameSaveData.h"
+
+namespace {
+void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
+  if (auto* o = obj.Get()) o->SetActive(active);
+}
+void SetChildrenActive(const eng::Ref<eng::GameObject>& obj, bool active) {
+  if (auto* o = obj.Get())
+    for (std::size_t i = 0; i < o->childCount(); ++i) o->GetChild(i)->SetActive(active);
+}
+}  // namespace
+
+void TitleScript::Show() {
+  SetActive(rootObj, true);
+  eng::GameObject* skin = engine().FindIncludingInactive("SkinSelectScene");
+  skinSelectScene = skin ? skin->SelfRef() : eng::Ref<eng::GameObject>();
+  SetActive(penCatchUIManager, false);
+}
+
+void TitleScript::Hide() { SetActive(rootObj, false); }
+
+void TitleScript::ClickPlayButton() {
+  const std::string level = std::to_string(GameSaveData::GetHighLevel());
+  eng::Log::Info("スタート:Level_" + level);
+  eng::analytics::Analytics::Current().GameStarted("Stage_" + level);
+  Hide();
+  if (auto* game = PenCatchGameManager::Instance()) game->GameStart();
+  if (auto* ui = PenCatchUiManager::Instance()) ui->ScoreUiUpdate();
+  GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
+  SetActive(penCatchUIManager, true);
+}
+
+void TitleScript::ClickOptionButton() { eng::Log::Info("option dialog: coming soon"); }
+
+void TitleScript::ClickSkinButton() {
+  eng::Log::Info("skin select: coming soon");
+  HideTitle();
+}
+
+void TitleScript::HideTitle() {
+  SetActive(rootObj, false);
+  SetActive(penCatchUIManager, false);
+  SetChildrenActive(camera, false);
+}
+
+void TitleScript::ShowTitle() {
+  SetActive(rootObj, true);
+  SetActive(penCatchUIManager, false);
+  SetChildrenActive(camera, true);
+}

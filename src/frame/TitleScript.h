@@ -1,0 +1,20 @@
+#pragma once
+// The title: Play, Skin and Option buttons over the game's 3-D scene.
+#include "frame/base/ComponentExtension.h"
+#include "platform/engine/Ref.h"
+
+class TitleScript : public ComponentExtension {
+ public:
+  eng::Ref<eng::GameObject> rootObj;            // buttons and artwork
+  eng::Ref<eng::GameObject> penCatchUIManager;  // the in-game count display
+  eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
+  eng::Ref<eng::GameObject> skinSelectScene;    // found by name when the title is shown
+
+  void Show();
+  void Hide();
+  void ClickPlayButton();
+  void ClickOptionButton();
+  void ClickSkinButton();
+  void HideTitle();
+  void ShowTitle();
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+#include "platform/engine/Delegate.h"
+
+// The game's screens, each a template loaded by resource name.
+enum class SceneType { TITLE = 0, CONNECT = 1, MAIN_GAME = 2, SKIN_SELECT = 3, MAX = 4 };
+
+// Why a layer is asked to close.
+enum class LayerCloseType { NORMAL = 0, CHANGE_SCENE = 1, BACK_KEY = 2 };
+
+// A layer's close method; equal when object and method are the same.
+using LayerClose = eng::Delegate<void(LayerCloseType)>;
