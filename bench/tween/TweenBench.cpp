@@ -1,0 +1,79 @@
+// How long the tween package takes per frame with many tweens running, and
+// what one easing evaluation costs.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/tween/TweenService.h"
+#include "tween/easing/Easing.h"
+
+namespace {
+
+using easing::EASE_TYPE;
+
+// 10,000 tweens on 1,000 objects, a mix of moves, scales and values, none
+// finishing while measured; one tween-package step per iteration.
+void BM_StepTenThousandTweens(benchmark::State& state) {
+  eng::Engine engine(1);
+  auto& tweens = eng::tween::TweenService::Of(engine);
+  std::vector<eng::GameObject*> objects;
+  for (int i = 0; i < 1000; ++i) objects.push_back(&engine.CreateObject("o"));
+  float sink = 0;
+  for (int i = 0; i < 10000; ++i) {
+    eng::tween::TweenOptions o;
+    o.time = 1e6f;
+    o.ease = static_cast<EASE_TYPE>(i % 22);
+    eng::GameObject& target = *objects[static_cast<std::size_t>(i) % objects.size()];
+    switch (i % 3) {
+      case 0:
+        tweens.MoveTo(target, {.x = 5.0f, .y = 2.0f}, o);
+        break;
+      case 1:
+        tweens.ScaleTo(target, {.x = 2.0f, .y = 2.0f}, o);
+        break;
+      default:
+        o.onUpdate = [&sink](float v) { sink += v; };
+        tweens.ValueTo(target, 0.0f, 1.0f, o);
+    }
+  }
+  engine.Step(1.0f / 60.0f);  // starts them all
+  for (auto _ : state) {
+    tweens.AfterSequences(engine);
+    benchmark::DoNotOptimize(sink);
+  }
+  state.counters["tweens"] = static_cast<double>(tweens.RunningCount());
+}
+BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);
+
+void BM_EaseOne(benchmark::State& state) {
+  const auto type = static_cast<EASE_TYPE>(state.range(0));
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 0.001f;
+    if (t > 1.0f) t = 0.0f;
+    benchmark::DoNotOptimize(easing::Evaluate(type, 2.0f, 5.0f, t));
+  }
+  state.SetLabel(std::string(easing::Name(type)));
+}
+BENCHMARK(BM_EaseOne)
+    ->Arg(static_cast<int>(EASE_TYPE::linear))
+    ->Arg(static_cast<int>(EASE_TYPE::easeOutBack))
+    ->Arg(static_cast<int>(EASE_TYPE::easeOutBounce))
+    ->Arg(static_cast<int>(EASE_TYPE::spring))
+    ->Arg(static_cast<int>(EASE_TYPE::easeInOutElastic));
+
+// All 37 curves in turn: the average cost of one evaluation (items/s).
+void BM_EaseEveryCurve(benchmark::State& state) {
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 0.001f;
+    if (t > 1.0f) t = 0.0f;
+    for (int i = 0; i < easing::kEaseTypeCount; ++i)
+      benchmark::DoNotOptimize(easing::Evaluate(static_cast<EASE_TYPE>(i), 2.0f, 5.0f, t));
+  }
+  state.SetItemsProcessed(state.iterations() * easing::kEaseTypeCount);
+}
+BENCHMARK(BM_EaseEveryCurve);
+
+}  // namespace
