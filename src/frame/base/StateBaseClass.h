@@ -13,6 +13,8 @@ using StateMethod = eng::Delegate<void()>;
 
 // A state step of this object, e.g. STATE(ScrollView, StateDrag).
 #define STATE(Class, Method) StateMethod(this, &Class::Method, #Method)
+// A state step of another object, e.g. STATE_OF(view, ScrollView, StateDrag).
+#define STATE_OF(object, Class, Method) StateMethod(&(object), &Class::Method, #Method)
 
 class StateBaseClass : public eng::Component {
  public:

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -22,8 +23,9 @@ class Delegate<R(Args...)> {
   Delegate(std::nullptr_t) {}
 
   // name: a string literal naming the method, for debug logs.
-  template <class T>
-  Delegate(T* target, R (T::*method)(Args...), const char* name = "") : target_(target), name_(name) {
+  template <class T, class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
+  Delegate(U* object, R (T::*method)(Args...), const char* name = "")
+      : target_(static_cast<T*>(object)), name_(name) {
     using Method = R (T::*)(Args...);
     static_assert(sizeof(Method) <= sizeof(methodBytes_), "member pointer too large");
     std::memcpy(methodBytes_, &method, sizeof(Method));

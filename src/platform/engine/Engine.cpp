@@ -13,6 +13,7 @@ Engine* gCurrent = nullptr;
 Engine::Engine(std::uint32_t seed)
     : scene_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("Persistent")) {
   Random::Shared().Seed(seed);
+  SetCurrentSequenceFrame(0);
   previous_ = gCurrent;
   gCurrent = this;
 }
@@ -123,6 +124,7 @@ void Engine::Step(float unscaledSeconds) {
   inFrame_ = true;
   const int physicsSteps = clock_.BeginFrame(unscaledSeconds);
   const std::int64_t frame = clock_.frameCount();
+  SetCurrentSequenceFrame(frame);
 
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
 

@@ -61,8 +61,9 @@ class Sequence {
   Handle handle_;
 };
 
-// The frame number that waits record; set by the runner.
+// The frame number that waits record; the engine sets it as each frame begins.
 std::int64_t CurrentSequenceFrame();
+void SetCurrentSequenceFrame(std::int64_t frame);
 
 namespace detail {
 struct WaitAwaiter {

@@ -12,6 +12,7 @@ constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
 std::int64_t CurrentSequenceFrame() { return gSequenceFrame; }
+void SetCurrentSequenceFrame(std::int64_t frame) { gSequenceFrame = frame; }
 
 void Sequence::promise_type::unhandled_exception() {
   // Failures are log lines, never crashes: the sequence simply ends.
@@ -129,11 +130,9 @@ void SequenceRunner::AdvanceEndOfFrame(std::int64_t frame) {
     auto& p = slots_[i].handle.promise();
     // A wait for the end of the frame asked during the end of the frame means the next one.
     if (p.wait == WaitKind::EndOfFrame && !(p.suspendedFrame > frame)) {
-      p.suspendedFrame = frame + 1;  // mark so a re-wait inside this pass waits for the next frame
       Resume(i);
     }
   }
-  gSequenceFrame = frame + 1;
   if (needsSweep_) Sweep();
 }
 
