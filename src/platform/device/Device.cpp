@@ -1,6 +1,19 @@
 #include "platform/device/Device.h"
 
+#include "platform/device/DesktopDevice.h"
+
 namespace eng::device {
+
+namespace {
+DesktopDevice& Desktop() {
+  static DesktopDevice desktop;
+  return desktop;
+}
+DeviceServices*& Chosen() {
+  static DeviceServices* chosen = nullptr;
+  return chosen;
+}
+}  // namespace
 
 int& Device::Override() {
   static int value = -1;
@@ -9,9 +22,21 @@ int& Device::Override() {
 
 bool Device::HasVibrator() {
   if (Override() >= 0) return Override() == 1;
-  return false;  // no desktop vibrator
+  return Current().HasVibrator();
 }
 
 void Device::SetVibratorOverride(int hasVibrator) { Override() = hasVibrator; }
+
+void Device::Vibrate(std::int64_t milliseconds) {
+  if (milliseconds > 0) Current().Vibrate(milliseconds);
+}
+
+bool Device::OpenUrl(const std::string& url) { return Current().OpenUrl(url); }
+std::int64_t Device::TickCountMs() { return Current().TickCountMs(); }
+LocalDateTime Device::LocalNow() { return Current().LocalNow(); }
+
+void Device::Use(DeviceServices* services) { Chosen() = services == &Desktop() ? nullptr : services; }
+
+DeviceServices& Device::Current() { return Chosen() ? *Chosen() : Desktop(); }
 
 }  // namespace eng::device
