@@ -1,6 +1,8 @@
 # Warnings every target of ours gets; CI turns them into errors.
 function(pencatch_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
+  # -Wshadow=local is GCC's; clang (the fuzz build) does not know it.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
   if(PENCATCH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -11,11 +13,10 @@ endfunction()
 function(pencatch_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(NOT sources)  # headers only, so far
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    return()
+  if(NOT sources)  # headers only, so far: still a real library others can link
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers_only.cpp)
+    file(WRITE ${stub} "// ${name} has no sources of its own yet.\n")
+    set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
