@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the game and runs every test: once in the
+# release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Under CI (CI=true) warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+prefix=""
+if [ "${CI:-}" = "true" ]; then prefix="ci-"; fi
+jobs=$(nproc)
+
+# Headless and silent wherever the tests open SDL.
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Sanitizer reports stop the run; leaks count as failures.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+for build in release asan; do
+  preset="${prefix}${build}"
+  echo "== ${preset}: configure and build"
+  cmake --preset "${preset}" >/dev/null
+  cmake --build --preset "${preset}" -j "${jobs}"
+  echo "== ${preset}: tests"
+  ctest --preset "${preset}" -j "${jobs}"
+done
