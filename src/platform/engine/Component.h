@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
@@ -18,6 +19,10 @@ class GameObject;
 class Transform;
 class Collider;   // from the physics layer
 struct Collision; // from the physics layer
+
+// Which per-frame passes a component takes part in: only those whose calls it
+// overrides, so the engine never walks components that would do nothing.
+enum ComponentPass : unsigned char { kPassFixed = 1, kPassUpdate = 2, kPassLate = 4, kPassAll = 7 };
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
@@ -91,6 +96,17 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   int order_ = 0;
+  unsigned char passes_ = kPassAll;
 };
+
+// The passes a component type overrides, worked out from its type.
+template <class T>
+constexpr unsigned char PassesOf() {
+  unsigned char p = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) p |= kPassFixed;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) p |= kPassUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) p |= kPassLate;
+  return p;
+}
 
 }  // namespace eng

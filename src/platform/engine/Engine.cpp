@@ -73,13 +73,29 @@ void Engine::Register(Component* c) {
   pendingStart_.push_back(c);
 }
 
+void Engine::InsertByOrder(std::vector<Component*>& list, Component* c) {
+  // Emptied places (nullptr) keep their spot until the list is compacted.
+  auto at = std::upper_bound(list.begin(), list.end(), c->order_,
+                             [](int o, const Component* b) { return b && o < b->order_; });
+  list.insert(at, c);
+}
+
+template <void (Component::*Call)()>
+void Engine::RunPass(const std::vector<Component*>& list) {
+  // Components added during the pass wait for the next one (MergeAdded).
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    if (c && c->running_ && c->started_) (c->*Call)();
+  }
+}
+
 void Engine::MergeAdded() {
   if (added_.empty()) return;
   for (Component* c : added_) {
     if (c->destroyed_) continue;
-    auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), c->order_,
-                               [](int order, const Component* b) { return b && order < b->order_; });
-    behaviours_.insert(at, c);
+    if (c->passes_ & kPassFixed) InsertByOrder(fixedList_, c);
+    if (c->passes_ & kPassUpdate) InsertByOrder(updateList_, c);
+    if (c->passes_ & kPassLate) InsertByOrder(lateList_, c);
   }
   added_.clear();
 }
@@ -130,30 +146,21 @@ void Engine::Step(float unscaledSeconds) {
 
   for (int s = 0; s < physicsSteps; ++s) {
     MergeAdded();
-    for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-      Component* c = behaviours_[i];
-      if (c && c->running_ && c->started_) c->FixedUpdate();
-    }
+    RunPass<&Component::FixedUpdate>(fixedList_);
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, clock_.fixedDeltaTime());
   }
 
   MergeAdded();
   RunStarts();
   MergeAdded();
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->running_ && c->started_) c->Update();
-  }
+  RunPass<&Component::Update>(updateList_);
 
   sequences_.Advance(frame, clock_.deltaTime(), clock_.unscaledDeltaTime());
   scheduled_.Advance(clock_.deltaTime());
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterSequences(*this);
 
   MergeAdded();
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    Component* c = behaviours_[i];
-    if (c && c->running_ && c->started_) c->LateUpdate();
-  }
+  RunPass<&Component::LateUpdate>(lateList_);
 
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
   sequences_.AdvanceEndOfFrame(frame);
@@ -165,7 +172,8 @@ void Engine::Step(float unscaledSeconds) {
     DoLoadScene(name);
   }
   if (compact_) {
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (auto* list : {&fixedList_, &updateList_, &lateList_})
+      list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     compact_ = false;
   }
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
@@ -211,11 +219,12 @@ void Engine::DestroyQueued() {
 }
 
 void Engine::Unregister(Component* c) {
-  for (auto& b : behaviours_)
-    if (b == c) {
-      b = nullptr;
-      compact_ = true;
-    }
+  for (auto* list : {&fixedList_, &updateList_, &lateList_})
+    for (auto& b : *list)
+      if (b == c) {
+        b = nullptr;
+        compact_ = true;
+      }
   added_.erase(std::remove(added_.begin(), added_.end(), c), added_.end());
   std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
   sequences_.StopAll(c);

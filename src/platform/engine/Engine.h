@@ -148,6 +148,9 @@ class Engine {
   void ActivateComponent(Component* c);
   void DeactivateComponent(Component* c);
   void MergeAdded();
+  static void InsertByOrder(std::vector<Component*>& list, Component* c);
+  template <void (Component::*Call)()>
+  static void RunPass(const std::vector<Component*>& list);
   void RunStarts();
   void DestroyQueued();
   void DestroyObjectNow(GameObject* o);
@@ -160,8 +163,10 @@ class Engine {
   ScreenInfo screen_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
-  std::vector<Component*> behaviours_;  // not owning; sorted by execution order
-  std::vector<Component*> added_;       // waiting to join behaviours_
+  // Not owning; each sorted by execution order. Emptied places are nullptr
+  // until the end of the frame.
+  std::vector<Component*> fixedList_, updateList_, lateList_;
+  std::vector<Component*> added_;  // waiting to join the lists
   std::vector<Component*> pendingStart_;
   std::vector<Ref<GameObject>> constructed_;
   std::vector<Ref<Component>> constructedComponents_;

@@ -64,6 +64,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static_cast<Component&>(ref).passes_ = PassesOf<T>();
     Attach(std::move(c));
     return ref;
   }
