@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 struct ProgramResult {
   int exitCode = -1;
   std::string output;  // standard output and standard error together
