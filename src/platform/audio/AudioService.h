@@ -1,0 +1,105 @@
+#pragma once
+// The audio platform service: opens the output, loads clips by resource path
+// (at once, or in the background a slice per frame) and, on the loopback
+// output, mixes each frame's sound when the frame is drawn, so that a test can
+// keep the mix and check what was really heard.
+//
+//   auto& audio = engine.AddService<eng::audio::AudioService>(
+//       eng::audio::AudioSettings{.clipFolder = assets / "audio", .output = eng::audio::Output::Device});
+//   auto clip = audio.LoadClip("Se/se_button_common");   // <clipFolder>/Se/se_button_common.wav
+//
+// Output::Device falls back to the loopback output (mixed and thrown away)
+// when the machine has no sound device, and to silence when OpenAL has no
+// loopback either; the game never notices.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/EngineService.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace eng::audio {
+
+class AlDevice;
+class ClipDecoder;
+
+enum class Output {
+  Device,    // the machine's sound device, else as Loopback
+  Loopback,  // mixed frame by frame on the engine's clock; headless runs and tests
+  Silent,    // nothing at all: sources never play
+};
+
+struct AudioSettings {
+  std::filesystem::path clipFolder;  // clips are found by resource path below it
+  Output output = Output::Device;
+  int sampleRate = 44100;            // of the loopback mix
+};
+
+// A background load; done after some frames, with a clip or with nothing.
+class ClipRequest {
+ public:
+  const std::string& path() const { return path_; }
+  bool isDone() const { return done_; }
+  const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+
+ private:
+  friend class AudioService;
+  std::string path_;
+  std::filesystem::path file_;
+  std::unique_ptr<ClipDecoder> decoder_;
+  std::shared_ptr<AudioClip> clip_;
+  bool done_ = false;
+};
+
+class AudioService : public EngineService {
+ public:
+  explicit AudioService(AudioSettings settings = {});
+  ~AudioService() override;
+
+  // The engine's audio service, or nullptr when the run has none.
+  static AudioService* Of(Engine& engine);
+
+  Output output() const { return output_; }
+  const std::shared_ptr<AlDevice>& device() const { return device_; }
+  const AudioSettings& settings() const { return settings_; }
+
+  // The clip at a resource path, or nullptr with a warning line.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  std::shared_ptr<const ClipRequest> LoadClipAsync(const std::string& path);
+
+  // Keeping the loopback mix (interleaved stereo floats at settings().sampleRate).
+  void StartCapture();
+  void StopCapture() { capturing_ = false; }
+  const std::vector<float>& capturedMix() const { return captured_; }
+  bool WriteCapturedMix(const std::filesystem::path& wavFile) const;
+
+  // Frames of background loading per engine frame, over all requests.
+  static constexpr std::int64_t kLoadFramesPerFrame = 1 << 17;
+
+  void BeginFrame(Engine& engine) override;
+  void Render(Engine& engine) override;
+
+ private:
+  // The file for a resource path, or empty when there is none.
+  std::filesystem::path Resolve(const std::string& path) const;
+  std::shared_ptr<AudioClip> Cached(const std::string& path);
+  std::shared_ptr<AudioClip> MakeClip(const std::string& path, const ClipDecoder& decoder);
+
+  AudioSettings settings_;
+  std::shared_ptr<AlDevice> device_;
+  Output output_ = Output::Silent;
+  std::map<std::string, std::weak_ptr<AudioClip>> cache_;
+  std::vector<std::shared_ptr<ClipRequest>> loading_;
+  double framesOwed_ = 0.0;
+  std::vector<float> scratch_;
+  std::vector<float> captured_;
+  bool capturing_ = false;
+};
+
+}  // namespace eng::audio
