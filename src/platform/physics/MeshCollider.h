@@ -1,0 +1,35 @@
+#pragma once
+// A shape from a triangle mesh in the object's local units. A convex mesh
+// collider uses the hull of the points and may move with a body (the cut-food
+// pieces); a concave one is exact but only for shapes that do not move with a
+// body: on a body it falls back to its hull, with a warning line.
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace eng {
+
+class MeshCollider final : public Collider {
+ public:
+  MeshCollider() = default;
+
+  bool convex() const { return convex_; }
+  void SetConvex(bool convex);
+
+  // Vertices and triangle corner indices (three per triangle). Indices out of
+  // range drop their triangle with a warning line.
+  void SetMesh(std::vector<glm::vec3> vertices, std::vector<int> triangles);
+  const std::vector<glm::vec3>& vertices() const { return vertices_; }
+  const std::vector<int>& triangles() const { return triangles_; }
+
+ protected:
+  std::unique_ptr<btCollisionShape> BuildShape(const glm::vec3& scale, bool onBody) override;
+
+ private:
+  bool convex_ = false;
+  std::vector<glm::vec3> vertices_;
+  std::vector<int> triangles_;
+  bool warnedHull_ = false;
+};
+
+}  // namespace eng
