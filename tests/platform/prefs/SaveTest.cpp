@@ -1,0 +1,93 @@
+// Save: always writes, and a failure is a warning and false, never a throw;
+// the values stay in memory for the next try.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "platform/prefs/PreferenceStore.h"
+#include "PrefsTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::prefs::LoadOutcome;
+using eng::prefs::PreferenceStore;
+using prefs_test::TempDir;
+using prefs_test::WarnedWith;
+
+TEST(PrefsSave, WritesEvenWhenNothingChanged) {
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir.path());
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Save());
+  fs::remove(dir / "prefs.json");
+  ASSERT_TRUE(store.Save());
+  PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
+  EXPECT_EQ(loaded.Load(), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.GetInt("k"), 1);
+}
+
+TEST(PrefsSave, CreatesTheFolderIfItIsMissing) {
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir / "not" / "yet");
+  store.SetInt("k", 1);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(fs::is_regular_file(dir / "not" / "yet" / "prefs.json"));
+}
+
+TEST(PrefsSave, AFailureWarnsReturnsFalseAndKeepsTheValues) {
+  struct Case {
+    const char* name;
+    const char* where;  // the store's file, below the scratch folder
+    std::function<void(const fs::path& dir)> block;
+    std::function<void(const fs::path& dir)> unblock;
+  };
+  const Case cases[] = {
+      {"the folder is a file", "blocker/prefs.json",
+       [](const fs::path& d) { prefs_test::WriteBytes(d / "blocker", "not a folder"); },
+       [](const fs::path& d) { fs::remove(d / "blocker"); }},
+      {"a folder sits where the file goes", "prefs.json",
+       [](const fs::path& d) { fs::create_directories(d / "prefs.json" / "inside"); },
+       [](const fs::path& d) { fs::remove_all(d / "prefs.json"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir / c.where;
+    c.block(dir.path());
+    eng::Log::Clear();
+
+    PreferenceStore store(file);
+    store.SetInt("score", 99);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(WarnedWith({"could not save", file.string()}));
+    EXPECT_EQ(store.GetInt("score"), 99);
+    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+
+    c.unblock(dir.path());
+    EXPECT_TRUE(store.Save());
+    PreferenceStore loaded(file);
+    EXPECT_EQ(loaded.Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded.GetInt("score"), 99);
+  }
+}
+
+TEST(PrefsSave, FailsInAFolderWithoutWritePermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir.path());
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Save());
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  eng::Log::Clear();
+  store.SetInt("k", 2);
+  EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(WarnedWith({"could not save", "Permission denied"}));
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
+  loaded.Load();
+  EXPECT_EQ(loaded.GetInt("k"), 1);  // the earlier save is untouched
+}
+
+}  // namespace
