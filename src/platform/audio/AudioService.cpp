@@ -87,7 +87,12 @@ std::shared_ptr<const ClipRequest> AudioService::LoadClipAsync(const std::string
   return request;
 }
 
-void AudioService::BeginFrame(Engine&) {
+void AudioService::BeginFrame(Engine& engine) {
+  MixFrame(engine);
+  PumpLoads();
+}
+
+void AudioService::PumpLoads() {
   std::int64_t budget = kLoadFramesPerFrame;
   for (auto& request : loading_) {
     ClipRequest& r = *request;
@@ -119,7 +124,7 @@ void AudioService::BeginFrame(Engine&) {
                  loading_.end());
 }
 
-void AudioService::Render(Engine& engine) {
+void AudioService::MixFrame(Engine& engine) {
   if (output_ != Output::Loopback) return;
   framesOwed_ += static_cast<double>(engine.clock().unscaledDeltaTime()) * device_->sampleRate();
   const int frames = static_cast<int>(std::floor(framesOwed_));

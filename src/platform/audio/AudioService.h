@@ -1,8 +1,8 @@
 #pragma once
 // The audio platform service: opens the output, loads clips by resource path
 // (at once, or in the background a slice per frame) and, on the loopback
-// output, mixes each frame's sound when the frame is drawn, so that a test can
-// keep the mix and check what was really heard.
+// output, mixes each frame's span of sound as the frame begins, so that a test
+// can keep the mix and check what was really heard, and when.
 //
 //   auto& audio = engine.AddService<eng::audio::AudioService>(
 //       eng::audio::AudioSettings{.clipFolder = assets / "audio", .output = eng::audio::Output::Device});
@@ -82,14 +82,17 @@ class AudioService : public EngineService {
   // Frames of background loading per engine frame, over all requests.
   static constexpr std::int64_t kLoadFramesPerFrame = 1 << 17;
 
+  // At the start of each frame: the mix of the frame's time span, so a sound
+  // started at game time t is heard from t; then the background loads.
   void BeginFrame(Engine& engine) override;
-  void Render(Engine& engine) override;
 
  private:
   // The file for a resource path, or empty when there is none.
   std::filesystem::path Resolve(const std::string& path) const;
   std::shared_ptr<AudioClip> Cached(const std::string& path);
   std::shared_ptr<AudioClip> MakeClip(const std::string& path, const ClipDecoder& decoder);
+  void MixFrame(Engine& engine);
+  void PumpLoads();
 
   AudioSettings settings_;
   std::shared_ptr<AlDevice> device_;
