@@ -1,0 +1,133 @@
+#include "platform/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+#include "platform/render/GlyphAtlas.h"
+
+namespace eng::render {
+
+namespace {
+constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::string& SetPath() {
+  static std::string path;
+  return path;
+}
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    Log::Error(fmt::format("Font: the font library did not start ({})", TTF_GetError()));
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+  if (!EnsureTtf()) return nullptr;
+  auto font = std::make_shared<Font>(path);
+  if (!font->Face(16)) {
+    Log::Warning(fmt::format("Font: cannot open \"{}\" ({})", path, TTF_GetError()));
+    return nullptr;
+  }
+  return font;
+}
+
+void Font::SetDefaultPath(const std::string& path) { SetPath() = path; }
+
+std::string Font::DefaultPath() {
+  if (!SetPath().empty()) return SetPath();
+  if (const char* env = std::getenv("PENCATCH_FONT"); env && *env) return env;
+  return kInstalledFont;
+}
+
+std::shared_ptr<Font> Font::Default() {
+  static std::shared_ptr<Font> font;
+  static std::string loadedFrom;
+  const std::string path = DefaultPath();
+  if (!font || loadedFrom != path) {
+    loadedFrom = path;
+    font = Load(path);
+  }
+  return font;
+}
+
+Font::Font(std::string path) : path_(std::move(path)) {}
+
+Font::~Font() {
+  atlas_.reset();
+  for (auto& [size, face] : faces_)
+    if (face->ttf) TTF_CloseFont(face->ttf);
+}
+
+Font::FaceData* Font::FaceFor(int size) {
+  size = std::clamp(size, kMinSize, kMaxSize);
+  if (size == lastSize_) return lastFace_;
+  auto it = faces_.find(size);
+  if (it == faces_.end()) {
+    auto face = std::make_unique<FaceData>();
+    if (EnsureTtf()) face->ttf = TTF_OpenFont(path_.c_str(), size);
+    if (face->ttf) {
+      face->line.ascent = static_cast<float>(TTF_FontAscent(face->ttf));
+      face->line.descent = static_cast<float>(TTF_FontDescent(face->ttf));
+      face->line.height = static_cast<float>(TTF_FontHeight(face->ttf));
+      face->line.lineSkip = static_cast<float>(TTF_FontLineSkip(face->ttf));
+    }
+    it = faces_.emplace(size, std::move(face)).first;
+  }
+  lastSize_ = size;
+  lastFace_ = it->second.get();
+  return lastFace_;
+}
+
+TTF_Font* Font::Face(int size) { return FaceFor(size)->ttf; }
+
+const Font::LineMetrics& Font::GetLine(int size) {
+  FaceData* f = FaceFor(size);
+  return f->ttf ? f->line : noLine_;
+}
+
+const Font::Glyph& Font::GetGlyph(std::uint32_t cp, int size) {
+  FaceData* f = FaceFor(size);
+  if (!f->ttf) return missing_;
+  auto measure = [&](Glyph& g) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    g.provided = TTF_GlyphIsProvided32(f->ttf, cp) != 0;
+    // A character the font lacks takes no room, as if it were not there.
+    if (g.provided && TTF_GlyphMetrics32(f->ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+      g.advance = static_cast<float>(advance);
+    else
+      g = Glyph{};
+  };
+  if (cp < 128) {
+    if (!f->asciiKnown[cp]) {
+      measure(f->ascii[cp]);
+      f->asciiKnown[cp] = true;
+    }
+    return f->ascii[cp];
+  }
+  auto it = f->other.find(cp);
+  if (it == f->other.end()) {
+    Glyph g;
+    measure(g);
+    it = f->other.emplace(cp, g).first;
+  }
+  return it->second;
+}
+
+bool Font::HasCharacter(std::uint32_t cp) { return GetGlyph(cp, 16).provided; }
+
+GlyphAtlas& Font::atlas() {
+  if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>(*this);
+  return *atlas_;
+}
+
+}  // namespace eng::render

@@ -1,0 +1,57 @@
+#pragma once
+// An RGBA picture kept in memory (row 0 at the top) and uploaded to the GPU by
+// the renderer when first drawn or after it changed. Sprite atlases, glyph
+// pages and textures that game code builds (the transition picture) are all
+// Textures; headless runs keep them on the CPU only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec4.hpp>
+
+#include "platform/render/GpuSlot.h"
+
+namespace eng::render {
+
+enum class TextureFilter { Linear, Nearest };
+
+class Texture {
+ public:
+  Texture(int width, int height, std::string name = {});
+
+  // A PNG file as a texture; nullptr and a warning when it cannot be read.
+  static std::shared_ptr<Texture> LoadPng(const std::string& path);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+
+  std::vector<std::uint8_t>& pixels() { return pixels_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  glm::vec4 GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, const glm::vec4& rgba);
+  void Fill(const glm::vec4& rgba);
+  // Marks the pixels as changed so the renderer uploads them again.
+  void Apply() { ++revision_; }
+  std::uint32_t revision() const { return revision_; }
+
+  TextureFilter filter = TextureFilter::Linear;
+  bool mipmaps = true;  // smoother when drawn smaller than it is
+  bool repeat = false;
+
+  GpuSlot& gpu() const { return gpu_; }
+
+ private:
+  int width_;
+  int height_;
+  std::string name_;
+  std::vector<std::uint8_t> pixels_;
+  std::uint32_t revision_ = 1;
+  mutable GpuSlot gpu_;
+};
+
+// Writes RGBA pixels (row 0 at the top) as a PNG; false and a warning on failure.
+bool WritePng(const std::string& path, int width, int height, const std::uint8_t* rgba);
+
+}  // namespace eng::render
