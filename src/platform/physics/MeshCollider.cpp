@@ -71,8 +71,10 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
     }
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
+    // A hull's margin lies outside its points, so it is kept thin: the piece
+    // should rest and be hit where it is drawn.
     const glm::vec3 half = (hi - lo) * 0.5f;
-    hull->setMargin(MarginFor(std::min({half.x, half.y, half.z})));
+    hull->setMargin(std::min(0.005f, 0.01f * std::min({half.x, half.y, half.z})));
     hull->initializePolyhedralFeatures();
     return hull;
   }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
@@ -30,8 +32,12 @@ bool MayHit(const btBroadphaseProxy* proxy, unsigned layerMask) {
   return OnLayers(*static_cast<const Collider*>(o->getUserPointer()), layerMask);
 }
 
+// Bullet's default cast against convex shapes stops a little short; the GJK
+// cast meets the surface.
+constexpr unsigned kExactConvexRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+
 struct NearestHit final : btCollisionWorld::RayResultCallback {
-  explicit NearestHit(unsigned mask) : layerMask(mask) {}
+  explicit NearestHit(unsigned mask) : layerMask(mask) { m_flags |= kExactConvexRays; }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return RayResultCallback::needsCollision(proxy) && MayHit(proxy, layerMask);
   }
@@ -55,7 +61,7 @@ struct AllHits final : btCollisionWorld::RayResultCallback {
     btScalar fraction;
     btVector3 normal;
   };
-  explicit AllHits(unsigned mask) : layerMask(mask) {}
+  explicit AllHits(unsigned mask) : layerMask(mask) { m_flags |= kExactConvexRays; }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return RayResultCallback::needsCollision(proxy) && MayHit(proxy, layerMask);
   }
