@@ -1,4 +1,6 @@
-// Ray casts against the world's colliders.
+// Ray casts against the world's colliders: Bullet's broad phase finds the
+// shapes whose bounds the ray crosses; the simple shapes are then met exactly,
+// meshes and hulls through Bullet.
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/RayShapes.h"
 #include "platform/physics/WorldCore.h"
 
 namespace eng::physics_detail {
@@ -15,66 +18,79 @@ namespace {
 
 bool OnLayers(const Collider& c, unsigned layerMask) { return (Layers::Mask(c.gameObject().layer()) & layerMask) != 0; }
 
-int ChildIndexOf(const btCollisionWorld::LocalRayResult& r) {
-  // Bullet names the child of a compound shape by its index in m_triangleIndex.
-  return r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-}
-
-btVector3 WorldNormal(const btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
-  return normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-}
-
-// Leaves out whole objects early where it can: shapes on their own by layer.
-// Compound children are checked one by one when they are hit.
-bool MayHit(const btBroadphaseProxy* proxy, unsigned layerMask) {
-  const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-  if (o->getUserIndex() != kColliderObject) return true;
-  return OnLayers(*static_cast<const Collider*>(o->getUserPointer()), layerMask);
-}
-
-// Bullet's default cast against convex shapes stops a little short; the GJK
-// cast meets the surface.
-constexpr unsigned kExactConvexRays = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-
-struct NearestHit final : btCollisionWorld::RayResultCallback {
-  explicit NearestHit(unsigned mask) : layerMask(mask) { m_flags |= kExactConvexRays; }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return RayResultCallback::needsCollision(proxy) && MayHit(proxy, layerMask);
+// One shape that Bullet casts against (meshes, hulls), nearest point only.
+struct OneShapeHit final : btCollisionWorld::RayResultCallback {
+  explicit OneShapeHit(const btMatrix3x3& b) : basis(b) {
+    // Bullet's default convex cast stops a little short; the GJK cast meets the surface.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    Collider* c = WorldCore::Resolve(r.m_collisionObject, ChildIndexOf(r));
-    if (!c || !OnLayers(*c, layerMask) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+    if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
-    collider = c;
-    normal = WorldNormal(r, normalInWorldSpace);
+    normal = normalInWorldSpace ? r.m_hitNormalLocal : basis * r.m_hitNormalLocal;
     return r.m_hitFraction;
   }
-  unsigned layerMask;
-  Collider* collider = nullptr;
+  const btMatrix3x3& basis;
   btVector3 normal{0, 0, 0};
 };
 
-struct AllHits final : btCollisionWorld::RayResultCallback {
-  struct Found {
-    Collider* collider;
-    btScalar fraction;
-    btVector3 normal;
-  };
-  explicit AllHits(unsigned mask) : layerMask(mask) { m_flags |= kExactConvexRays; }
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return RayResultCallback::needsCollision(proxy) && MayHit(proxy, layerMask);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    Collider* c = WorldCore::Resolve(r.m_collisionObject, ChildIndexOf(r));
-    if (c && OnLayers(*c, layerMask)) {
-      m_collisionObject = r.m_collisionObject;
-      found.push_back({c, r.m_hitFraction, WorldNormal(r, normalInWorldSpace)});
+// Walks the colliders whose bounds the ray crosses and hands each hit to `found`.
+template <class Found>
+struct RayWalk final : btBroadphaseRayCallback {
+  RayWalk(const btVector3& f, const btVector3& t, unsigned layers, int groups, Found& out)
+      : from(f), to(t), layerMask(layers), groupMask(groups), found(out) {
+    const btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
     }
-    return m_closestHitFraction;  // keep going: every hit counts
+    m_lambda_max = dir.dot(to - from);
   }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (!(proxy->m_collisionFilterGroup & groupMask)) return true;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    switch (object->getUserIndex()) {
+      case kColliderObject: {
+        Collider& c = *static_cast<Collider*>(object->getUserPointer());
+        if (OnLayers(c, layerMask)) Test(c, *object, *object->getCollisionShape(), object->getWorldTransform());
+        break;
+      }
+      case kBodyObject: {
+        const auto& compound = *static_cast<const btCompoundShape*>(object->getCollisionShape());
+        const btTransform& pose = object->getWorldTransform();
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+          Collider& c = *WorldCore::Resolve(object, i);
+          if (OnLayers(c, layerMask))
+            Test(c, *object, *compound.getChildShape(i), pose * compound.getChildTransform(i));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  }
+
+  void Test(Collider& c, btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose) {
+    ShapeRayHit hit;
+    bool handled = false;
+    if (RayHitSimpleShape(shape, pose, from, to, hit, handled)) {
+      found(c, hit);
+      return;
+    }
+    if (handled) return;
+    OneShapeHit bullet(pose.getBasis());
+    btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
+                                    btTransform(btMatrix3x3::getIdentity(), to), &object, &shape, pose, bullet);
+    if (bullet.hasHit()) found(c, ShapeRayHit{bullet.m_closestHitFraction, bullet.normal.normalized()});
+  }
+
+  btVector3 from, to;
   unsigned layerMask;
-  std::vector<Found> found;
+  int groupMask;
+  Found& found;
 };
 
 RaycastHit MakeHit(const Ray& ray, const glm::vec3& direction, Collider& c, float distance, const btVector3& normal) {
@@ -82,9 +98,7 @@ RaycastHit MakeHit(const Ray& ray, const glm::vec3& direction, Collider& c, floa
   hit.collider = c.SelfRef<Collider>();
   hit.distance = distance;
   hit.point = ray.origin + direction * distance;
-  const glm::vec3 n = ToGlm(normal);
-  const float len = glm::length(n);
-  hit.normal = len > 0.0f ? n / len : glm::vec3(0.0f);
+  hit.normal = ToGlm(normal);
   return hit;
 }
 
@@ -96,8 +110,8 @@ bool WorldCore::HitsTriggers(QueryTriggerInteraction q) const {
 
 bool WorldCore::RayLength(const Ray& ray, float maxDistance, float& length) const {
   if (!(maxDistance > 0.0f)) return false;
-  // Bullet needs an end point, and its hit fractions are only as fine as the
-  // ray is short: end just past the farthest corner of everything in the world.
+  // An end point is needed, and fractions are only as fine as the ray is
+  // short: end just past the farthest corner of everything in the world.
   btVector3 lo, hi;
   broadphase_.getBroadphaseAabb(lo, hi);
   float farthest = 0.0f;
@@ -119,11 +133,19 @@ bool WorldCore::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, unsi
   if (!RayLength(ray, maxDistance, length)) return false;
   const glm::vec3 direction = ray.direction / dirLength;
   const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
-  NearestHit nearest(layerMask);
-  nearest.m_collisionFilterMask = HitsTriggers(q) ? kAllGroups : (kAllGroups & ~kTriggerGroup);
-  world_.rayTest(from, to, nearest);
-  if (!nearest.collider) return false;
-  hit = MakeHit(ray, direction, *nearest.collider, nearest.m_closestHitFraction * length, nearest.normal);
+
+  Collider* nearest = nullptr;
+  ShapeRayHit best;
+  auto keep = [&](Collider& c, const ShapeRayHit& h) {
+    if (!nearest || h.fraction < best.fraction) {
+      nearest = &c;
+      best = h;
+    }
+  };
+  RayWalk<decltype(keep)> walk(from, to, layerMask, HitsTriggers(q) ? kAllGroups : (kAllGroups & ~kTriggerGroup), keep);
+  broadphase_.rayTest(from, to, walk);
+  if (!nearest) return false;
+  hit = MakeHit(ray, direction, *nearest, best.fraction * length, best.normal);
   return true;
 }
 
@@ -136,13 +158,23 @@ std::vector<RaycastHit> WorldCore::RaycastAll(const Ray& ray, float maxDistance,
   float length = 0.0f;
   if (!RayLength(ray, maxDistance, length)) return hits;
   const glm::vec3 direction = ray.direction / dirLength;
-  AllHits all(layerMask);
-  all.m_collisionFilterMask = HitsTriggers(q) ? kAllGroups : (kAllGroups & ~kTriggerGroup);
-  world_.rayTest(ToBt(ray.origin), ToBt(ray.origin + direction * length), all);
-  std::stable_sort(all.found.begin(), all.found.end(),
-                   [](const AllHits::Found& x, const AllHits::Found& y) { return x.fraction < y.fraction; });
-  hits.reserve(all.found.size());
-  for (const AllHits::Found& f : all.found) hits.push_back(MakeHit(ray, direction, *f.collider, f.fraction * length, f.normal));
+  const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + direction * length);
+
+  struct Found {
+    Collider* collider;
+    ShapeRayHit hit;
+  };
+  std::vector<Found> found;
+  auto keep = [&](Collider& c, const ShapeRayHit& h) { found.push_back({&c, h}); };
+  RayWalk<decltype(keep)> walk(from, to, layerMask, HitsTriggers(q) ? kAllGroups : (kAllGroups & ~kTriggerGroup), keep);
+  broadphase_.rayTest(from, to, walk);
+  // Nearest first; equal distances in the order the colliders were placed.
+  std::stable_sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return x.hit.fraction < y.hit.fraction ||
+           (x.hit.fraction == y.hit.fraction && x.collider->serial_ < y.collider->serial_);
+  });
+  hits.reserve(found.size());
+  for (const Found& f : found) hits.push_back(MakeHit(ray, direction, *f.collider, f.hit.fraction * length, f.hit.normal));
   return hits;
 }
 
