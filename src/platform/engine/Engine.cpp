@@ -55,6 +55,7 @@ void Engine::EndConstruction() {
   auto components = std::move(constructedComponents_);
   constructed_.clear();
   constructedComponents_.clear();
+  ++activating_;  // a scene load asked for by these Awake calls waits until they are done
   for (auto& ref : objects) {
     GameObject* o = ref.Get();
     if (!o || o->destroyed_) continue;
@@ -65,6 +66,7 @@ void Engine::EndConstruction() {
     Component* c = ref.Get();
     if (c && !c->awake_ && c->owner_->activeInHierarchy_) ActivateComponent(c);
   }
+  --activating_;
 }
 
 void Engine::Register(Component* c) {
@@ -166,11 +168,7 @@ void Engine::Step(float unscaledSeconds) {
   sequences_.AdvanceEndOfFrame(frame);
 
   DestroyQueued();
-  if (!pendingScene_.empty()) {
-    std::string name;
-    name.swap(pendingScene_);
-    DoLoadScene(name);
-  }
+  LoadPendingScenes();
   if (compact_) {
     for (auto* list : {&fixedList_, &updateList_, &lateList_})
       list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
@@ -296,11 +294,25 @@ bool Engine::LoadScene(const std::string& name) {
     Log::Error("scene not found: " + name);
     return false;
   }
-  if (inFrame_)
-    pendingScene_ = name;
-  else
-    DoLoadScene(name);
+  // Never replace a scene from inside one of its own calls: a boot scene that
+  // loads the next one from its Awake would destroy itself while running.
+  pendingScene_ = name;
+  if (!inFrame_ && constructionDepth_ == 0 && activating_ == 0) LoadPendingScenes();
   return true;
+}
+
+void Engine::LoadPendingScenes() {
+  // A scene whose building asks for another scene is followed by that one.
+  for (int hops = 0; !pendingScene_.empty(); ++hops) {
+    if (hops == 16) {
+      Log::Error("scene loading goes round in circles; stopped at " + pendingScene_);
+      pendingScene_.clear();
+      break;
+    }
+    std::string name;
+    name.swap(pendingScene_);
+    DoLoadScene(name);
+  }
 }
 
 void Engine::DoLoadScene(const std::string& name) {

@@ -156,6 +156,7 @@ class Engine {
   void DestroyObjectNow(GameObject* o);
   void DestroyComponentNow(Component* c);
   void DoLoadScene(const std::string& name);
+  void LoadPendingScenes();
   void Unregister(Component* c);
 
   FrameClock clock_;
@@ -177,6 +178,7 @@ class Engine {
   ScheduledCalls scheduled_;
   std::string pendingScene_;
   int constructionDepth_ = 0;
+  int activating_ = 0;
   bool inFrame_ = false;
   bool compact_ = false;
   Engine* previous_ = nullptr;

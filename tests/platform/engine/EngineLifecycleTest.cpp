@@ -173,6 +173,18 @@ TEST_F(EngineTest, LoadingASceneReplacesItsObjectsButKeepsSurvivors) {
   EXPECT_EQ(engine.activeScene().name(), "Scene_B");
 }
 
+TEST_F(EngineTest, ASceneThatLoadsTheNextFromItsAwakeIsReplacedSafely) {
+  struct Boot : eng::Component {
+    void Awake() override { engine().LoadScene("Scene_Next"); }
+  };
+  eng::Resources::RegisterScene("Scene_Boot_Test", [&] { engine.CreateObject("boot").AddComponent<Boot>(); });
+  eng::Resources::RegisterScene("Scene_Next", [&] { engine.CreateObject("next"); });
+  ASSERT_TRUE(engine.LoadScene("Scene_Boot_Test"));
+  EXPECT_EQ(engine.activeScene().name(), "Scene_Next");
+  EXPECT_EQ(engine.Find("boot"), nullptr);
+  EXPECT_NE(engine.Find("next"), nullptr);
+}
+
 TEST_F(EngineTest, FindByNameAndByComponentTypeSeeOnlyActiveObjects) {
   auto& a = engine.CreateObject("target");
   a.AddComponent<Recorder>(calls, "a");
