@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/Font.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/TextMesh.h"
+
+namespace {
+
+using eng::render::Anchor;
+using eng::render::Font;
+using eng::render::TextLayout;
+using eng::render::TextStyle;
+
+class TextTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(font) << "the game's font (fonts-dejavu-core) is missing"; }
+  std::shared_ptr<Font> font = Font::Default();
+
+  TextLayout Lay(const std::string& text, TextStyle style = {}) {
+    TextLayout out;
+    eng::render::LayOutText(font.get(), text, style, out);
+    return out;
+  }
+  float Advances(const std::string& ascii, int size) {
+    float sum = 0.0f;
+    for (char c : ascii) sum += font->Advance(static_cast<unsigned char>(c), size);
+    return sum;
+  }
+};
+
+TEST_F(TextTest, ALineIsAsWideAsItsGlyphAdvances) {
+  TextStyle style;
+  style.fontSize = 32;
+  const TextLayout l = Lay("Catch 10 pens!", style);
+  EXPECT_FLOAT_EQ(l.size().x, Advances("Catch 10 pens!", 32));
+  EXPECT_GT(l.size().y, 0.0f);
+  ASSERT_EQ(l.glyphs.size(), 14u);
+  EXPECT_FLOAT_EQ(l.glyphs[1].pen.x, font->Advance('C', 32));
+}
+
+TEST_F(TextTest, ColourTagsColourOnlyTheirRunAndAreNotDrawn) {
+  const TextLayout l = Lay("a<color=#FFFF00FF>bc</color>d<color=red>e");
+  ASSERT_EQ(l.glyphs.size(), 5u);
+  EXPECT_FALSE(l.glyphs[0].tagged);
+  EXPECT_TRUE(l.glyphs[1].tagged);
+  EXPECT_EQ(l.glyphs[2].color, glm::vec4(1.0f, 1.0f, 0.0f, 1.0f));
+  EXPECT_FALSE(l.glyphs[3].tagged);
+  EXPECT_EQ(l.glyphs[4].color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+  EXPECT_FLOAT_EQ(l.size().x, Advances("abcde", 16));
+}
+
+TEST_F(TextTest, SizeTagsResizeTheirGlyphsAndTheirLine) {
+  TextStyle style;
+  style.fontSize = 20;
+  const TextLayout plain = Lay("ab\ncd", style);
+  const TextLayout big = Lay("ab\n<size=40>c</size>d", style);
+  ASSERT_EQ(big.glyphs.size(), 4u);
+  EXPECT_EQ(big.glyphs[2].size, 40);
+  EXPECT_EQ(big.glyphs[3].size, 20);
+  EXPECT_FLOAT_EQ(big.glyphs[3].pen.x, font->Advance('c', 40));
+  EXPECT_GT(big.size().y, plain.size().y);
+  // An empty line takes the height of the size set where it stands.
+  const TextLayout emptyLine = Lay("a\n<size=60>\n</size>b", style);
+  const TextLayout emptySmall = Lay("a\n\nb", style);
+  EXPECT_GT(emptyLine.size().y, emptySmall.size().y);
+}
+
+TEST_F(TextTest, UnknownOrBrokenTagsAreShownAsWritten) {
+  struct Case {
+    const char* text;
+    std::size_t glyphs;
+  };
+  for (const Case& c : {Case{"<quad>", 6}, Case{"<color=nocolour>x", 17}, Case{"<size=big>", 10}, Case{"a < b", 5},
+                        Case{"<b>bold</b>", 4}, Case{"</color>x", 1}}) {
+    EXPECT_EQ(Lay(c.text).glyphs.size() , c.glyphs) << c.text;
+  }
+  TextStyle plain;
+  plain.richText = false;
+  EXPECT_EQ(Lay("<b>x</b>", plain).glyphs.size(), 8u);
+}
+
+TEST_F(TextTest, CharactersTheFontLacksTakeNoRoom) {
+  // DejaVu has no Japanese: the log-only lines still measure, as nothing.
+  const TextLayout l = Lay("A\xE3\x81\x82" "B");
+  ASSERT_EQ(l.glyphs.size(), 2u);
+  EXPECT_FLOAT_EQ(l.size().x, Advances("AB", 16));
+  EXPECT_FALSE(font->HasCharacter(0x3042));
+  EXPECT_TRUE(font->HasCharacter('A'));
+}
+
+TEST_F(TextTest, TheAnchorPutsItsPointOfTheBlockAtTheOrigin) {
+  struct Case {
+    Anchor anchor;
+    glm::vec2 fraction;  // where the origin sits in the block, from its lower-left
+  };
+  const Case cases[] = {{Anchor::UpperLeft, {0, 1}},  {Anchor::UpperCenter, {0.5f, 1}}, {Anchor::UpperRight, {1, 1}},
+                        {Anchor::MiddleLeft, {0, 0.5f}}, {Anchor::MiddleCenter, {0.5f, 0.5f}},
+                        {Anchor::MiddleRight, {1, 0.5f}}, {Anchor::LowerLeft, {0, 0}},  {Anchor::LowerCenter, {0.5f, 0}},
+                        {Anchor::LowerRight, {1, 0}}};
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.anchor = c.anchor;
+    const TextLayout l = Lay("Two\nlines", style);
+    const glm::vec2 at = -l.boxMin / l.size();
+    EXPECT_NEAR(at.x, c.fraction.x, 1e-5f) << static_cast<int>(c.anchor);
+    EXPECT_NEAR(at.y, c.fraction.y, 1e-5f) << static_cast<int>(c.anchor);
+  }
+}
+
+TEST_F(TextTest, LinesAlignWithinTheBlock) {
+  TextStyle style;
+  style.alignment = eng::render::TextAlignment::Right;
+  const TextLayout l = Lay("wide line\nab", style);
+  const float right = l.boxMax.x;
+  const auto& b = l.glyphs.back();
+  EXPECT_NEAR(b.pen.x + b.advance, right, 1e-4f);
+  style.alignment = eng::render::TextAlignment::Center;
+  const TextLayout c = Lay("wide line\nab", style);
+  EXPECT_NEAR(c.glyphs[9].pen.x - c.boxMin.x, (c.size().x - Advances("ab", 16)) * 0.5f, 1e-4f);
+}
+
+TEST_F(TextTest, ATextMeshMeasuresInWorldUnitsFromCharacterSize) {
+  eng::Engine engine;
+  auto& t = engine.CreateObject("label").AddComponent<eng::render::TextMesh>();
+  t.SetFontSize(40);
+  t.SetCharacterSize(2.5f);
+  t.SetText("RESULT");
+  // 0.1 world units per font pixel at character size 1.
+  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT", 40) * 2.5f * 0.1f, 1e-3f);
+  t.SetText("RESULT!");
+  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT!", 40) * 0.25f, 1e-3f);
+  t.SetFontSize(0);  // the default size
+  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT!", eng::render::TextMesh::kDefaultFontSize) * 0.25f, 1e-3f);
+}
+
+}  // namespace
