@@ -5,6 +5,9 @@
 #include "frame/Scene_Loading.h"
 #include "frame/Scene_MainGame.h"
 #include "frame/TitleScript.h"
+#include "audio/AudioManager.h"
+#include "content/ColorHolder.h"
+#include "frame/scene/LoadingManager.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayerManager.h"
@@ -25,6 +28,25 @@ void BuildMainScene() {
   auto& managers = e.CreateObject("SceneManager");
   auto& scenes = managers.AddComponent<SceneManager>();
   scenes.START_SCENE = SceneType::MAIN_GAME;
+
+  // The fade: a full-screen cover and the loading picture, over everything.
+  auto& fadeCanvas = e.CreateObject("FadeCanvas");
+  auto& loadingObj = e.CreateObject("Loading", &fadeCanvas);
+  auto& loading = loadingObj.AddComponent<LoadingManager>();
+  auto& cover = e.CreateObject("FadeCover", &loadingObj);
+  auto& coverColor = cover.AddComponent<ColorHolder>();
+  coverColor.SetColor({0.08f, 0.09f, 0.16f, 0.0f});
+  cover.SetActive(false);
+  auto& picture = e.CreateObject("LoadingPicture", &loadingObj);
+  picture.SetActive(false);
+  loading.FADE_TIME = 0.3f;
+  loading.mFadeObject = cover.SelfRef();
+  loading.mFade = coverColor.InterfaceRef<eng::ColorTarget>();
+  loading.mLoading = picture.SelfRef();
+  scenes.mLoadingManager = loading.SelfRef<LoadingManager>();
+  scenes.mFadeCanvas = fadeCanvas.SelfRef();
+
+  e.CreateObject("AudioManager").AddComponent<AudioManager>();
 }
 
 void BuildMainGameScreen(eng::GameObject& root) {

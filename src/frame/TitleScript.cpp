@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/analytics/Analytics.h"
@@ -12,6 +13,9 @@
 namespace {
 void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
   if (auto* o = obj.Get()) o->SetActive(active);
+}
+void PlayButtonSound() {
+  if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
 }
 void SetChildrenActive(const eng::Ref<eng::GameObject>& obj, bool active) {
   if (auto* o = obj.Get())
@@ -32,6 +36,7 @@ void TitleScript::ClickPlayButton() {
   const std::string level = std::to_string(GameSaveData::GetHighLevel());
   eng::Log::Info("スタート:Level_" + level);
   eng::analytics::Analytics::Current().GameStarted("Stage_" + level);
+  PlayButtonSound();
   Hide();
   if (auto* game = PenCatchGameManager::Instance()) game->GameStart();
   if (auto* ui = PenCatchUiManager::Instance()) ui->ScoreUiUpdate();
@@ -39,9 +44,13 @@ void TitleScript::ClickPlayButton() {
   SetActive(penCatchUIManager, true);
 }
 
-void TitleScript::ClickOptionButton() { eng::Log::Info("option dialog: coming soon"); }
+void TitleScript::ClickOptionButton() {
+  PlayButtonSound();
+  eng::Log::Info("option dialog: coming soon");
+}
 
 void TitleScript::ClickSkinButton() {
+  PlayButtonSound();
   eng::Log::Info("skin select: coming soon");
   HideTitle();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManager.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "save/GameSaveData.h"
@@ -19,6 +20,7 @@ void PenCatchResultManager::SetResultScoreText(int _score) {
 }
 
 void PenCatchResultManager::ClickNextButton() {
-  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::MAIN_GAME);
+  if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::MAIN_GAME, FADE_TYPE::OUT);
   GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::TITLE);
 }

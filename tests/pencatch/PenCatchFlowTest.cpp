@@ -35,7 +35,7 @@ class PenCatchFlowTest : public ::testing::Test {
     GameSaveData::ResetProcessState();
     content::RegisterAll();
     engine.LoadScene(content::kBootScene);
-    Run(2);
+    Run(3);
   }
   void TearDown() override {
     eng::analytics::Analytics::SetSink(nullptr);
@@ -130,7 +130,7 @@ TEST_F(PenCatchFlowTest, TheResultButtonBringsAFreshScreenWithTheTitle) {
   PenCatchGameManager* oldGame = PenCatchGameManager::Instance();
   PenCatchResultManager::Instance()->ClickNextButton();
   PenCatchResultManager::Instance()->ClickNextButton();
-  Run(2);
+  RunSeconds(1.0f);  // fade out, swap the screen, fade in
   PenCatchGameManager* newGame = PenCatchGameManager::Instance();
   ASSERT_NE(newGame, nullptr);
   EXPECT_NE(newGame, oldGame);

@@ -1,55 +1,104 @@
 #include "frame/scene/SceneManager.h"
 
+#include "audio/AudioManager.h"
+#include "frame/base/StateBaseClass.h"
+#include "frame/scene/LoadingManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/tween/TweenService.h"
 
 namespace {
 std::size_t Index(SceneType t) { return static_cast<std::size_t>(t); }
 }  // namespace
 
 void SceneManager::Start() {
-  mPrevScene = mNowScene = mNextScene = START_SCENE;
-  ChangeNow();
+  if (auto* canvas = mFadeCanvas.Get()) canvas->SetActive(true);
+  if (auto* loading = mLoadingManager.Get()) loading->gameObject().SetActive(true);
+  for (auto& o : mSceneObject) o.Reset();
+  for (auto& t : mSceneObjectPref) t.reset();
+  mPrevScene = mNowScene = mNextScene = mBeforLastScene = START_SCENE;
+  NextScene(START_SCENE, FADE_TYPE::IN_IMMEDIATE);
+
+  eng::RunSettings& run = engine().runSettings();
+  run.vSyncCount = 0;
+  run.gyroEnabled = false;
+  run.compassEnabled = false;
+  run.targetFrameRate = 60;
+  eng::Log::SetOutputEnabled(false);
+}
+
+void SceneManager::Update() {
+  if (!BackKeyDown || !BackKeyDown()) return;
+  if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
+  if (LayerClose top = GetNowLayerCloseCallBack()) top(LayerCloseType::BACK_KEY);
 }
 
 eng::GameObject* SceneManager::GetSceneObject(SceneType _scene) const {
   return _scene == SceneType::MAX ? nullptr : mSceneObject[Index(_scene)].Get();
 }
 
-void SceneManager::NextScene(SceneType _scene) {
-  if (changePending_) return;
-  mNextScene = _scene;
-  changePending_ = true;
+bool SceneManager::GetFadeFlg() const {
+  auto* loading = mLoadingManager.Get();
+  return loading && loading->GetFadeFlg();
 }
 
-void SceneManager::LateUpdate() {
-  if (changePending_) ChangeNow();
+void SceneManager::HideLoadingText() {
+  if (auto* loading = mLoadingManager.Get()) loading->HideLoadingText();
 }
 
-void SceneManager::ChangeNow() {
-  changePending_ = false;
-  mLayerCloseList.clear();
-  if (firstShown_) {
-    // The game screen is built fresh for every game; other screens are kept.
-    if (eng::GameObject* old = mSceneObject[Index(mNowScene)].Get()) {
-      if (mNowScene == SceneType::MAIN_GAME) {
-        engine().Destroy(old);
-        mSceneObject[Index(mNowScene)].Reset();
-      } else {
-        old->SetActive(false);
-      }
-    }
+void SceneManager::NextScene(SceneType _scene, FADE_TYPE _type, bool _NonLoadingScene, float _loadingDelay) {
+  auto* loading = mLoadingManager.Get();
+  if (!loading) {
+    eng::Log::Error("SceneManager: no loading manager");
+    return;
   }
-  firstShown_ = true;
+  if (loading->GetFadeFlg()) return;
+  if (_scene == SceneType::MAX) _scene = mNowScene;
+  mNextScene = _scene;
+  const bool live = GetSceneObject(_scene) != nullptr;
+  const float loadingTime = (_NonLoadingScene || live) ? 0.0f : LOADING_PICTURE_TIME;
+  loading->STATE_FADE(_type, true, loadingTime, _loadingDelay);
+  StateBaseClass::SetPauseFlg(PAUSE_LEVEL::GAME);
+}
+
+void SceneManager::DestroyScene(SceneType /*_scene*/) {
+  // Always the current screen, whatever was asked.
+  eng::GameObject* live = GetSceneObject(mNowScene);
+  if (!live) return;
+  if (mNowScene == SceneType::MAIN_GAME) {
+    engine().Destroy(live);
+    mSceneObject[Index(mNowScene)].Reset();
+  } else {
+    live->SetActive(false);
+  }
+}
+
+void SceneManager::LoadScene(SceneType _scene) {
+  if (_scene == SceneType::MAX) _scene = mNextScene;
+  mNextScene = _scene;
+  mLayerCloseList.clear();
+  if (auto* audio = AudioManager::Instance()) audio->SeStop(SE_INDEX::MAX_NUM);
+  CancelInvoke();
+  if (auto* tweens = engine().GetService<eng::tween::TweenService>()) tweens->StopAll();
+  mBeforLastScene = mPrevScene;
   mPrevScene = mNowScene;
+
   const std::size_t next = Index(mNextScene);
-  if (eng::GameObject* live = mSceneObject[next].Get(); live && !live->IsDestroyed()) {
+  if (eng::GameObject* live = mSceneObject[next].Get(); live && !live->IsDestroyQueued()) {
     live->SetActive(true);
   } else {
     if (!mSceneObjectPref[next]) mSceneObjectPref[next] = eng::Resources::LoadTemplate(LOAD_SCENE_NAME[next]);
     if (mSceneObjectPref[next]) {
       eng::GameObject* made = engine().Instantiate(*mSceneObjectPref[next], &gameObject());
       mSceneObject[next] = made ? made->SelfRef() : eng::Ref<eng::GameObject>();
+      if (made) {
+        made->transform().SetLocalPosition(glm::vec3(0.0f));
+        made->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      }
     }
+    // Screens other than the game keep their instance, so their template can
+    // go; the game screen is built anew for every game from its held template.
+    if (mNextScene != SceneType::MAIN_GAME) mSceneObjectPref[next].reset();
   }
   mNowScene = mNextScene;
 }
