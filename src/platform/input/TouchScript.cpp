@@ -1,0 +1,228 @@
+#include "platform/input/TouchScript.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng::input {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  while (!(s = Trim(s)).empty()) {
+    std::size_t end = 0;
+    while (end < s.size() && s[end] != ' ' && s[end] != '\t') ++end;
+    words.push_back(s.substr(0, end));
+    s.remove_prefix(end);
+  }
+  return words;
+}
+
+bool ToInt(std::string_view word, std::int64_t& value) {
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ToFloat(std::string_view word, float& value) {
+  // No floating-point from_chars in every standard library we build with.
+  const std::string text(word);
+  char* end = nullptr;
+  value = std::strtof(text.c_str(), &end);
+  return end == text.c_str() + text.size() && !text.empty() && std::isfinite(value);
+}
+
+std::string Quote(std::string_view s) {
+  std::string quoted;
+  quoted.reserve(s.size() + 2);
+  quoted.push_back('"');
+  quoted.append(s);
+  quoted.push_back('"');
+  return quoted;
+}
+
+}  // namespace
+
+TouchScript& TouchScript::Add(ScriptedEvent e) {
+  events_.push_back(e);
+  return *this;
+}
+
+TouchScript& TouchScript::Down(std::int64_t frame, int finger, const glm::vec2& p) {
+  return Add({frame, ScriptedEvent::Kind::Down, finger, p, false, 0});
+}
+TouchScript& TouchScript::Move(std::int64_t frame, int finger, const glm::vec2& p) {
+  return Add({frame, ScriptedEvent::Kind::Move, finger, p, false, 0});
+}
+TouchScript& TouchScript::Up(std::int64_t frame, int finger, const glm::vec2& p) {
+  return Add({frame, ScriptedEvent::Kind::Up, finger, p, false, 0});
+}
+TouchScript& TouchScript::Up(std::int64_t frame, int finger) {
+  return Add({frame, ScriptedEvent::Kind::Up, finger, glm::vec2(0.0f), true, 0});
+}
+TouchScript& TouchScript::Cancel(std::int64_t frame, int finger) {
+  return Add({frame, ScriptedEvent::Kind::Cancel, finger, glm::vec2(0.0f), true, 0});
+}
+TouchScript& TouchScript::Tap(std::int64_t frame, int finger, const glm::vec2& p) {
+  return Down(frame, finger, p).Up(frame + 1, finger, p);
+}
+TouchScript& TouchScript::Drag(std::int64_t frame, int finger, const glm::vec2& from, const glm::vec2& to, int frames) {
+  Down(frame, finger, from);
+  for (int i = 1; i <= frames; ++i) Move(frame + i, finger, from + (to - from) * (static_cast<float>(i) / frames));
+  return Up(frame + std::max(frames, 0) + 1, finger, to);
+}
+TouchScript& TouchScript::Back(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Back, 0, {}, false, 0}); }
+
+std::vector<ScriptedEvent> TouchScript::Ordered() const {
+  std::vector<ScriptedEvent> ordered = events_;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+  return ordered;
+}
+
+std::int64_t TouchScript::lastFrame() const {
+  std::int64_t last = 0;
+  for (const ScriptedEvent& e : events_) last = std::max(last, e.frame);
+  return last;
+}
+
+bool TouchScript::Check(std::string& error) const {
+  std::array<bool, kFingers> down{};
+  for (const ScriptedEvent& e : Ordered()) {
+    const std::string where = e.line > 0 ? "touch script line " + std::to_string(e.line) + ": "
+                                         : "touch script, frame " + std::to_string(e.frame) + ": ";
+    if (e.frame < 1) {
+      error = where + "frames count from 1";
+      return false;
+    }
+    if (e.kind == ScriptedEvent::Kind::Back) continue;
+    if (e.finger < 0 || e.finger >= kFingers) {
+      error = where + "finger " + std::to_string(e.finger) + " is not one of 0 to " + std::to_string(kFingers - 1);
+      return false;
+    }
+    bool& isDown = down[static_cast<std::size_t>(e.finger)];
+    const std::string finger = "finger " + std::to_string(e.finger);
+    if (e.kind == ScriptedEvent::Kind::Down) {
+      if (isDown) {
+        error = where + finger + " is already down";
+        return false;
+      }
+      isDown = true;
+      continue;
+    }
+    if (!isDown) {
+      error = where + finger + " is not down";
+      return false;
+    }
+    if (e.kind != ScriptedEvent::Kind::Move) isDown = false;
+  }
+  return true;
+}
+
+bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& error) {
+  TouchScript script;
+  std::int64_t previousFrame = 1;
+  int lineNo = 0;
+  while (!text.empty()) {
+    ++lineNo;
+    const std::size_t eol = text.find('\n');
+    std::string_view line = text.substr(0, eol);
+    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    const std::vector<std::string_view> w = Words(line);
+    if (w.empty()) continue;
+
+    const std::string at = "touch script line " + std::to_string(lineNo) + ": ";
+    auto fail = [&](const std::string& why) {
+      error = at + why;
+      return false;
+    };
+    ScriptedEvent e;
+    e.line = lineNo;
+    if (!ToInt(w[0], e.frame) || e.frame < 1) return fail("the frame " + Quote(w[0]) + " is not a whole number from 1");
+    if (e.frame < previousFrame)
+      return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(previousFrame));
+    previousFrame = e.frame;
+    if (w.size() < 2) return fail("an action is missing after the frame");
+
+    const std::string_view action = w[1];
+    auto want = [&](std::size_t lo, std::size_t hi, const char* form) {
+      if (w.size() >= lo && w.size() <= hi) return true;
+      error = at + Quote(action) + " is written " + form;
+      return false;
+    };
+    auto finger = [&]() {
+      std::int64_t f = 0;
+      if (!ToInt(w[2], f) || f < 0 || f >= kFingers) {
+        error = at + "the finger " + Quote(w[2]) + " is not one of 0 to " + std::to_string(kFingers - 1);
+        return false;
+      }
+      e.finger = static_cast<int>(f);
+      return true;
+    };
+    auto position = [&]() {
+      if (!ToFloat(w[3], e.position.x) || !ToFloat(w[4], e.position.y)) {
+        error = at + "the position " + Quote(std::string(w[3]) + " " + std::string(w[4])) + " is not two numbers";
+        return false;
+      }
+      return true;
+    };
+
+    if (action == "back") {
+      if (!want(2, 2, "\"<frame> back\"")) return false;
+      e.kind = ScriptedEvent::Kind::Back;
+      script.Add(e);
+    } else if (action == "down" || action == "move" || action == "tap") {
+      if (!want(5, 5, "\"<frame> <action> <finger> <x> <y>\"") || !finger() || !position()) return false;
+      e.kind = action == "move" ? ScriptedEvent::Kind::Move : ScriptedEvent::Kind::Down;
+      script.Add(e);
+      if (action == "tap") {
+        ScriptedEvent up = e;
+        up.kind = ScriptedEvent::Kind::Up;
+        up.frame = e.frame + 1;
+        script.Add(up);
+      }
+    } else if (action == "up") {
+      if (!want(3, 5, "\"<frame> up <finger>\" or \"<frame> up <finger> <x> <y>\"") || !finger()) return false;
+      if (w.size() == 4) return fail("\"up\" takes both x and y, or neither");
+      e.kind = ScriptedEvent::Kind::Up;
+      e.keepsPosition = w.size() == 3;
+      if (!e.keepsPosition && !position()) return false;
+      script.Add(e);
+    } else if (action == "cancel") {
+      if (!want(3, 3, "\"<frame> cancel <finger>\"") || !finger()) return false;
+      e.kind = ScriptedEvent::Kind::Cancel;
+      e.keepsPosition = true;
+      script.Add(e);
+    } else {
+      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap or back)");
+    }
+  }
+  if (!script.Check(error)) return false;
+  out = std::move(script);
+  return true;
+}
+
+bool TouchScript::Load(const std::string& path, TouchScript& out, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "touch script " + Quote(path) + " cannot be read";
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Parse(text.str(), out, error);
+}
+
+}  // namespace eng::input

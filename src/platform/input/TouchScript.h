@@ -1,0 +1,73 @@
+#pragma once
+// Frame-stamped touches for tests, replays and `--script FILE`. Built in code:
+//
+//   eng::input::TouchScript s;
+//   s.Tap(30, 0, {375, 667}).Drag(60, 0, {100, 100}, {400, 100}, 10).Back(90);
+//
+// or read from a text file, one happening per line:
+//
+//   # pencatch touch script: <frame> <action> [<finger> [<x> <y>]]
+//   30 tap 0 375 667        # down in frame 30, up in frame 31
+//   60 down 1 100 200
+//   61 move 1 130 200
+//   62 up 1                 # where it was; "62 up 1 140 200" moves it first
+//   70 cancel 0
+//   80 back                 # the back key (Escape)
+//
+// Frames count from 1, the engine's first frame, and may not go back from one
+// line to the next. Fingers are small numbers (0 to 9) naming a touch while it
+// is down. Positions are screen pixels from the bottom left, y up. '#' starts
+// a comment. A malformed line, or a finger moved while up or put down twice,
+// fails the whole script with an error naming the line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng::input {
+
+struct ScriptedEvent {
+  enum class Kind { Down, Move, Up, Cancel, Back };
+  std::int64_t frame = 1;
+  Kind kind = Kind::Down;
+  int finger = 0;
+  glm::vec2 position{0.0f};
+  bool keepsPosition = false;  // an up without a position lifts where the finger is
+  int line = 0;                // in the file it came from; 0 when built in code
+};
+
+class TouchScript {
+ public:
+  static constexpr int kFingers = 10;
+
+  TouchScript& Down(std::int64_t frame, int finger, const glm::vec2& position);
+  TouchScript& Move(std::int64_t frame, int finger, const glm::vec2& position);
+  TouchScript& Up(std::int64_t frame, int finger, const glm::vec2& position);
+  TouchScript& Up(std::int64_t frame, int finger);
+  TouchScript& Cancel(std::int64_t frame, int finger);
+  // Down in `frame`, up in the next.
+  TouchScript& Tap(std::int64_t frame, int finger, const glm::vec2& position);
+  // Down at `from` in `frame`, evenly on to `to` over the next `frames` frames,
+  // up in the frame after.
+  TouchScript& Drag(std::int64_t frame, int finger, const glm::vec2& from, const glm::vec2& to, int frames);
+  TouchScript& Back(std::int64_t frame);
+
+  // In the order they happen: by frame, then as given.
+  std::vector<ScriptedEvent> Ordered() const;
+  bool empty() const { return events_.empty(); }
+  std::int64_t lastFrame() const;
+
+  // The script in `text`; false with `error` naming the line when it is not sound.
+  static bool Parse(std::string_view text, TouchScript& out, std::string& error);
+  static bool Load(const std::string& path, TouchScript& out, std::string& error);
+  // Whether the fingers go down and up in a sound order; `error` names the happening.
+  bool Check(std::string& error) const;
+
+ private:
+  TouchScript& Add(ScriptedEvent e);
+  std::vector<ScriptedEvent> events_;
+};
+
+}  // namespace eng::input

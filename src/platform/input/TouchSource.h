@@ -1,0 +1,35 @@
+#pragma once
+// Where touches come from: the SDL window (fingers and mouse), or a script.
+// Each frame the input service asks its source for what happened since the
+// last frame, in order.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace eng {
+struct ScreenInfo;
+}
+
+namespace eng::input {
+
+struct TouchEvent {
+  enum class Kind { Down, Move, Up, Cancel };
+  Kind kind = Kind::Down;
+  std::int64_t fingerId = 0;
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom left
+};
+
+struct SourceFrame {
+  std::vector<TouchEvent> touches;
+  bool backPressed = false;
+};
+
+class TouchSource {
+ public:
+  virtual ~TouchSource() = default;
+  // What happened before frame `frame` (the engine's frame count) began.
+  virtual void Collect(std::int64_t frame, const ScreenInfo& screen, SourceFrame& out) = 0;
+};
+
+}  // namespace eng::input
