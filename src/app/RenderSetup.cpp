@@ -1,3 +1,109 @@
 #include "app/RenderSetup.h"
 
-bool InstallRenderer(eng::Engine& /*engine*/, const AppOptions& /*options*/) { return true; }
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+#include "platform/render/ButtonInput.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/SpriteCollections.h"
+#include "platform/render/Window.h"
+
+namespace {
+
+std::unique_ptr<eng::render::Window> gWindow;
+bool gShown = false;  // a window the player sees (not the hidden one of headless pictures)
+Uint64 gLastPresent = 0;
+
+// The built assets: the --assets folder, else an "assets" folder beside the
+// executable or a few folders above it (the build tree keeps them at its top).
+std::filesystem::path AssetsFolder(const AppOptions& options) {
+  if (!options.assetsDir.empty()) return options.assetsDir;
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  if (ec) dir = std::filesystem::current_path(ec);
+  for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path())
+    if (std::filesystem::is_directory(dir / "assets" / "sprites", ec)) return dir / "assets";
+  return "assets";
+}
+
+void LoadSprites(const AppOptions& options) {
+  const std::filesystem::path sprites = AssetsFolder(options) / "sprites";
+  if (eng::render::SpriteCollections::LoadFolder(sprites.string()) == 0)
+    eng::Log::Warning("Render: no sprite collections at " + sprites.string());
+}
+
+}  // namespace
+
+bool InstallRenderer(eng::Engine& engine, const AppOptions& options) {
+  LoadSprites(options);
+  engine.AddService<eng::render::ButtonInput>();
+  gWindow.reset();
+  gShown = false;
+
+  if (options.headless) {
+    engine.AddService<eng::render::NullRenderer>(engine.screen().width, engine.screen().height);
+    if (options.screenshots.empty()) return true;
+    // Pictures without a display: a hidden window on Mesa's software GL,
+    // drawing only the frames that are asked for.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    eng::render::WindowOptions w;
+    w.designWidth = engine.screen().width;
+    w.designHeight = engine.screen().height;
+    w.fitToDesktop = false;
+    w.resizable = false;
+    w.hidden = true;
+    gWindow = eng::render::Window::Open(w);
+    if (!gWindow) {
+      eng::Log::Error("Render: screenshots were asked for, but no GL could be made to draw them");
+      return false;
+    }
+    auto& gl = engine.AddService<eng::render::GlRenderer>(*gWindow);
+    if (!gl.ok()) return false;
+    gl.drawEveryFrame = false;
+    for (const auto& [frame, path] : options.screenshots) gl.RequestScreenshot(frame, path);
+    return true;
+  }
+
+  gWindow = eng::render::Window::Open(eng::render::WindowOptions{});
+  if (!gWindow) return false;
+  gWindow->SyncScreen(engine.screen());
+  auto& gl = engine.AddService<eng::render::GlRenderer>(*gWindow);
+  if (!gl.ok()) return false;
+  for (const auto& [frame, path] : options.screenshots) gl.RequestScreenshot(frame, path);
+  gShown = true;
+  gLastPresent = SDL_GetPerformanceCounter();
+  return true;
+}
+
+bool PumpRenderWindow() { return !gWindow || !gShown || gWindow->PumpEvents(); }
+
+void PresentRenderFrame(int targetFrameRate) {
+  if (!gWindow || !gShown) return;
+  gWindow->Swap();
+  if (targetFrameRate <= 0) return;
+  // Keep to the frame rate: sleep most of what is left, then wait out the rest.
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frame = frequency / static_cast<Uint64>(targetFrameRate);
+  const Uint64 due = gLastPresent + frame;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (now < due) {
+    const Uint64 leftMs = (due - now) * 1000 / frequency;
+    if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+    while ((now = SDL_GetPerformanceCounter()) < due) {
+    }
+  }
+  // A long stall starts a new rhythm rather than rushing to catch up.
+  gLastPresent = now - due > frame ? now : due;
+}
+
+eng::render::Window* RenderWindow() { return gWindow.get(); }
+
+void CloseRenderWindow() {
+  gWindow.reset();
+  gShown = false;
+}

@@ -103,6 +103,11 @@ glm::vec2 Window::pixelsPerPoint() const {
           p.y > 0 ? static_cast<float>(d.y) / static_cast<float>(p.y) : 1.0f};
 }
 
+glm::vec2 Window::ToScreenPoint(float x, float y) const {
+  const glm::vec2 k = pixelsPerPoint();
+  return {x * k.x, static_cast<float>(drawableSize().y) - y * k.y};
+}
+
 void Window::SyncScreen(ScreenInfo& screen) const {
   const glm::ivec2 d = drawableSize();
   if (d.x > 0 && d.y > 0) {

@@ -49,6 +49,9 @@ class Window {
   glm::ivec2 windowSize() const;
   // Drawable pixels per window point (2 on a typical high-density screen).
   glm::vec2 pixelsPerPoint() const;
+  // A mouse or touch position in window points (origin top-left) as a screen
+  // point in pixels with the origin at the bottom left, as the game uses.
+  glm::vec2 ToScreenPoint(float x, float y) const;
   // Sets the engine's screen to the drawable size.
   void SyncScreen(ScreenInfo& screen) const;
 
