@@ -14,6 +14,12 @@ class NullRenderer : public RenderService {
   NullRenderer() = default;
   NullRenderer(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {}
 
+  // The screen it reports from the next frame on (a headless "resize").
+  void SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
   bool buildFrames = false;
   FrameBuilder& builder() { return builder_; }
 

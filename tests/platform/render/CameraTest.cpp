@@ -50,11 +50,11 @@ TEST(PixelPerfectCameraTest, ItFollowsTheScreenWhenTheWindowChangesSize) {
   auto& ppc = o.AddComponent<eng::render::PixelPerfectCamera>();
   engine.Step(1.0f / 60.0f);
   EXPECT_NEAR(ppc.camera()->orthographicSize, 667.0f, 1e-3f);
-  r = eng::render::NullRenderer(1500, 1334);  // twice as wide: the view widens, its height stays
+  r.SetScreenSize(1500, 1334);  // twice as wide: the view widens, its height stays
   engine.Step(1.0f / 60.0f);
   EXPECT_NEAR(ppc.camera()->orthographicSize, 667.0f, 1e-3f);
   EXPECT_NEAR(ppc.camera()->aspect(), 1500.0f / 1334.0f, 1e-4f);
-  r = eng::render::NullRenderer(750, 2668);  // twice as tall: units stay square, the view grows taller
+  r.SetScreenSize(750, 2668);  // twice as tall: units stay square, the view grows taller
   engine.Step(1.0f / 60.0f);
   EXPECT_NEAR(ppc.camera()->orthographicSize, 1334.0f, 1e-3f);
 }
