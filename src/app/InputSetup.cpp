@@ -1,3 +1,59 @@
 #include "app/InputSetup.h"
 
-bool InstallInput(eng::Engine& /*engine*/, const AppOptions& /*options*/) { return true; }
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedTouchSource.h"
+#include "platform/input/SdlTouchSource.h"
+#include "platform/input/TouchScript.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace {
+
+std::string Summary(const std::string& path, const eng::input::TouchScript& script) {
+  int downs = 0, backs = 0;
+  std::int64_t first = 0;
+  for (const eng::input::ScriptedEvent& e : script.Ordered()) {
+    if (first == 0) first = e.frame;
+    downs += e.kind == eng::input::ScriptedEvent::Kind::Down;
+    backs += e.kind == eng::input::ScriptedEvent::Kind::Back;
+  }
+  if (script.empty()) return fmt::format("touch script {}: nothing to play", path);
+  return fmt::format("touch script {}: {} touches and {} back presses, frames {} to {}", path, downs, backs, first,
+                     script.lastFrame());
+}
+
+}  // namespace
+
+bool InstallInput(eng::Engine& engine, const AppOptions& options) {
+  // The 3-D world that bodies fall in and touches cast their rays into.
+  engine.AddService<eng::PhysicsWorld>();
+
+  if (!options.scriptPath.empty()) {
+    // A replay, windowed or not: a bad script stops the run before it plays.
+    eng::input::TouchScript script;
+    std::string error;
+    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
+      eng::Log::Error(error);
+      return false;
+    }
+    eng::Log::Info(Summary(options.scriptPath, script));
+    const int frames = options.frames > 0 ? options.frames : 600;
+    if (options.headless && script.lastFrame() > frames)
+      eng::Log::Warning(fmt::format("touch script: frames after {} are not reached in this run", frames));
+    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(script));
+    return true;
+  }
+  if (options.headless) {
+    engine.AddService<eng::input::Input>();  // nobody touches a headless run
+    return true;
+  }
+  auto sdl = std::make_unique<eng::input::SdlTouchSource>();
+  if (!sdl->ok()) return false;  // its error line says why
+  engine.AddService<eng::input::Input>(std::move(sdl));
+  return true;
+}

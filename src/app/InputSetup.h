@@ -1,5 +1,9 @@
 #pragma once
-// Installs the input services for this run (the real ones, or headless forms).
+// Installs the input services for this run (the real ones, or headless forms):
+// the physics world that touches cast their rays into, and the touch list fed
+// by the --script file (windowed or not), by the window's fingers and mouse,
+// or by nothing in a headless run without a script. A script with a bad line
+// logs an error naming the line and stops the run.
 #include "app/AppOptions.h"
 #include "platform/engine/Engine.h"
 
