@@ -77,8 +77,9 @@ void TouchManager::Update() {
 
     mHitObj[f] = eng::RaycastHit{};
     if (!camera) continue;
-    const glm::vec3 back = camera->WorldToScreenPoint(pos);
-    mRay = camera->ScreenPointToRay({back.x, back.y});
+    // The screen point of the new position is the touch's own point: taken
+    // as it is rather than converted there and back.
+    mRay = camera->ScreenPointToRay(touch.position);
     eng::Physics::Raycast(mRay, mHitObj[f]);
   }
 }

@@ -114,11 +114,8 @@ bool WorldCore::RayLength(const Ray& ray, float maxDistance, float& length) cons
   // short: end just past the farthest corner of everything in the world.
   btVector3 lo, hi;
   broadphase_.getBroadphaseAabb(lo, hi);
-  float farthest = 0.0f;
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
-    farthest = std::max(farthest, glm::length(corner - ray.origin));
-  }
+  const glm::vec3 toLo = glm::abs(ToGlm(lo) - ray.origin), toHi = glm::abs(ToGlm(hi) - ray.origin);
+  const float farthest = glm::length(glm::max(toLo, toHi));
   length = std::min(maxDistance, farthest + 1.0f);
   return std::isfinite(length);
 }
