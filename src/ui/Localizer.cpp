@@ -1,0 +1,5 @@
+#include "ui/Localizer.h"
+
+#include "frame/base/Define.h"
+
+void Localizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }
