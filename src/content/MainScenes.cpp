@@ -1,6 +1,10 @@
 // The boot scene, the main scene with its long-lived managers, and the game
 // screen template with the title, the pen-catch managers and the result screen.
 #include "content/Content.h"
+#include "content/PenCatchTemplates.h"
+#include "input/TouchHelper.h"
+#include "input/TouchManager.h"
+#include "platform/engine/Camera.h"
 #include "content/TextLabel.h"
 #include "frame/Scene_Loading.h"
 #include "frame/Scene_MainGame.h"
@@ -10,6 +14,7 @@
 #include "frame/scene/LoadingManager.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
+#include "pencatch/PenCatchPlayer.h"
 #include "pencatch/PenCatchPlayerManager.h"
 #include "pencatch/PenCatchResultManager.h"
 #include "pencatch/PenCatchUiManager.h"
@@ -47,17 +52,35 @@ void BuildMainScene() {
   scenes.mFadeCanvas = fadeCanvas.SelfRef();
 
   e.CreateObject("AudioManager").AddComponent<AudioManager>();
+  auto& touch = e.CreateObject("TouchManager");
+  touch.AddComponent<TouchManager>();
+  touch.AddComponent<TouchHelper>();
 }
 
 void BuildMainGameScreen(eng::GameObject& root) {
   eng::Engine& e = eng::Engine::Current();
   auto& driver = root.AddComponent<Scene_MainGame>();
   root.AddComponent<PenCatchGameManager>();
-  root.AddComponent<PenCatchPlayerManager>();
+  auto& players = root.AddComponent<PenCatchPlayerManager>();
 
-  // The 3-D game: the hand and pens hang under the camera holder.
+  // The 3-D game: the camera looks along +z; the hand and the pens' anchor
+  // hang under it, so the title can hide them all at once.
   auto& camera = e.CreateObject("GameCamera", &root);
-  e.CreateObject("Hand", &camera);
+  camera.SetTag("MainCamera");
+  auto& cam = camera.AddComponent<eng::Camera>();
+  cam.fieldOfView = 60.0f;
+  cam.nearClipPlane = 0.3f;
+  cam.farClipPlane = 100.0f;
+  cam.backgroundColor = {0.98f, 0.93f, 0.84f, 1.0f};
+  auto& penAnchor = e.CreateObject("PenAnchor", &camera);
+  penAnchor.transform().SetLocalPosition(players.PLAYER_LOCALPOS +
+                                         glm::vec3(0.0f, PenCatchPlayer::PENCIL_DROPHIGHT - PenCatchPlayer::PEN_LOCAL_HEIGHT, 0.0f));
+  players.playerTemplate = eng::Resources::LoadTemplate(kHandTemplate);
+  players.playerAnchor = root.SelfRef();
+  players.playerCamera = camera.SelfRef();
+  players.createPenAnchor = penAnchor.SelfRef();
+  for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
+    players.pens.push_back(eng::Resources::LoadTemplate(PenTemplateName(kind)));
 
   // Title.
   auto& titleObj = e.CreateObject("Title", &root);
@@ -94,6 +117,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
 }  // namespace
 
 void RegisterAll() {
+  RegisterPenCatchTemplates();
   eng::Resources::RegisterScene(kBootScene, BuildBootScene);
   eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
   eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);

@@ -1,22 +1,71 @@
 #pragma once
-// Sets up the hand and the pens and runs the game's per-frame work while a
-// game is on. This first form has no hand or pens yet: a catch or a miss is
-// reported to it directly, and it keeps the game's timing (the next pen two
-// seconds after a catch).
+// Sets the pen-catch game up and drives it every frame: creates the hand,
+// keeps the wave, draws each wave's fall force, reads the tap and supplies the
+// next pen. Pens are drawn among the kinds not used in the last 20.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "frame/base/SingletonCustom.h"
+#include "pencatch/PenData.h"
+#include "platform/engine/Ref.h"
+
+class PenCatchPlayer;
 
 class PenCatchPlayerManager : public SingletonCustom<PenCatchPlayerManager> {
  public:
-  static constexpr float NEXT_PEN_TIME = 2.0f;
+  static constexpr int FIRST_WAVE_LIMIT = 10;
+  static constexpr int SECOND_WAVE_LIMIT = 20;
+  static constexpr float WAVE_SPEEDUP = 25.0f;
+  static constexpr float WAVE_SPEED_BASE = 10.0f;
+  static constexpr float PEN_MAX_SPEED = 500.0f;
+  static constexpr float LENGTH_MIN_1 = 3.0f;
+  static constexpr float LENGTH_MAX = 3.5f;
+  static constexpr int WAVE_MAX = 99;
+  static constexpr int FORCE_WAVE_MAX = 20;
+  static constexpr int HISTORY_LENGTH = 20;
+  static constexpr int PEN_KINDS = static_cast<int>(PEN::MAX);
 
-  void Init() {}
+  // Scene settings.
+  std::shared_ptr<const eng::Template> playerTemplate;
+  eng::Ref<eng::GameObject> playerAnchor;
+  eng::Ref<eng::GameObject> playerCamera;
+  eng::Ref<eng::GameObject> createPenAnchor;
+  std::vector<std::shared_ptr<const eng::Template>> pens;
+
+  glm::vec3 PLAYER_LOCALPOS{0.0f, -0.9f, 5.61f};
+  int playerNum = 1;
+
+  void Init();
   void UpdateMethod();
+  int GetCreatePenNum(int _prev);
+  std::shared_ptr<const eng::Template> GetPenObject(int _num) const;
+  eng::GameObject* GetCreatePenAnchor() const { return createPenAnchor.Get(); }
+  int FirstWaveLimit() const { return FIRST_WAVE_LIMIT; }
+  int SecondWaveLimit() const { return SECOND_WAVE_LIMIT; }
+  void NextFlagCoutPlus() { ++nextFlagCout; }
 
-  // The hand caught the pen in play: the next pen follows after NEXT_PEN_TIME.
-  void Catch();
-  // The hand missed: the game ends.
-  void Miss();
+  // The wave's fall force (and pen length), drawn at each wave rise.
+  void CreatePenBase();
+
+  // Read-outs.
+  PenCatchPlayer* GetPlayer() const { return player.Get(); }
+  int WaveNow() const { return waveNow; }
+  const PenStatus& PencilNow() const { return pencilNow; }
+  // For tests of the wave rules: start the game at another wave.
+  void SetWaveForTest(int wave) { waveNow = wave; }
 
  private:
-  eng::Sequence _NextPen();
+  void PlayerInit();
+  std::vector<int>& History();
+
+  eng::Ref<PenCatchPlayer> player;
+  PenStatus pencilNow;
+  std::array<PenData, PEN_KINDS> penDatas{};
+  std::vector<int> penNumbers;
+  int waveNow = 1;
+  int nextFlagCout = 0;
+  std::vector<int> localHistory_;  // when no scene manager keeps one
 };

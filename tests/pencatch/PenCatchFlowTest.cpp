@@ -1,102 +1,49 @@
-#include <gtest/gtest.h>
+// A game from the title to the result and back, played with taps.
+#include "GameFixture.h"
 
-#include <filesystem>
-
-#include "content/Content.h"
-#include "frame/TitleScript.h"
-#include "pencatch/PenCatchGameManager.h"
-#include "pencatch/PenCatchPlayerManager.h"
-#include "pencatch/PenCatchResultManager.h"
-#include "pencatch/PenCatchUiManager.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/engine/Engine.h"
+#include "audio/AudioManager.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/TextTarget.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "save/GameSaveData.h"
 
 namespace {
 
 using Event = eng::analytics::RecordingSink::Event;
 using Kind = eng::analytics::RecordingSink::Kind;
 
-// The whole game as the program builds it, on a fresh save folder.
-class PenCatchFlowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("pencatch-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    store = eng::prefs::PreferenceStore::InFolder(dir);
-    eng::prefs::PlayerPrefs::SetStore(&store);
-    eng::analytics::Analytics::SetSink(&events);
-    GameSaveData::ResetProcessState();
-    content::RegisterAll();
-    engine.LoadScene(content::kBootScene);
-    Run(3);
-  }
-  void TearDown() override {
-    eng::analytics::Analytics::SetSink(nullptr);
-    eng::prefs::PlayerPrefs::SetStore(nullptr);
-    std::filesystem::remove_all(dir);
-  }
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60.0f);
-  }
-  void RunSeconds(float s) { Run(static_cast<int>(s * 60.0f + 0.5f)); }
-  std::string Shown(const char* objectName) {
-    eng::GameObject* o = engine.FindIncludingInactive(objectName);
-    auto* text = o ? dynamic_cast<eng::TextTarget*>(o->components().front().get()) : nullptr;
-    return text ? text->GetText() : "<none>";
-  }
-  bool Active(const char* objectName) {
-    eng::GameObject* o = engine.FindIncludingInactive(objectName);
-    return o && o->activeInHierarchy();
-  }
-  int Saved(const char* key) {
-    eng::prefs::PreferenceStore disk = eng::prefs::PreferenceStore::InFolder(dir);
-    disk.Load();
-    return disk.GetInt(key, -1);
-  }
-
-  std::filesystem::path dir;
-  eng::prefs::PreferenceStore store;
-  eng::analytics::RecordingSink events;
-  eng::Engine engine{11};
-};
+class PenCatchFlowTest : public GameFixture {};
 
 TEST_F(PenCatchFlowTest, BootShowsTheTitleWithAFreshGame) {
   EXPECT_EQ(engine.activeScene().name(), "Scene_Main");
-  ASSERT_NE(PenCatchGameManager::Instance(), nullptr);
+  ASSERT_NE(Game(), nullptr);
+  ASSERT_NE(Hand(), nullptr);
   EXPECT_TRUE(Active("TitleRoot"));
   EXPECT_FALSE(Active("PenCatchUI"));
   EXPECT_FALSE(Active("ResultRoot"));
   EXPECT_EQ(Shown("ScoreText"), "0");
-  EXPECT_FALSE(PenCatchGameManager::Instance()->IsGameStart());
+  EXPECT_FALSE(Game()->IsGameStart());
+  RunSeconds(3.0f);
+  EXPECT_FALSE(Hand()->droped) << "nothing moves before Play";
 }
 
 TEST_F(PenCatchFlowTest, ThreeCatchesThenAMiss) {
   eng::Log::Clear();
-  engine.FindObjectOfType<TitleScript>()->ClickPlayButton();
+  Play();
   EXPECT_TRUE(eng::Log::Contains("スタート:Level_0"));
   EXPECT_EQ(Shown("ScoreText"), "1");
   EXPECT_FALSE(Active("TitleRoot"));
   EXPECT_TRUE(Active("PenCatchUI"));
-  EXPECT_TRUE(GameSaveData::CheckSelectMainGameMode(GameSaveData::MainGameMode::MAIN));
 
   for (int caught = 1; caught <= 3; ++caught) {
-    RunSeconds(1.0f);
-    PenCatchPlayerManager::Instance()->Catch();
-    RunSeconds(PenCatchPlayerManager::NEXT_PEN_TIME);
+    ASSERT_TRUE(CatchOne()) << "pen " << caught;
     EXPECT_EQ(Shown("ScoreText"), std::to_string(caught + 1));
   }
-  EXPECT_EQ(PenCatchGameManager::Instance()->Score(), 4);
+  EXPECT_EQ(eng::Log::Count("キャッチ！！"), 3u);
 
-  RunSeconds(1.0f);
-  PenCatchPlayerManager::Instance()->Miss();
-  PenCatchGameManager::Instance()->GameEnd();  // a second end changes nothing
+  // The fourth pen: tap the moment it is released, while it is still above the hand.
+  ASSERT_GT(RunUntil([&] { return Hand()->droped; }), 0);
+  Tap();
+  EXPECT_TRUE(Game()->IsGameEnd());
+  EXPECT_TRUE(Active("HandClosed")) << "the hand stays closed after a miss";
+  Game()->GameEnd();  // a second end changes nothing
   EXPECT_EQ(eng::Log::Count("終了:本数_4"), 1u);
   EXPECT_EQ(Shown("ResultScoreText"), "3");
   EXPECT_EQ(Saved("PREF_ALL_LEVEL"), 4);
@@ -112,39 +59,71 @@ TEST_F(PenCatchFlowTest, ThreeCatchesThenAMiss) {
   EXPECT_EQ(events.Events(), expected);
 }
 
-TEST_F(PenCatchFlowTest, AMissOnTheFirstPenShowsZeroAndSavesOne) {
-  engine.FindObjectOfType<TitleScript>()->ClickPlayButton();
-  RunSeconds(0.5f);
-  PenCatchPlayerManager::Instance()->Miss();
+TEST_F(PenCatchFlowTest, NoTapEndsTheGameTwoSecondsAfterTheRelease) {
+  Play();
+  ASSERT_GT(RunUntil([&] { return Hand()->droped; }), 0);
+  const int frames = RunUntil([&] { return Game()->IsGameEnd(); });
+  EXPECT_GE(frames, 119);
+  EXPECT_LE(frames, 121);
   EXPECT_EQ(Shown("ResultScoreText"), "0");
-  EXPECT_EQ(Saved("PREF_ALL_LEVEL"), 1);
-  EXPECT_EQ(Saved("PREF_HIGH_LEVEL"), 1);
+  EXPECT_EQ(Saved("PREF_ALL_LEVEL"), 1) << "the count of a game lost on its first pen is 1";
   ASSERT_EQ(events.Events().size(), 2u);
   EXPECT_EQ(events.Events()[1].level, "本数_1");
 }
 
+TEST_F(PenCatchFlowTest, TapsBeforeTheReleaseAndSecondTapsAreIgnored) {
+  Play();
+  Run(10);
+  Tap();
+  EXPECT_FALSE(Game()->IsGameEnd());
+  EXPECT_TRUE(Active("HandOpen")) << "not even the hand closes";
+  ASSERT_TRUE(RunUntilPenInZone());
+  Tap();
+  EXPECT_TRUE(Active("HandClosed"));
+  Run(5);
+  Tap();  // the pen now lies still in the hand; this tap must not count
+  EXPECT_FALSE(Game()->IsGameEnd());
+  ASSERT_GT(RunUntil([&] { return Game()->Score() == 2; }), 0);
+  EXPECT_TRUE(Active("HandOpen")) << "open again for the next pen";
+}
+
 TEST_F(PenCatchFlowTest, TheResultButtonBringsAFreshScreenWithTheTitle) {
-  engine.FindObjectOfType<TitleScript>()->ClickPlayButton();
-  PenCatchPlayerManager::Instance()->Miss();
+  Play();
+  ASSERT_TRUE(CatchOne());
+  ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }), 0);
   RunSeconds(1.0f);
-  PenCatchGameManager* oldGame = PenCatchGameManager::Instance();
+  std::vector<int> history = SceneManager::Instance()->penHistory;
+  eng::Ref<eng::GameObject> oldScreen = Game()->gameObject().SelfRef();
   PenCatchResultManager::Instance()->ClickNextButton();
   PenCatchResultManager::Instance()->ClickNextButton();
-  RunSeconds(1.0f);  // fade out, swap the screen, fade in
-  PenCatchGameManager* newGame = PenCatchGameManager::Instance();
-  ASSERT_NE(newGame, nullptr);
-  EXPECT_NE(newGame, oldGame);
-  EXPECT_FALSE(newGame->IsGameStart());
-  EXPECT_EQ(newGame->Score(), 0);
+  RunUntilNoFade();
+  EXPECT_FALSE(oldScreen);
+  ASSERT_NE(Game(), nullptr);
+  EXPECT_FALSE(Game()->IsGameStart());
+  EXPECT_EQ(Game()->Score(), 0);
   EXPECT_TRUE(Active("TitleRoot"));
   EXPECT_EQ(engine.FindObjectsOfType<PenCatchGameManager>().size(), 1u) << "one game screen, not two";
 
-  // The next game adds to the total and keeps the best.
-  engine.FindObjectOfType<TitleScript>()->ClickPlayButton();
-  PenCatchPlayerManager::Instance()->Miss();
-  EXPECT_EQ(Saved("PREF_ALL_LEVEL"), 2);
-  EXPECT_EQ(Saved("PREF_HIGH_LEVEL"), 1);
-  EXPECT_EQ(events.Events()[2].level, "Stage_1") << "the best so far goes with the start";
+  // The new screen's first pen is none of the previous game's last pens.
+  const int firstPen = Hand()->penNumPrev;
+  EXPECT_EQ(std::count(history.begin(), history.end(), firstPen), 0);
+  EXPECT_EQ(SceneManager::Instance()->penHistory.back(), firstPen);
+
+  Play();
+  ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }), 0);
+  EXPECT_EQ(Saved("PREF_ALL_LEVEL"), 3);
+  EXPECT_EQ(Saved("PREF_HIGH_LEVEL"), 2);
+  EXPECT_EQ(events.Events()[2].level, "Stage_2") << "the best so far goes with the start";
+}
+
+TEST_F(PenCatchFlowTest, TheBackKeyOnTheTitleOrInAGameOnlyPlaysTheClick) {
+  PressBack();
+  EXPECT_TRUE(AudioManager::Instance()->IsSePlaying(SE_INDEX::BUTTON_COMMON));
+  EXPECT_TRUE(Active("TitleRoot"));
+  Play();
+  PressBack();
+  EXPECT_FALSE(Game()->IsGameEnd());
+  EXPECT_TRUE(Active("PenCatchUI"));
 }
 
 }  // namespace

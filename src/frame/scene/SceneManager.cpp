@@ -5,6 +5,7 @@
 #include "frame/scene/LoadingManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/input/Input.h"
 #include "platform/tween/TweenService.h"
 
 namespace {
@@ -28,7 +29,8 @@ void SceneManager::Start() {
 }
 
 void SceneManager::Update() {
-  if (!BackKeyDown || !BackKeyDown()) return;
+  const eng::input::Input* input = eng::input::Input::Of(engine());
+  if (!input || !input->backKeyDown()) return;
   if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
   if (LayerClose top = GetNowLayerCloseCallBack()) top(LayerCloseType::BACK_KEY);
 }

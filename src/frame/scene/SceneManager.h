@@ -60,9 +60,6 @@ class SceneManager : public SingletonCustom<SceneManager> {
   }
   std::size_t LayerCount() const { return mLayerCloseList.size(); }
 
-  // Where the back key comes from; the program sets the real one.
-  static inline bool (*BackKeyDown)() = nullptr;
-
  private:
   SceneType mPrevScene = SceneType::MAIN_GAME;
   SceneType mNowScene = SceneType::MAIN_GAME;

@@ -6,11 +6,12 @@
 #include "frame/scene/SceneManager.h"
 #include "platform/audio/AudioService.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedTouchSource.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-bool gBackKey = false;
 
 // A screen that pushes its layer on its first frame, as the game screen does.
 struct ScreenDriver : eng::Component {
@@ -42,11 +43,11 @@ class SceneManagerTest : public ::testing::Test {
     loading->FADE_TIME = 0.3f;
     loading->mLoading = picture->SelfRef();
     scenes->mLoadingManager = loading->SelfRef<LoadingManager>();
-    gBackKey = false;
-    SceneManager::BackKeyDown = [] { return gBackKey; };
+    auto source = std::make_unique<eng::input::ScriptedTouchSource>();
+    keys = source.get();
+    engine.AddService<eng::input::Input>(std::move(source));
   }
   void TearDown() override {
-    SceneManager::BackKeyDown = nullptr;
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
     eng::Log::SetOutputEnabled(true);
   }
@@ -62,9 +63,10 @@ class SceneManagerTest : public ::testing::Test {
     return -1;
   }
   void PressBack() {
-    gBackKey = true;
+    eng::input::TouchScript script;
+    script.Back(engine.clock().frameCount() + 1);
+    keys->SetScript(script);
     engine.Step(kFrame);
-    gBackKey = false;
   }
   ScreenDriver* Driver(SceneType t) {
     eng::GameObject* o = scenes->GetSceneObject(t);
@@ -75,6 +77,7 @@ class SceneManagerTest : public ::testing::Test {
   SceneManager* scenes = nullptr;
   LoadingManager* loading = nullptr;
   eng::GameObject* picture = nullptr;
+  eng::input::ScriptedTouchSource* keys = nullptr;
 };
 
 TEST_F(SceneManagerTest, TheFirstScreenAppearsAtOnceAndTheFadeEndsAboutATenthLater) {

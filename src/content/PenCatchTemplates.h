@@ -1,0 +1,17 @@
+#pragma once
+// The hand and the 30 pens of the pen-catch game, registered as templates.
+#include <string>
+
+namespace content {
+
+inline constexpr const char* kHandTemplate = "PenCatch_Hand";
+// "PenCatch_Pen_00" to "PenCatch_Pen_29".
+std::string PenTemplateName(int kind);
+
+void RegisterPenCatchTemplates();
+
+// Sizes the game's rules are tuned to.
+inline constexpr float kCatchZoneHeight = 0.9f;
+inline constexpr float kCatchZoneWidth = 1.3f;
+
+}  // namespace content

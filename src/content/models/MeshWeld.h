@@ -1,0 +1,26 @@
+#pragma once
+// Merging coincident vertices and giving a welded mesh its shading normals.
+// Our shapes are built welded (one vertex per point of the surface), which
+// is what makes their edges checkable; the normals then split the vertices
+// only where the surface has a real crease.
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace content::models {
+
+// For every position, the index of the first position within `tolerance`
+// of it (per axis); `count` receives the number of distinct points.
+std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, float tolerance, std::uint32_t& count);
+
+// Merges vertices within `tolerance` and drops triangles that collapse.
+// Normals and uvs are dropped: they no longer belong to single vertices.
+void WeldVertices(eng::render::Mesh& mesh, float tolerance = 1e-5f);
+
+// Smooth across edges whose faces meet at less than `creaseDegrees`, hard
+// across sharper ones (a hexagonal pencil's sides, a cap's rim). Vertices on
+// creases are duplicated with the normal of each side.
+void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees);
+
+}  // namespace content::models
