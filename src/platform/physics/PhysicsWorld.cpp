@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WorldCore.h"
 
 namespace eng {
@@ -8,6 +10,7 @@ namespace eng {
 struct PhysicsWorld::Impl {
   explicit Impl(PhysicsWorld& owner) : core(owner) {}
   physics_detail::WorldCore core;
+  bool adopted = false;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
@@ -40,8 +43,21 @@ std::size_t PhysicsWorld::colliderCount() const { return impl_->core.colliderCou
 std::size_t PhysicsWorld::bodyCount() const { return impl_->core.bodyCount(); }
 std::size_t PhysicsWorld::touchingPairCount() const { return impl_->core.touchingCount(); }
 
-// A new frame: game code may have moved things since the last look.
-void PhysicsWorld::BeginFrame(Engine&) { impl_->core.MarkStale(); }
+void PhysicsWorld::BeginFrame(Engine& engine) {
+  if (!impl_->adopted) {
+    // Bodies and colliders made before the world was added join it now.
+    impl_->adopted = true;
+    engine.ForEachObject([&](GameObject& o) {
+      for (const auto& c : o.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* body = dynamic_cast<Rigidbody*>(c.get()); body && !body->IsInWorld()) Add(*body);
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && !collider->IsInWorld()) Add(*collider);
+      }
+    });
+  }
+  // A new frame: game code may have moved things since the last look.
+  impl_->core.MarkStale();
+}
 void PhysicsWorld::PhysicsStep(Engine&, float step) { impl_->core.Simulate(step); }
 
 void PhysicsWorld::Add(Collider& c) { impl_->core.Add(c); }

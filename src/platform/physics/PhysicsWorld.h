@@ -3,8 +3,9 @@
 //
 //   engine.AddService<eng::PhysicsWorld>();
 //
+// Bodies and colliders made before it was added join it at the next frame.
 // The engine steps it at the fixed step (0.02 s), as many times per frame as
-// the frame clock asks. Each step: the transforms of moved objects go into the
+// the frame clock asks (at most 8: a stalled frame does not make it spiral). Each step: the transforms of moved objects go into the
 // world, Bullet steps, dynamic bodies write their place back, and contact
 // notices go out: OnTriggerEnter / OnTriggerExit and OnCollisionEnter, to the
 // components of both colliders' objects (and of the object of the body a

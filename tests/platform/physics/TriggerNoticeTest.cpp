@@ -220,7 +220,7 @@ TEST_F(PhysicsScene, ABallLandsOnTheGroundWithOneCollisionEachSide) {
   EXPECT_NEAR(felt.relativeVelocity.y, -hit.relativeVelocity.y, 1e-4f);
 }
 
-TEST_F(PhysicsScene, WithoutAPhysicsWorldBodiesStayOutOfIt) {
+TEST_F(PhysicsScene, WithoutAPhysicsWorldBodiesWaitForOne) {
   eng::Engine bare(3);
   eng::GameObject& o = bare.CreateObject("lonely");
   o.AddComponent<SphereCollider>(1.0f);
@@ -229,6 +229,12 @@ TEST_F(PhysicsScene, WithoutAPhysicsWorldBodiesStayOutOfIt) {
   bare.Step(kFrame);
   EXPECT_FALSE(b.IsInWorld());
   EXPECT_EQ(b.velocity(), glm::vec3(0.0f));
+
+  // A world added later takes them in at its first frame.
+  auto& late = bare.AddService<eng::PhysicsWorld>();
+  bare.Step(kFrame);
+  EXPECT_TRUE(b.IsInWorld());
+  EXPECT_EQ(late.colliderCount(), 1u);
 }
 
 }  // namespace
