@@ -9,6 +9,8 @@
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
 #include "content/Content.h"
+#include "diagnostics/bot/AutoPlayer.h"
+#include "platform/input/Input.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -23,6 +25,36 @@ constexpr float kHeadlessFrame = 1.0f / 60.0f;
 std::uint32_t ChooseSeed(const AppOptions& o) {
   if (o.seedGiven) return o.seed;
   return std::random_device{}();
+}
+
+void InstallAutoPlayer(eng::Engine& engine) {
+  auto* input = eng::input::Input::Of(engine);
+  if (!input) {
+    engine.AddService<eng::input::Input>();
+    input = eng::input::Input::Of(engine);
+  }
+  auto player = std::make_unique<bot::AutoPlayer>();
+  player->onGameFinished = [](int count) { eng::Log::Info("autoplay: game over at " + std::to_string(count)); };
+  input->SetSource(std::move(player));
+}
+
+// A fixed 60 frames per second, as fast as the machine runs.
+void RunHeadless(eng::Engine& engine, int frames) {
+  for (int i = 0; i < frames; ++i) engine.Step(kHeadlessFrame);
+}
+
+// Real time: each frame steps by the time that really passed, and the
+// presenter waits out the rest of the frame.
+void RunWindowed(eng::Engine& engine, int frames) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  for (int i = 0; (frames <= 0 || i < frames) && PumpRenderWindow(); ++i) {
+    const Clock::time_point now = Clock::now();
+    const float dt = i == 0 ? kHeadlessFrame : std::chrono::duration<float>(now - last).count();
+    last = now;
+    engine.Step(dt);
+    PresentRenderFrame(engine.runSettings().targetFrameRate);
+  }
 }
 
 }  // namespace
@@ -41,14 +73,16 @@ int RunProgram(const AppOptions& options) {
     if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
       exitCode = 1;
     } else {
+      if (options.autoplay) InstallAutoPlayer(engine);
       content::RegisterAll();
       engine.LoadScene(content::kBootScene);
-      // Headless: a fixed 60 frames per second, as fast as the machine runs.
-      // Until the window exists, a windowed run steps the same way.
-      const int frames = options.frames > 0 ? options.frames : 600;
-      for (int i = 0; i < frames; ++i) engine.Step(kHeadlessFrame);
+      if (options.headless)
+        RunHeadless(engine, options.frames);
+      else
+        RunWindowed(engine, options.frames);
     }
   }
+  CloseRenderWindow();
   eng::analytics::Analytics::SetSink(nullptr);
   eng::prefs::PlayerPrefs::SetStore(nullptr);
   return exitCode;
