@@ -14,8 +14,10 @@ struct AppOptions {
   std::string dataDir;     // saves and analytics; empty: the user data folder
   std::string scriptPath;  // scripted touches
   bool autoplay = false;
+  int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
-  std::string assetsDir;   // empty: next to the executable
+  std::string assetsDir;
+  bool log = false;  // print log lines even after the game switches them off   // empty: next to the executable
 };
 
 // Parses the command line. Returns -1 to go on, or the exit code to stop with

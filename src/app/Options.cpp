@@ -14,9 +14,12 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--data-dir", o.dataDir, "Folder for saves and analytics (default: the user data folder)");
   cli.add_option("--script", o.scriptPath, "File of frame-stamped touches to play")->check(CLI::ExistingFile);
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play game after game");
+  cli.add_option("--games", o.games, "With --autoplay: stop after this many games (0: no limit)")
+      ->check(CLI::NonNegativeNumber);
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
   cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
+  cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -39,6 +42,10 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     }
     o.screenshots.emplace_back(frame, s.substr(colon + 1));
   }
-  if (o.headless && o.frames == 0) o.frames = 600;
+  if (o.headless && o.frames == 0 && o.games == 0) o.frames = 600;
+  if (o.games > 0 && !o.autoplay) {
+    std::cerr << "--games needs --autoplay\n";
+    return 2;
+  }
   return -1;
 }

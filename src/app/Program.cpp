@@ -27,20 +27,26 @@ std::uint32_t ChooseSeed(const AppOptions& o) {
   return std::random_device{}();
 }
 
-void InstallAutoPlayer(eng::Engine& engine) {
+// Set once the bot has played the games asked for.
+bool gEnoughGames = false;
+
+void InstallAutoPlayer(eng::Engine& engine, int games) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
   auto player = std::make_unique<bot::AutoPlayer>();
-  player->onGameFinished = [](int count) { eng::Log::Info("autoplay: game over at " + std::to_string(count)); };
+  player->onGameFinished = [games, played = 0](int count) mutable {
+    eng::Log::Info("autoplay: game over at " + std::to_string(count));
+    if (games > 0 && ++played >= games) gEnoughGames = true;
+  };
   input->SetSource(std::move(player));
 }
 
 // A fixed 60 frames per second, as fast as the machine runs.
 void RunHeadless(eng::Engine& engine, int frames) {
-  for (int i = 0; i < frames; ++i) engine.Step(kHeadlessFrame);
+  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
 }
 
 // Real time: each frame steps by the time that really passed, and the
@@ -48,7 +54,7 @@ void RunHeadless(eng::Engine& engine, int frames) {
 void RunWindowed(eng::Engine& engine, int frames) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
-  for (int i = 0; (frames <= 0 || i < frames) && PumpRenderWindow(); ++i) {
+  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames && PumpRenderWindow(); ++i) {
     const Clock::time_point now = Clock::now();
     const float dt = i == 0 ? kHeadlessFrame : std::chrono::duration<float>(now - last).count();
     last = now;
@@ -60,6 +66,7 @@ void RunWindowed(eng::Engine& engine, int frames) {
 }  // namespace
 
 int RunProgram(const AppOptions& options) {
+  eng::Log::SetOutputForced(options.log);
   const std::filesystem::path dataDir = eng::prefs::UserDataFolder(options.dataDir);
   eng::prefs::PreferenceStore store = eng::prefs::PreferenceStore::InFolder(dataDir);
   store.Load();
@@ -73,7 +80,8 @@ int RunProgram(const AppOptions& options) {
     if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
       exitCode = 1;
     } else {
-      if (options.autoplay) InstallAutoPlayer(engine);
+      gEnoughGames = false;
+      if (options.autoplay) InstallAutoPlayer(engine, options.games);
       content::RegisterAll();
       engine.LoadScene(content::kBootScene);
       if (options.headless)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 struct ProgramResult {
   int exitCode = -1;
@@ -29,7 +30,8 @@ inline ProgramResult RunGame(const std::string& arguments) {
 struct TempDataDir {
   std::filesystem::path path;
   explicit TempDataDir(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("pencatch-e2e-" + name)) {
+      : path(std::filesystem::temp_directory_path() /
+             ("pencatch-e2e-" + name + "-" + std::to_string(static_cast<long>(getpid())))) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/Content.h"
 #include "frame/TitleScript.h"
 #include "frame/base/StateBaseClass.h"
@@ -30,7 +32,8 @@ class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("pencatch-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pencatch-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(static_cast<long>(getpid())));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     store = eng::prefs::PreferenceStore::InFolder(dir);

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "diagnostics/DebugManager.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
@@ -21,7 +23,8 @@ class GameSaveDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("pencatch-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("pencatch-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(static_cast<long>(getpid())));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     store = std::make_unique<PreferenceStore>(PreferenceStore::InFolder(dir));

@@ -85,9 +85,11 @@ void Engine::InsertByOrder(std::vector<Component*>& list, Component* c) {
 template <void (Component::*Call)()>
 void Engine::RunPass(const std::vector<Component*>& list) {
   // Components added during the pass wait for the next one (MergeAdded).
+  // Those asked to be destroyed sit out the rest of their last frame, so a
+  // screen being replaced never runs against managers that are already going.
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
-    if (c && c->running_ && c->started_) (c->*Call)();
+    if (c && c->running_ && c->started_ && !c->destroyQueued_) (c->*Call)();
   }
 }
 

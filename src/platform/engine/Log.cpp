@@ -7,6 +7,7 @@ namespace {
 struct LogState {
   std::deque<LogLine> lines;
   bool output = true;
+  bool forced = false;
 };
 LogState& State() {
   static LogState state;
@@ -26,11 +27,12 @@ void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
   if (s.lines.size() >= kKeptLines) s.lines.pop_front();
   s.lines.push_back({level, std::string(text)});
-  if (s.output) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  if (s.output || s.forced) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
 void Log::SetOutputEnabled(bool enabled) { State().output = enabled; }
 bool Log::IsOutputEnabled() { return State().output; }
+void Log::SetOutputForced(bool forced) { State().forced = forced; }
 const std::deque<LogLine>& Log::Lines() { return State().lines; }
 void Log::Clear() { State().lines.clear(); }
 

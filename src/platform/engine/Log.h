@@ -26,6 +26,8 @@ class Log {
   // Printing to standard error; the kept lines are recorded either way.
   static void SetOutputEnabled(bool enabled);
   static bool IsOutputEnabled();
+  // Keeps printing whatever the game switches (the program's --log option).
+  static void SetOutputForced(bool forced);
 
   // What tests read.
   static const std::deque<LogLine>& Lines();

@@ -63,7 +63,7 @@ TEST_F(EngineTest, CallOrderOverAComponentsLife) {
   engine.Destroy(&obj);
   EXPECT_TRUE(calls.empty()) << "destruction waits for the end of the frame";
   engine.Step(kFrame);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"})) << "and a going object runs no more";
 }
 
 TEST_F(EngineTest, ExecutionOrderDecidesWhoReadsFirst) {

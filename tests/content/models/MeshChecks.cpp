@@ -1,0 +1,50 @@
+#include "MeshChecks.h"
+
+#include <map>
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "content/models/MeshClosure.h"
+#include "content/models/MeshWeld.h"
+
+namespace content::models::testing {
+
+std::vector<float> ShellVolumes(const eng::render::Mesh& mesh) {
+  std::uint32_t points = 0;
+  const std::vector<std::uint32_t> id = WeldMap(mesh.vertices, 1e-5f, points);
+  std::vector<std::uint32_t> parent(points);
+  std::iota(parent.begin(), parent.end(), 0u);
+  const auto root = [&](std::uint32_t a) {
+    while (parent[a] != a) a = parent[a] = parent[parent[a]];
+    return a;
+  };
+  const auto& t = mesh.triangles;
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    parent[root(id[t[i]])] = root(id[t[i + 1]]);
+    parent[root(id[t[i + 1]])] = root(id[t[i + 2]]);
+  }
+  std::map<std::uint32_t, double> volume;
+  for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+    const auto& v = mesh.vertices;
+    volume[root(id[t[i]])] += static_cast<double>(glm::dot(v[t[i]], glm::cross(v[t[i + 1]], v[t[i + 2]]))) / 6.0;
+  }
+  std::vector<float> out;
+  for (const auto& [shell, vol] : volume) out.push_back(static_cast<float>(vol));
+  return out;
+}
+
+std::string ShapeProblems(const eng::render::Mesh& mesh) {
+  if (!mesh.IsValid()) return "invalid arrays";
+  if (mesh.triangles.empty()) return "no triangles";
+  const ClosureReport c = CheckClosure(mesh);
+  if (!c.closed())
+    return fmt::format("not closed: {} open, {} overused of {} edges, {} degenerate triangles", c.openEdges,
+                       c.overusedEdges, c.edges, c.degenerateTriangles);
+  const std::vector<float> shells = ShellVolumes(mesh);
+  for (std::size_t i = 0; i < shells.size(); ++i)
+    if (!(shells[i] > 0.0f)) return fmt::format("shell {} of {} has volume {}", i, shells.size(), shells[i]);
+  return {};
+}
+
+}  // namespace content::models::testing

@@ -1,0 +1,127 @@
+// The shapes every model is made of: closed, facing outwards, and holding
+// the volume geometry says they should.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "MeshChecks.h"
+#include "content/models/Lathe.h"
+#include "content/models/MeshClosure.h"
+#include "content/models/MeshWeld.h"
+#include "content/models/PenShapes.h"
+#include "content/models/Prism.h"
+#include "content/models/RoundedBox.h"
+#include "content/models/Torus.h"
+#include "content/models/Tube.h"
+
+namespace {
+
+using namespace content::models;
+using content::models::testing::ShapeProblems;
+using eng::render::Mesh;
+
+const float kPi = glm::pi<float>();
+
+// Area of a regular n-gon of circumradius r: what an n-sided lathe encloses per unit height.
+float PolygonArea(int n, float r) { return 0.5f * static_cast<float>(n) * r * r * std::sin(2.0f * kPi / static_cast<float>(n)); }
+
+TEST(ShapesTest, ShapesAreClosedOutwardAndHoldTheirVolume) {
+  struct Case {
+    const char* name;
+    Mesh mesh;
+    float volume;
+    float relativeTolerance;
+  };
+  // Rounded box: the inner box grown by r (faces, quarter-round edges, ball corners).
+  const glm::vec3 in(0.6f, 0.4f, 0.2f);
+  const float rr = 0.05f;
+  const float roundedBoxVolume = in.x * in.y * in.z + 2.0f * rr * (in.x * in.y + in.y * in.z + in.z * in.x) +
+                                 kPi * rr * rr * (in.x + in.y + in.z) + 4.0f / 3.0f * kPi * rr * rr * rr;
+  const float hexR = 0.1f, coneR = 0.2f;
+  const Case cases[] = {
+      {"hexagonal lathe", Lathe({{hexR, 0.0f}, {hexR, 1.5f}}, 6, 30.0f), PolygonArea(6, hexR) * 1.5f, 1e-4f},
+      {"cone lathe", Lathe({{0.0f, 0.0f}, {coneR, 0.6f}}, 64), kPi * coneR * coneR * 0.6f / 3.0f, 0.01f},
+      {"oval lathe", Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 64, 0.0f, 1.0f, 0.5f), kPi * 0.1f * 0.05f, 0.01f},
+      {"rounded box", RoundedBox(in + glm::vec3(2.0f * rr), rr, 8), roundedBoxVolume, 0.01f},
+      {"square box", RoundedBox({1.0f, 2.0f, 3.0f}, 1e-4f, 1), 6.0f, 1e-3f},
+      {"straight tube", Tube({{{0, 0, 0}, 0.05f, 0.05f}, {{0, 0, 1}, 0.05f, 0.05f}}, {48, 0, {0, 1, 0}, TubeEnd::Round, TubeEnd::Round, 16, 0}),
+       kPi * 0.05f * 0.05f * 1.0f + 4.0f / 3.0f * kPi * 0.05f * 0.05f * 0.05f, 0.01f},
+      {"flat-ended tube", Tube({{{0, 0, 0}, 0.1f, 0.05f}, {{1, 0, 0}, 0.1f, 0.05f}}, {64, 0, {0, 1, 0}, TubeEnd::Flat, TubeEnd::Flat, 1, 0}),
+       kPi * 0.1f * 0.05f, 0.01f},
+      {"torus", Torus(0.5f, 0.1f, 64, 32), 2.0f * kPi * kPi * 0.5f * 0.1f * 0.1f, 0.01f},
+      {"star prism", Prism(StarOutline(5, 0.1f, 0.04f), 0.02f),
+       10.0f * 0.5f * 0.1f * 0.04f * std::sin(kPi / 5.0f) * 0.02f, 1e-3f},
+      {"ball", pens::Ball(0.1f, 64, 48), 4.0f / 3.0f * kPi * 0.001f, 0.01f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShapeProblems(c.mesh), "");
+    EXPECT_NEAR(c.mesh.Volume(), c.volume, c.volume * c.relativeTolerance);
+  }
+}
+
+// A tube bent round a corner stays one closed skin.
+TEST(ShapesTest, BentTubeAlongASmoothedPathStaysClosed) {
+  const std::vector<TubePoint> joints = {
+      {{0.0f, 0.0f, 0.0f}, 0.06f, 0.06f}, {{-0.2f, 0.0f, -0.05f}, 0.06f, 0.05f}, {{-0.3f, 0.0f, -0.2f}, 0.05f, 0.05f},
+      {{-0.2f, 0.0f, -0.35f}, 0.045f, 0.045f}};
+  const Mesh m = Tube(SmoothPath(joints, 6));
+  EXPECT_EQ(ShapeProblems(m), "");
+}
+
+TEST(ShapesTest, ClosureCheckFindsHolesFlipsAndDuplicates) {
+  const Mesh box = RoundedBox({1, 1, 1}, 0.1f, 2);
+  ASSERT_TRUE(CheckClosure(box).closed());
+
+  Mesh holed = box;
+  holed.triangles.resize(holed.triangles.size() - 3);
+  EXPECT_EQ(CheckClosure(holed).openEdges, 3u);
+
+  Mesh flipped = box;
+  std::swap(flipped.triangles[1], flipped.triangles[2]);
+  EXPECT_FALSE(CheckClosure(flipped).closed());
+
+  Mesh doubled = box;
+  doubled.triangles.insert(doubled.triangles.end(), box.triangles.begin(), box.triangles.begin() + 3);
+  EXPECT_GT(CheckClosure(doubled).overusedEdges, 0u);
+
+  // Split vertices (hard normals) do not open the surface: points count, not indices.
+  Mesh shaded = box;
+  ApplyCreaseNormals(shaded, 30.0f);
+  EXPECT_GT(shaded.vertices.size(), box.vertices.size());
+  EXPECT_TRUE(CheckClosure(shaded).closed());
+}
+
+TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
+  Mesh hex = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 6, 30.0f);
+  Mesh round = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 28);
+  ApplyCreaseNormals(hex, 40.0f);
+  ApplyCreaseNormals(round, 40.0f);
+  ASSERT_EQ(hex.normals.size(), hex.vertices.size());
+  for (std::size_t i = 0; i < hex.triangles.size(); i += 3) {
+    const auto& v = hex.vertices;
+    const std::uint32_t a = hex.triangles[i], b = hex.triangles[i + 1], c = hex.triangles[i + 2];
+    const glm::vec3 face = glm::normalize(glm::cross(v[b] - v[a], v[c] - v[a]));
+    for (std::uint32_t k : {a, b, c}) EXPECT_GT(glm::dot(hex.normals[k], face), 0.999f);
+  }
+  // On the barrel's side the normal is near the radial direction, nearer
+  // than to either face beside it (half a side's turn away).
+  std::size_t sideCorners = 0;
+  for (std::size_t i = 0; i < round.vertices.size(); ++i) {
+    const glm::vec3 radial(round.vertices[i].x, 0.0f, round.vertices[i].z);
+    if (std::abs(round.normals[i].y) > 0.5f) continue;  // a disc's corner
+    ++sideCorners;
+    EXPECT_GT(glm::dot(round.normals[i], glm::normalize(radial)), std::cos(kPi / 28.0f * 0.5f));
+  }
+  EXPECT_EQ(sideCorners, 2u * 28u);
+}
+
+TEST(ShapesTest, DegenerateInputsLogAndGiveNothing) {
+  EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).triangles.empty());
+  EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).triangles.empty());
+  EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).triangles.empty());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "ProgramRun.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+// A thousand games in a row by the bot: every one starts, ends and is saved,
+// and nothing logs an error or a warning on the way.
+TEST(AutoplayReliabilityTest, AThousandBotGamesAreAllPlayedAndSaved) {
+  TempDataDir data("reliability");
+  const ProgramResult r =
+      RunGame("--headless --autoplay --games 1000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
+
+  std::ifstream lines(data.path / "analytics.jsonl");
+  int started = 0, finished = 0;
+  long total = 0;
+  int best = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["event"] == "game_started") {
+      ++started;
+      continue;
+    }
+    ++finished;
+    const std::string level = event["level"];
+    const int count = std::stoi(level.substr(level.find('_') + 1));
+    EXPECT_GE(count, 1);
+    total += count;
+    best = std::max(best, count);
+  }
+  EXPECT_EQ(finished, 1000);
+  EXPECT_GE(started, finished);
+  EXPECT_LE(started, finished + 1);
+
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.GetInt("PREF_ALL_LEVEL"), total) << "every game's count is in the total";
+  EXPECT_EQ(saved.GetInt("PREF_HIGH_LEVEL"), best);
+}
+
+TEST(AutoplayReliabilityTest, TheSameSeedPlaysTheSameGames) {
+  TempDataDir a("replay-a"), b("replay-b");
+  for (const TempDataDir* d : {&a, &b})
+    ASSERT_EQ(RunGame("--headless --autoplay --games 20 --seed 77 --data-dir '" + d->path.string() + "'").exitCode, 0);
+  auto slurp = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(slurp(a.path / "analytics.jsonl"), slurp(b.path / "analytics.jsonl"));
+  EXPECT_EQ(slurp(a.path / "prefs.json"), slurp(b.path / "prefs.json"));
+  EXPECT_FALSE(slurp(a.path / "analytics.jsonl").empty());
+}
+
+}  // namespace
