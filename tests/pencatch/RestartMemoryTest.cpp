@@ -1,0 +1,41 @@
+// Restarting the game screen again and again must not grow the program.
+#include "GameFixture.h"
+
+#include <fstream>
+
+#include "diagnostics/bot/AutoPlayer.h"
+
+namespace {
+
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;  // its quarantine holds freed memory on purpose
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+class RestartMemoryTest : public GameFixture {};
+
+TEST_F(RestartMemoryTest, AHundredRestartsCostNoMoreThanTen) {
+  auto bot = std::make_unique<bot::AutoPlayer>(0.9f);
+  bot::AutoPlayer* player = bot.get();
+  eng::input::Input::Of(engine)->SetSource(std::move(bot));
+  auto playUntil = [&](int games) {
+    return RunUntil([&] { return player->stats().gamesFinished >= games; }, games * 60 * 120) > 0;
+  };
+  ASSERT_TRUE(playUntil(10));
+  const long afterTen = ResidentBytes();
+  ASSERT_TRUE(playUntil(100));
+  const long afterHundred = ResidentBytes();
+  EXPECT_EQ(engine.FindObjectsOfType<PenCatchGameManager>(true).size(), 1u);
+  if (kUnderAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";
+  EXPECT_LE(afterHundred - afterTen, 1L << 20) << "after 10: " << afterTen << " bytes, after 100: " << afterHundred;
+}
+
+}  // namespace
