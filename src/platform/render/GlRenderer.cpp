@@ -108,6 +108,7 @@ void GlRenderer::DrawFrame(Engine& engine) {
   screenH_ = size.y;
   blend_ = -1;
   program_ = 0;
+  depthWritten_ = false;
 
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Viewport(0, 0, screenW_, screenH_);
@@ -128,6 +129,8 @@ void GlRenderer::DrawFrame(Engine& engine) {
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(x, y, w, h);
     gl_.DepthMask(GL_TRUE);
+    // A camera that keeps the depth of the one before may test against it.
+    depthWritten_ = depthWritten_ && pass.camera->clearFlags == Camera::Clear::Nothing;
     if (pass.camera->clearFlags == Camera::Clear::Color) {
       const glm::vec4& c = pass.camera->backgroundColor;
       gl_.ClearColor(c.r, c.g, c.b, 1.0f);
@@ -245,9 +248,14 @@ void GlRenderer::DrawList(const eng::render::DrawList& list, const glm::mat4& vi
     gl_.UniformMatrix4fv(quadProgram_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
     gl_.BindVertexArray(quadVao_);
     UseBlend(first.blend);
-    // Blended quads test against what meshes drew but leave the depth alone.
-    gl_.Enable(GL_DEPTH_TEST);
-    gl_.DepthFunc(GL_LEQUAL);
+    // Blended quads test against what meshes drew but leave the depth alone;
+    // with no mesh drawn yet in this pass there is nothing to test against.
+    if (depthWritten_) {
+      gl_.Enable(GL_DEPTH_TEST);
+      gl_.DepthFunc(GL_LEQUAL);
+    } else {
+      gl_.Disable(GL_DEPTH_TEST);
+    }
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_CULL_FACE);
     BindTexture(first.texture);
@@ -342,6 +350,7 @@ void GlRenderer::DrawMesh(const DrawItem& item) {
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.DepthMask(transparent ? GL_FALSE : GL_TRUE);
+  if (!transparent) depthWritten_ = true;
   if (mat.cullBackFaces)
     gl_.Enable(GL_CULL_FACE);
   else
@@ -370,6 +379,10 @@ bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& he
               rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row));
   for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // a screenshot is opaque
   return true;
+}
+
+void GlRenderer::WaitForGpu() {
+  if (ok_) gl_.Finish();
 }
 
 bool GlRenderer::SaveScreenshot(const std::string& path) {

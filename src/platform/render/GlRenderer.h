@@ -33,6 +33,8 @@ class GlRenderer : public RenderService {
   // The last drawn frame, RGBA with row 0 at the top.
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   bool SaveScreenshot(const std::string& path);
+  // Waits until the GPU has finished everything asked of it (for timings).
+  void WaitForGpu();
 
   FrameBuilder& builder() { return builder_; }
   Window& window() { return window_; }
@@ -61,6 +63,7 @@ class GlRenderer : public RenderService {
   SceneLight light_;
   glm::mat4 viewProjection_{1.0f};
   int blend_ = -1;
+  bool depthWritten_ = false;  // an opaque mesh has drawn into this pass's depth
   GLuint program_ = 0;
   int screenW_ = 0, screenH_ = 0;
 };

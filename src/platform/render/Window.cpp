@@ -26,6 +26,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Error(fmt::format("Window: the video system did not start ({})", SDL_GetError()));
     return nullptr;
   }
+  // The GL library stays loaded for the whole run (SDL would unload it with
+  // each window): unloading Mesa's driver strands its lasting allocations,
+  // which would then read as leaks, and reopening it is slow.
+  static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!glLoaded) Log::Warning(fmt::format("Window: the GL library did not load ahead ({})", SDL_GetError()));
   std::unique_ptr<Window> w(new Window());
   const char* driver = SDL_GetCurrentVideoDriver();
   w->driver_ = driver ? driver : "";
@@ -82,7 +87,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video system (and the GL library with it) stays up until the process ends.
 }
 
 glm::ivec2 Window::drawableSize() const {
