@@ -1,6 +1,7 @@
 #include "platform/render/ButtonInput.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/CameraOrder.h"
 #include "platform/render/Renderer.h"
 
@@ -53,6 +54,20 @@ bool ButtonInput::ReleaseAt(Engine&, const glm::vec2& screenPoint) {
   const bool over = b->HitTest(screenPoint);
   b->Release(over);
   return over;
+}
+
+void ButtonInput::AfterSequences(Engine& engine) {
+  if (!followTouches) return;
+  const input::Input* in = input::Input::Of(engine);
+  if (!in || in->touchCount() == 0) return;
+  const input::Touch& t = in->GetTouch(0);
+  switch (t.phase) {
+    case input::TouchPhase::Began: PressAt(engine, t.position); break;
+    case input::TouchPhase::Ended: ReleaseAt(engine, t.position); break;
+    case input::TouchPhase::Canceled: Cancel(); break;
+    case input::TouchPhase::Moved:
+    case input::TouchPhase::Stationary: break;
+  }
 }
 
 void ButtonInput::Cancel() {

@@ -2,7 +2,10 @@
 // Routes presses at screen points to the toolkit buttons: the topmost button
 // under the point takes the press (the camera that draws last, then the
 // higher sorting order, then the nearer one), and the release that follows
-// decides whether it was a click. The touch input calls these for finger 0.
+// decides whether it was a click. Each frame it follows the first touch of the
+// platform's touch list (after the frame's components have run, so the
+// snapshot is taken whatever order the services were added in); tests and
+// tools may also press and release by hand.
 #include <glm/vec2.hpp>
 
 #include "platform/engine/EngineService.h"
@@ -22,6 +25,10 @@ class ButtonInput : public EngineService {
   bool ReleaseAt(Engine& engine, const glm::vec2& screenPoint);
   void Cancel();
   Button* pressed() const { return pressed_.Get(); }
+
+  // Off: only presses made by hand reach the buttons.
+  bool followTouches = true;
+  void AfterSequences(Engine& engine) override;
 
  private:
   Ref<Button> pressed_;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedTouchSource.h"
 #include "platform/render/ButtonInput.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PixelPerfectCamera.h"
@@ -120,6 +122,21 @@ TEST_F(ButtonTest, SpriteNamesSwapWhilePressedUnlessCleared) {
   EXPECT_EQ(sprite->CurrentSpriteName(), "face_down");
   input->ReleaseAt(engine, {375, 667});
   EXPECT_EQ(sprite->CurrentSpriteName(), "face");
+}
+
+}  // namespace
+
+namespace {
+
+// The same tap, but from the platform's touch list as the player makes it.
+TEST_F(ButtonTest, AScriptedTapOnTheTouchListClicksTheButton) {
+  eng::input::TouchScript script;
+  script.Tap(3, 0, {375, 667}).Tap(10, 0, {20, 20}).Drag(20, 0, {375, 667}, {375, 60}, 5);
+  engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(script));
+  AddButton("play", {0, 0, 0});
+  for (int i = 0; i < 40; ++i) engine.Step(kFrame);
+  // Only the first tap: the second misses and the drag lets go elsewhere.
+  EXPECT_EQ(clicked, std::vector<std::string>{"play"});
 }
 
 }  // namespace
