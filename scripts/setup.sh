@@ -7,7 +7,7 @@ packages=(
   # toolchain
   build-essential cmake ninja-build clang-14 libclang-rt-14-dev pkg-config
   # engine libraries
-  libsdl2-dev libsdl2-ttf-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libgles-dev libstb-dev fonts-dejavu-core
   libbullet-dev libbox2d-dev
   libopenal-dev libsndfile1-dev
   libssl-dev

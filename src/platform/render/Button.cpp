@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/BaseSprite.h"
 #include "platform/render/CameraOrder.h"
 #include "platform/render/Renderer.h"
@@ -45,6 +46,10 @@ bool Button::HitTest(const glm::vec2& screenPoint, float* distance) const {
   if (customHitArea_) {
     lo = hitCenter_ - hitSize_ * 0.5f;
     hi = hitCenter_ + hitSize_ * 0.5f;
+  } else if (const auto* box = gameObject().GetComponent<BoxCollider>(); box && box->enabled()) {
+    // The button's collider, as the screens size it.
+    lo = glm::vec2(box->center() - box->size() * 0.5f);
+    hi = glm::vec2(box->center() + box->size() * 0.5f);
   } else {
     const auto* r = gameObject().GetComponent<Renderer>();
     if (!r) return false;

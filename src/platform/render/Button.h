@@ -1,6 +1,7 @@
 #pragma once
-// The toolkit button: a press on its area (the bounds of the sprite or text
-// on its object, or an area set by hand) grows it to targetScale over
+// The toolkit button: a press on its area (an area set by hand, else the box
+// collider on its object, else the bounds of its sprite or text; x and y in
+// the object's local space) grows it to targetScale over
 // scaleTime; releasing it over the area is a click, which calls every click
 // listener and sends messageName to the target object's message receivers.
 // After a click it ignores presses for pressedWaitTime. It runs on unscaled
@@ -51,8 +52,7 @@ class Button : public Component {
 
   std::vector<std::function<void()>> clickListeners;
 
-  // The pressable area in local space; without one, the bounds of the
-  // object's sprite or text.
+  // The pressable area in local space, over the collider and the bounds.
   void SetHitArea(const glm::vec2& center, const glm::vec2& size);
   void ClearHitArea() { customHitArea_ = false; }
 

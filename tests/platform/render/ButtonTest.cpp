@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/ButtonInput.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/PixelPerfectCamera.h"
@@ -127,6 +128,18 @@ TEST_F(ButtonTest, SpriteNamesSwapWhilePressedUnlessCleared) {
 }  // namespace
 
 namespace {
+
+TEST_F(ButtonTest, TheButtonsColliderDecidesWhereItCanBePressed) {
+  auto& b = AddButton("wide", {0, 0, 0});
+  auto& box = b.gameObject().AddComponent<eng::BoxCollider>(glm::vec3(400, 100, 10), glm::vec3(100, 0, 0));
+  engine.Step(kFrame);
+  Tap({375 + 250, 667});  // beyond the face's 100 units, within the collider's 300
+  EXPECT_EQ(clicked.size(), 1u);
+  box.SetEnabled(false);  // back to the face
+  for (int i = 0; i < 20; ++i) engine.Step(kFrame);
+  Tap({375 + 250, 667});
+  EXPECT_EQ(clicked.size(), 1u);
+}
 
 // The same tap, but from the platform's touch list as the player makes it.
 TEST_F(ButtonTest, AScriptedTapOnTheTouchListClicksTheButton) {
