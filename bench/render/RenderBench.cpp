@@ -121,10 +121,10 @@ void BM_LayOut1000Glyphs(benchmark::State& state) {
     state.SkipWithError("no font");
     return;
   }
-  std::string text;
+  // Twenty lines of fifty characters: 1,000 glyphs.
   const std::string line = "Catch the pen when it falls into the hand! 0123456";
-  while (text.size() < 1000) text += line.substr(0, std::min<std::size_t>(line.size(), 1000 - text.size() - 1)) + "\n";
-  text.resize(1000);
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += (i ? "\n" : "") + line;
   r::TextStyle style;
   style.fontSize = 32;
   style.anchor = r::Anchor::MiddleCenter;
