@@ -35,17 +35,17 @@ void AddRect(std::vector<FillTriangle>& out, glm::vec2 lo, glm::vec2 hi, float w
 
 }  // namespace
 
-std::vector<FillTriangle> BuildFill(const FillSpec& spec, float w, float h) {
+std::vector<FillTriangle> BuildFill(const FillSettings& settings, float w, float h) {
   std::vector<FillTriangle> out;
-  const float amount = std::clamp(spec.amount, 0.0f, 1.0f);
+  const float amount = std::clamp(settings.amount, 0.0f, 1.0f);
   if (amount <= 0.0f || w <= 0.0f || h <= 0.0f) return out;
-  const int origin = spec.origin & 3;
-  if (spec.method == FillMethod::Horizontal) {
+  const int origin = settings.origin & 3;
+  if (settings.method == FillMethod::Horizontal) {
     const float fw = w * amount;
     origin % 2 == 0 ? AddRect(out, {0, 0}, {fw, h}, w, h) : AddRect(out, {w - fw, 0}, {w, h}, w, h);
     return out;
   }
-  if (spec.method == FillMethod::Vertical) {
+  if (settings.method == FillMethod::Vertical) {
     const float fh = h * amount;
     origin % 2 == 0 ? AddRect(out, {0, 0}, {w, fh}, w, h) : AddRect(out, {0, h - fh}, {w, h}, w, h);
     return out;
@@ -54,14 +54,14 @@ std::vector<FillTriangle> BuildFill(const FillSpec& spec, float w, float h) {
   // The point the sweep turns around, the direction it starts from and how far it can go.
   glm::vec2 centre, start;
   float range;
-  const float turn = spec.clockwise ? 1.0f : -1.0f;  // start lies this way round from the inward direction
-  if (spec.method == FillMethod::Radial90) {
+  const float turn = settings.clockwise ? 1.0f : -1.0f;  // start lies this way round from the inward direction
+  if (settings.method == FillMethod::Radial90) {
     const glm::vec2 corners[4] = {{0, 0}, {0, h}, {w, h}, {w, 0}};
     const glm::vec2 inward[4] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
     centre = corners[origin];
     start = Rotate(glm::normalize(inward[origin]), turn * glm::quarter_pi<float>());
     range = glm::half_pi<float>();
-  } else if (spec.method == FillMethod::Radial180) {
+  } else if (settings.method == FillMethod::Radial180) {
     const glm::vec2 middles[4] = {{w * 0.5f, 0}, {0, h * 0.5f}, {w * 0.5f, h}, {w, h * 0.5f}};
     const glm::vec2 inward[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     centre = middles[origin];
@@ -74,7 +74,7 @@ std::vector<FillTriangle> BuildFill(const FillSpec& spec, float w, float h) {
     range = glm::two_pi<float>();
   }
   // Clockwise (y up) is the negative turning sense.
-  const float sense = spec.clockwise ? -1.0f : 1.0f;
+  const float sense = settings.clockwise ? -1.0f : 1.0f;
   const float sweep = amount * range;
   const float startAngle = std::atan2(start.y, start.x);
 

@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 //   Radial90: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right (the corner it turns around).
 //   Radial180: 0 bottom, 1 left, 2 top, 3 right (the edge whose middle it turns around).
 //   Radial360: 0 bottom, 1 right, 2 top, 3 left (where the sweep starts).
-struct FillSpec {
+struct FillSettings {
   FillMethod method = FillMethod::Radial360;
   int origin = 0;
   float amount = 1.0f;   // 0..1
@@ -30,7 +30,7 @@ struct FillTriangle {
 };
 
 // Triangles covering the filled part of a w × h rectangle.
-std::vector<FillTriangle> BuildFill(const FillSpec& spec, float width, float height);
+std::vector<FillTriangle> BuildFill(const FillSettings& settings, float width, float height);
 // The area they cover.
 float FillArea(const std::vector<FillTriangle>& triangles);
 

@@ -56,9 +56,9 @@ void OverlayImage::Collect(DrawList& list, const glm::vec2& canvas, float k, int
   const glm::vec2 lo = pivotAt + (glm::vec2(r.x, r.y) - pivotAt) * glm::vec2(s);
   const glm::vec2 size = glm::vec2(r.width, r.height) * glm::vec2(s);
 
-  FillSpec spec = fill;
-  if (type == Type::Simple) spec = FillSpec{FillMethod::Horizontal, 0, 1.0f, true};
-  const std::vector<FillTriangle> tris = BuildFill(spec, std::abs(size.x), std::abs(size.y));
+  FillSettings settings = fill;
+  if (type == Type::Simple) settings = FillSettings{FillMethod::Horizontal, 0, 1.0f, true};
+  const std::vector<FillTriangle> tris = BuildFill(settings, std::abs(size.x), std::abs(size.y));
   if (tris.empty()) return;
   const std::uint32_t packed = PackColor(c);
   // Each triangle goes in as a quad whose last corner repeats the third.

@@ -43,7 +43,7 @@ class OverlayImage : public Component, public ColorTarget {
   std::shared_ptr<OverlaySprite> sprite;
   std::shared_ptr<Material> material;  // its colour tints; its named values are for transition effects
   Type type = Type::Simple;
-  FillSpec fill;
+  FillSettings fill;
   bool preserveAspect = false;
 
   glm::vec4 GetColor() const override { return color_; }

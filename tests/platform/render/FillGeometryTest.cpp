@@ -9,7 +9,7 @@ namespace {
 using eng::render::BuildFill;
 using eng::render::FillArea;
 using eng::render::FillMethod;
-using eng::render::FillSpec;
+using eng::render::FillSettings;
 
 // For every fill kind, origin and direction, the covered area grows in
 // proportion to the amount for the straight fills, and for the radial fills
@@ -19,7 +19,7 @@ TEST(FillGeometryTest, AFullFillCoversThePictureAndAnEmptyOneNothing) {
                        FillMethod::Radial360})
     for (int origin = 0; origin < 4; ++origin)
       for (bool clockwise : {true, false}) {
-        FillSpec s{m, origin, 1.0f, clockwise};
+        FillSettings s{m, origin, 1.0f, clockwise};
         EXPECT_NEAR(FillArea(BuildFill(s, 32.0f, 56.0f)), 32.0f * 56.0f, 1e-2f) << static_cast<int>(m) << origin;
         s.amount = 0.0f;
         EXPECT_TRUE(BuildFill(s, 32.0f, 56.0f).empty());
@@ -39,7 +39,7 @@ TEST(FillGeometryTest, RadialFillsOfASquareGrowWithTheAngle) {
                         Case{FillMethod::Radial360, 0.875f, 0.875f}, Case{FillMethod::Radial90, 0.5f, 0.5f},
                         Case{FillMethod::Radial180, 0.5f, 0.5f}, Case{FillMethod::Radial180, 0.25f, 0.125f}})
     for (int origin = 0; origin < 4; ++origin) {
-      const FillSpec s{c.method, origin, c.amount, origin % 2 == 0};
+      const FillSettings s{c.method, origin, c.amount, origin % 2 == 0};
       EXPECT_NEAR(FillArea(BuildFill(s, 10.0f, 10.0f)), 100.0f * c.share, 1e-3f)
           << static_cast<int>(c.method) << " origin " << origin << " amount " << c.amount;
     }
@@ -48,7 +48,7 @@ TEST(FillGeometryTest, RadialFillsOfASquareGrowWithTheAngle) {
 TEST(FillGeometryTest, TheSweepStartsAtItsOriginAndTurnsTheWayAsked) {
   // A quarter of a 360 fill from the bottom: clockwise it covers the lower-left
   // quarter, counter-clockwise the lower-right.
-  auto centroid = [](const FillSpec& s) {
+  auto centroid = [](const FillSettings& s) {
     glm::vec2 sum(0.0f);
     float area = 0.0f;
     for (const auto& t : BuildFill(s, 10.0f, 10.0f)) {
