@@ -1,0 +1,67 @@
+#include "content/models/PenShapes.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/models/Lathe.h"
+#include "content/models/RingSweep.h"
+#include "content/models/RoundedBox.h"
+
+namespace content::models::pens {
+
+void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, const Profile& profile, int sides,
+            float phaseDegrees) {
+  out.Add(part, color, Lathe(profile, sides, phaseDegrees));
+}
+
+eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows) {
+  std::vector<Ring> rings;
+  for (const glm::vec3& r : rows) {
+    Ring ring;
+    ring.centre = {0.0f, r.x, 0.0f};
+    // Four points at 45 degrees off the axes land on the rectangle's corners.
+    ring.radiusU = r.y * glm::root_two<float>();
+    ring.radiusV = r.z * glm::root_two<float>();
+    rings.push_back(ring);
+  }
+  eng::render::Mesh m = SweepRings(rings, 4, glm::quarter_pi<float>());
+  m.name = "RectSection";
+  return m;
+}
+
+eng::render::Mesh Ball(float radius, int sides, int rings) {
+  Profile p;
+  for (int i = 0; i <= rings; ++i) {
+    const float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);
+    p.push_back({radius * std::sin(phi), -radius * std::cos(phi)});
+  }
+  p.front().x = p.back().x = 0.0f;
+  return Lathe(p, sides);
+}
+
+void Clip(PartBuilder& out, const glm::vec4& color, float barrelRadius, float top, float length, bool ballEnd) {
+  const float a = glm::radians(kClipAngleDegrees);
+  // The lathe's angles run from +x towards -z.
+  const glm::vec3 outward(std::cos(a), 0.0f, -std::sin(a));
+  const glm::vec3 across = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), outward);
+  const auto place = [&](float radial, float y) {
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(across, 0.0f);
+    m[1] = glm::vec4(0.0f, 1.0f, 0.0f, 0.0f);
+    m[2] = glm::vec4(outward, 0.0f);
+    m[3] = glm::vec4(outward * radial + glm::vec3(0.0f, y, 0.0f), 1.0f);
+    return m;
+  };
+  const float width = 0.032f, thick = 0.016f, gap = 0.012f;
+  const float barAt = barrelRadius + gap + thick * 0.5f;
+  out.Add("clip", color, RoundedBox({width, length, thick}, 0.006f, 2), place(barAt, top - length * 0.5f));
+  // The root bridges the gap back into the barrel.
+  const float rootDepth = gap + thick + barrelRadius * 0.3f;
+  out.Add("clip", color, RoundedBox({width * 1.1f, 0.07f, rootDepth}, 0.008f, 2),
+          place(barrelRadius + gap + thick - rootDepth * 0.5f, top - 0.035f));
+  if (ballEnd) out.Add("clip", color, Ball(thick * 0.9f, 12, 8), place(barAt + 0.004f, top - length));
+}
+
+}  // namespace content::models::pens

@@ -1,0 +1,166 @@
+// model_preview: draws the game's models so they can be looked at.
+//
+//   SDL_VIDEODRIVER=offscreen model_preview grid.png
+//       every pen (three rows, numbered by kind) and every hand skin, open
+//       and closed, under an orthographic camera.
+//   SDL_VIDEODRIVER=offscreen model_preview game.png --game-view 3 [--closed]
+//       the hand in skin 3 and a pen as the game's camera shows them: the
+//       hand 5.61 in front of a perspective camera and 0.9 below it, the pen
+//       1.9 above the hand (or held in the fist with --closed).
+#include <cstdio>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <glm/glm.hpp>
+
+#include "content/models/HandMeshes.h"
+#include "content/models/PenMeshes.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/Window.h"
+
+namespace r = eng::render;
+namespace m = content::models;
+
+namespace {
+
+eng::GameObject& AddModel(eng::Engine& engine, const std::string& name, const m::ColoredParts& parts,
+                          const glm::vec3& at, const glm::vec3& euler, eng::GameObject* parent = nullptr) {
+  auto& root = engine.CreateObject(name, parent);
+  root.transform().SetLocalPosition(at);
+  root.transform().SetLocalEulerAngles(euler);
+  for (const m::ColoredPart& part : parts) {
+    auto& o = engine.CreateObject(part.mesh->name, &root);
+    auto& mr = o.AddComponent<r::MeshRenderer>();
+    mr.mesh = part.mesh;
+    auto material = std::make_shared<r::Material>(part.mesh->name, r::ShaderKind::Lit);
+    material->color = part.color;
+    mr.SetSharedMaterial(material);
+  }
+  return root;
+}
+
+void AddLabel(eng::Engine& engine, const std::string& text, const glm::vec3& at, float size) {
+  auto& o = engine.CreateObject("Label");
+  o.transform().SetPosition(at);
+  auto& t = o.AddComponent<r::TextMesh>();
+  t.SetFontSize(32);
+  t.SetCharacterSize(size);
+  t.SetAnchor(r::Anchor::UpperCenter);
+  t.SetAlignment(r::TextAlignment::Center);
+  t.SetColor({0.2f, 0.22f, 0.3f, 1.0f});
+  t.SetText(text);
+}
+
+void AddLight(eng::Engine& engine) {
+  auto& sun = engine.CreateObject("Sun");
+  sun.transform().SetEulerAngles({40.0f, 25.0f, 0.0f});
+  sun.AddComponent<r::DirectionalLight>().intensity = 0.85f;
+}
+
+// Pens in three rows of ten, then the open hands, then the closed ones.
+void BuildGrid(eng::Engine& engine, float aspect, const glm::vec3& penTurn) {
+  const float cell = 1.7f, penRow = 2.6f, handRow = 1.8f;
+  const float width = 10.0f * cell;
+  const float height = 3.0f * penRow + 2.0f * handRow + 0.4f;
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -30.0f});
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = std::max(height, width / aspect) * 0.5f;
+  cam.backgroundColor = {0.93f, 0.93f, 0.9f, 1.0f};
+  AddLight(engine);
+
+  float top = height * 0.5f;
+  for (int kind = 0; kind < m::kPenKindCount; ++kind) {
+    const int row = kind / 10, col = kind % 10;
+    const float x = -width * 0.5f + cell * (static_cast<float>(col) + 0.5f);
+    const float y = top - penRow * (static_cast<float>(row) + 0.42f);
+    AddModel(engine, "Pen", m::BuildPenMesh(kind), {x, y, 0.0f}, penTurn);
+    std::string name = m::PenLook(kind).name;
+    for (char& c : name)
+      if (c == '_') c = ' ';
+    AddLabel(engine, fmt::format("{} {}", kind, name), {x, y - 1.02f, -1.0f}, 0.045f);
+  }
+  top -= 3.0f * penRow;
+  const float handCell = width / 8.0f;
+  for (int closed = 0; closed < 2; ++closed)
+    for (int skin = 0; skin < m::kHandSkinCount; ++skin) {
+      const float x = -width * 0.5f + handCell * (static_cast<float>(skin) + 0.5f);
+      const float y = top - handRow * (static_cast<float>(closed) + 0.45f);
+      AddModel(engine, "Hand", m::BuildHandMesh(closed != 0, skin), {x - 0.1f, y, 0.0f}, {12.0f, 0.0f, 0.0f});
+      if (closed) AddLabel(engine, fmt::format("{} {}", skin, m::HandSkinLook(skin).name), {x, y - 0.7f, -1.0f}, 0.05f);
+    }
+}
+
+// The hand and a pen as the game's camera sees them.
+void BuildGameView(eng::Engine& engine, int skin, bool closed, int pen, float fov) {
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.SetTag("MainCamera");
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.fieldOfView = fov;
+  cam.backgroundColor = {0.98f, 0.9f, 0.72f, 1.0f};
+  AddLight(engine);
+  const glm::vec3 handAt(0.0f, -0.9f, 5.61f);
+  AddModel(engine, "Hand", m::BuildHandMesh(closed, skin), handAt, glm::vec3(0.0f), &camObj);
+  const glm::vec3 penAt = closed ? handAt : handAt + glm::vec3(0.0f, 1.9f, 0.0f);
+  AddModel(engine, "Pen", m::BuildPenMesh(pen), penAt, glm::vec3(0.0f), &camObj);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws the pen-catch models to a PNG (run with SDL_VIDEODRIVER=offscreen)"};
+  std::string output = "model_preview.png";
+  int width = 2400, height = 1700;
+  int gameSkin = -1, pen = 0;
+  bool closed = false;
+  float fov = 60.0f;
+  glm::vec3 penTurn(10.0f, 25.0f, 0.0f);
+  app.add_option("output", output, "PNG file to write");
+  app.add_option("--width", width, "picture width in pixels");
+  app.add_option("--height", height, "picture height in pixels");
+  app.add_option("--game-view", gameSkin, "draw the game's view of this hand skin instead of the grid");
+  app.add_option("--pen", pen, "pen kind for the game view");
+  app.add_flag("--closed", closed, "game view: the hand closed on the pen");
+  app.add_option("--fov", fov, "game view: the camera's vertical field of view");
+  app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
+  CLI11_PARSE(app, argc, argv);
+
+  const bool gameView = gameSkin >= 0;
+  r::WindowOptions options;
+  options.title = "Model preview";
+  options.fitToDesktop = false;
+  options.resizable = false;
+  options.designWidth = gameView ? 750 : width;
+  options.designHeight = gameView ? 1334 : height;
+  auto window = r::Window::Open(options);
+  if (!window) return 1;
+  int code = 0;
+  {
+    eng::Engine engine(1);
+    auto& renderer = engine.AddService<r::GlRenderer>(*window);
+    if (!renderer.ok()) return 1;
+    if (gameView)
+      BuildGameView(engine, gameSkin, closed, pen, fov);
+    else
+      BuildGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight), penTurn);
+    renderer.RequestScreenshot(2, output);
+    for (int i = 0; i < 2; ++i) {
+      window->PumpEvents();
+      engine.Step(1.0f / 60.0f);
+      window->Swap();
+    }
+    if (renderer.HasPendingScreenshots()) code = 1;
+    for (const auto& line : eng::Log::Lines())
+      if (line.level != eng::LogLevel::Info) std::fprintf(stderr, "%s\n", line.text.c_str());
+  }
+  if (code == 0) std::printf("wrote %s\n", output.c_str());
+  return code;
+}
