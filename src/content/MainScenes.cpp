@@ -1,60 +1,145 @@
-// The boot scene, the main scene with its long-lived managers, and the game
-// screen template with the title, the pen-catch managers and the result screen.
+// The boot scene; the main scene with its long-lived managers, the 2-D camera
+// and the fade; and the game screen: the 3-D pen-catch game under its camera,
+// the title, the count during play and the result screen.
+#include "audio/AudioManager.h"
 #include "content/Content.h"
 #include "content/PenCatchTemplates.h"
-#include "input/TouchHelper.h"
-#include "input/TouchManager.h"
-#include "platform/engine/Camera.h"
-#include "content/TextLabel.h"
+#include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
 #include "frame/Scene_MainGame.h"
 #include "frame/TitleScript.h"
-#include "audio/AudioManager.h"
-#include "content/ColorHolder.h"
+#include "frame/camera/CameraFitOnResize.h"
+#include "frame/camera/GlobalCameraManager.h"
 #include "frame/scene/LoadingManager.h"
+#include "frame/scene/LoadingObject.h"
 #include "frame/scene/SceneManager.h"
+#include "input/TouchHelper.h"
+#include "input/TouchManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayer.h"
 #include "pencatch/PenCatchPlayerManager.h"
 #include "pencatch/PenCatchResultManager.h"
 #include "pencatch/PenCatchUiManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Layers.h"
+#include "platform/render/Button.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/PixelPerfectCamera.h"
+#include "platform/render/SlicedSprite.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextMesh.h"
+#include "save/GameSaveData.h"
+#include "ui/SpriteController.h"
 
 namespace content {
 namespace {
 
-void BuildBootScene() {
-  eng::Engine& e = eng::Engine::Current();
-  e.CreateObject("Loading").AddComponent<Scene_Loading>();
+// The fade's cover and the loading picture draw over every screen.
+constexpr int kCoverOrder = 1000;
+
+void BuildBootScene() { eng::Engine::Current().CreateObject("Loading").AddComponent<Scene_Loading>(); }
+
+void BuildUiCamera(eng::Engine& e) {
+  auto& camObj = e.CreateObject("UICamera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -100.0f});
+  auto& ppc = camObj.AddComponent<eng::render::PixelPerfectCamera>();
+  ppc.SetNativeResolution(GlobalCameraManager::DESIGN_WIDTH, GlobalCameraManager::DESIGN_HEIGHT);
+  eng::Camera& cam = *ppc.camera();
+  cam.depth = 1.0f;
+  cam.clearFlags = eng::Camera::Clear::DepthOnly;
+  cam.cullingMask = eng::Layers::Mask(ui::kUiLayer);
+  camObj.AddComponent<GlobalCameraManager>();
+  camObj.AddComponent<CameraFitOnResize>();
+}
+
+void BuildFade(eng::Engine& e, SceneManager& scenes) {
+  auto& fadeCanvas = ui::Node("FadeCanvas", nullptr);
+  auto& loadingObj = ui::Node("Loading", &fadeCanvas);
+  auto& loading = loadingObj.AddComponent<LoadingManager>();
+  auto& cover = ui::Panel("FadeCover", &loadingObj, "white", {0.0f, 0.0f}, {2400.0f, 3200.0f}, kCoverOrder);
+  cover.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.0f});
+  cover.transform().SetLocalPosition({0.0f, 0.0f, -50.0f});
+  cover.gameObject().SetActive(false);
+  auto& picture = ui::Picture("LoadingPicture", &loadingObj, "Loading", "loading_obj_0", {0.0f, 0.0f}, kCoverOrder + 1);
+  picture.transform().SetLocalPosition({0.0f, 0.0f, -60.0f});
+  auto& pictureSprite = picture.gameObject().AddComponent<SpriteController>();
+  picture.gameObject().AddComponent<LoadingObject>().mSprite = pictureSprite.SelfRef<SpriteController>();
+  picture.gameObject().SetActive(false);
+  loading.FADE_TIME = 0.3f;
+  loading.mFadeObject = cover.gameObject().SelfRef();
+  loading.mFade = cover.InterfaceRef<eng::ColorTarget>();
+  loading.mLoading = picture.gameObject().SelfRef();
+  scenes.mLoadingManager = loading.SelfRef<LoadingManager>();
+  scenes.mFadeCanvas = fadeCanvas.SelfRef();
+  (void)e;
 }
 
 void BuildMainScene() {
   eng::Engine& e = eng::Engine::Current();
+  BuildUiCamera(e);
   auto& managers = e.CreateObject("SceneManager");
   auto& scenes = managers.AddComponent<SceneManager>();
   scenes.START_SCENE = SceneType::MAIN_GAME;
-
-  // The fade: a full-screen cover and the loading picture, over everything.
-  auto& fadeCanvas = e.CreateObject("FadeCanvas");
-  auto& loadingObj = e.CreateObject("Loading", &fadeCanvas);
-  auto& loading = loadingObj.AddComponent<LoadingManager>();
-  auto& cover = e.CreateObject("FadeCover", &loadingObj);
-  auto& coverColor = cover.AddComponent<ColorHolder>();
-  coverColor.SetColor({0.08f, 0.09f, 0.16f, 0.0f});
-  cover.SetActive(false);
-  auto& picture = e.CreateObject("LoadingPicture", &loadingObj);
-  picture.SetActive(false);
-  loading.FADE_TIME = 0.3f;
-  loading.mFadeObject = cover.SelfRef();
-  loading.mFade = coverColor.InterfaceRef<eng::ColorTarget>();
-  loading.mLoading = picture.SelfRef();
-  scenes.mLoadingManager = loading.SelfRef<LoadingManager>();
-  scenes.mFadeCanvas = fadeCanvas.SelfRef();
-
+  BuildFade(e, scenes);
   e.CreateObject("AudioManager").AddComponent<AudioManager>();
   auto& touch = e.CreateObject("TouchManager");
-  touch.AddComponent<TouchManager>();
+  auto& touchManager = touch.AddComponent<TouchManager>();
   touch.AddComponent<TouchHelper>();
+  if (auto* ui = e.Find("UICamera"))
+    touchManager.pixelPerfectCamera = ui->GetComponent<eng::render::PixelPerfectCamera>()->SelfRef<eng::render::PixelPerfectCamera>();
+}
+
+// The 3-D game: the camera looks along +z; the hand and the pens' anchor hang
+// under it, so the title can hide them all at once.
+eng::GameObject& BuildGameWorld(eng::Engine& e, eng::GameObject& root, PenCatchPlayerManager& players) {
+  auto& camera = e.CreateObject("GameCamera", &root);
+  camera.SetTag("MainCamera");
+  auto& cam = camera.AddComponent<eng::Camera>();
+  cam.fieldOfView = 60.0f;
+  cam.nearClipPlane = 0.3f;
+  cam.farClipPlane = 100.0f;
+  cam.backgroundColor = ui::kCream;
+  cam.cullingMask = eng::Layers::Mask(0);
+
+  auto& sun = e.CreateObject("Sun", &root);
+  sun.transform().SetEulerAngles({35.0f, -25.0f, 0.0f});
+  sun.AddComponent<eng::render::DirectionalLight>().intensity = 0.85f;
+
+  auto& penAnchor = e.CreateObject("PenAnchor", &camera);
+  penAnchor.transform().SetLocalPosition(
+      players.PLAYER_LOCALPOS + glm::vec3(0.0f, PenCatchPlayer::PENCIL_DROPHIGHT - PenCatchPlayer::PEN_LOCAL_HEIGHT, 0.0f));
+  players.playerTemplate = eng::Resources::LoadTemplate(kHandTemplate);
+  players.playerAnchor = root.SelfRef();
+  players.playerCamera = camera.SelfRef();
+  players.createPenAnchor = penAnchor.SelfRef();
+  for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
+    players.pens.push_back(eng::Resources::LoadTemplate(PenTemplateName(kind)));
+  return camera;
+}
+
+TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
+  auto& titleObj = ui::Node("Title", &root);
+  auto& title = titleObj.AddComponent<TitleScript>();
+  auto& titleRoot = ui::Node("TitleRoot", &titleObj);
+  ui::Picture("TitleLogo", &titleRoot, "MainUI", "title_logo_English", {0.0f, 500.0f}).SetScale(glm::vec3(0.8f));
+  auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", "label_best_English", {-80.0f, -300.0f});
+  best.SetScale(glm::vec3(0.7f));
+  ui::Label("BestCount", &titleRoot, std::to_string(GameSaveData::GetHighLevel()), {60.0f, -300.0f}, 52);
+  eng::Ref<TitleScript> self = title.SelfRef<TitleScript>();
+  ui::PictureButton("PlayButton", &titleRoot, "btn_play_English", {0.0f, -440.0f}, [self] {
+    if (auto* t = self.Get()) t->ClickPlayButton();
+  });
+  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {0.0f, -570.0f}, [self] {
+    if (auto* t = self.Get()) t->ClickSkinButton();
+  });
+  skin.gameObject().transform().SetLocalScale(glm::vec3(0.75f));
+  ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
+    if (auto* t = self.Get()) t->ClickOptionButton();
+  });
+  title.rootObj = titleRoot.SelfRef();
+  title.camera = camera.SelfRef();
+  return title;
 }
 
 void BuildMainGameScreen(eng::GameObject& root) {
@@ -62,55 +147,37 @@ void BuildMainGameScreen(eng::GameObject& root) {
   auto& driver = root.AddComponent<Scene_MainGame>();
   root.AddComponent<PenCatchGameManager>();
   auto& players = root.AddComponent<PenCatchPlayerManager>();
-
-  // The 3-D game: the camera looks along +z; the hand and the pens' anchor
-  // hang under it, so the title can hide them all at once.
-  auto& camera = e.CreateObject("GameCamera", &root);
-  camera.SetTag("MainCamera");
-  auto& cam = camera.AddComponent<eng::Camera>();
-  cam.fieldOfView = 60.0f;
-  cam.nearClipPlane = 0.3f;
-  cam.farClipPlane = 100.0f;
-  cam.backgroundColor = {0.98f, 0.93f, 0.84f, 1.0f};
-  auto& penAnchor = e.CreateObject("PenAnchor", &camera);
-  penAnchor.transform().SetLocalPosition(players.PLAYER_LOCALPOS +
-                                         glm::vec3(0.0f, PenCatchPlayer::PENCIL_DROPHIGHT - PenCatchPlayer::PEN_LOCAL_HEIGHT, 0.0f));
-  players.playerTemplate = eng::Resources::LoadTemplate(kHandTemplate);
-  players.playerAnchor = root.SelfRef();
-  players.playerCamera = camera.SelfRef();
-  players.createPenAnchor = penAnchor.SelfRef();
-  for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
-    players.pens.push_back(eng::Resources::LoadTemplate(PenTemplateName(kind)));
-
-  // Title.
-  auto& titleObj = e.CreateObject("Title", &root);
-  auto& title = titleObj.AddComponent<TitleScript>();
-  auto& titleRoot = e.CreateObject("TitleRoot", &titleObj);
-  e.CreateObject("PlayButton", &titleRoot);
-  e.CreateObject("SkinButton", &titleRoot);
-  e.CreateObject("OptionButton", &titleRoot);
-  title.rootObj = titleRoot.SelfRef();
-  title.camera = camera.SelfRef();
+  eng::GameObject& camera = BuildGameWorld(e, root, players);
+  TitleScript& title = BuildTitle(root, camera);
   driver.title = title.SelfRef<TitleScript>();
 
-  // Count display during play.
-  auto& uiObj = e.CreateObject("PenCatchUI", &root);
-  auto& ui = uiObj.AddComponent<PenCatchUiManager>();
-  auto& scoreText = e.CreateObject("ScoreText", &uiObj).AddComponent<TextLabel>();
-  ui.scoreText = scoreText.InterfaceRef<eng::TextTarget>();
+  // The count during play: the number of the pen in play.
+  auto& counter = root.AddComponent<PenCatchUiManager>();
+  auto& uiObj = ui::Node("PenCatchUI", &root);
+  ui::Picture("CountIcon", &uiObj, "MainUI", "icon_pen", {-130.0f, 520.0f});
+  auto& scoreText = ui::Label("ScoreText", &uiObj, "0", {40.0f, 520.0f}, 120);
+  counter.scoreText = scoreText.InterfaceRef<eng::TextTarget>();
   title.penCatchUIManager = uiObj.SelfRef();
+  uiObj.SetActive(false);  // shown by Play
 
-  // Result screen.
-  auto& resultObj = e.CreateObject("Result", &root);
+  // The result screen.
+  auto& resultObj = ui::Node("Result", &root);
   auto& result = resultObj.AddComponent<PenCatchResultManager>();
-  auto& resultRoot = e.CreateObject("ResultRoot", &resultObj);
-  auto& resultText = e.CreateObject("ResultScoreText", &resultRoot).AddComponent<TextLabel>();
-  e.CreateObject("NextButton", &resultRoot);
+  auto& resultRoot = ui::Node("ResultRoot", &resultObj);
+  ui::Panel("ResultPanel", &resultRoot, "panel_window", {0.0f, 120.0f}, {600.0f, 560.0f}, 0);
+  ui::Picture("ResultTitle", &resultRoot, "MainUI", "result_title_English", {0.0f, 330.0f}, 2);
+  auto& resultText = ui::Label("ResultScoreText", &resultRoot, "0", {0.0f, 150.0f}, 150, ui::kCoral);
+  ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 30.0f}, 40);
+  eng::Ref<PenCatchResultManager> resultRef = result.SelfRef<PenCatchResultManager>();
+  ui::PictureButton("NextButton", &resultRoot, "btn_next_English", {0.0f, -80.0f}, [resultRef] {
+    if (auto* r = resultRef.Get()) r->ClickNextButton();
+  });
   result.resultScoreText = resultText.InterfaceRef<eng::TextTarget>();
   result.rootObj = resultRoot.SelfRef();
   result.title = title.SelfRef<TitleScript>();
+  resultRoot.SetActive(false);  // shown when a game is over
 
-  auto& skin = e.CreateObject("SkinSelectScene", &root);
+  auto& skin = ui::Node("SkinSelectScene", &root);
   skin.SetActive(false);
 }
 

@@ -8,6 +8,9 @@
 
 #include <unistd.h>
 
+#include "app/AudioSetup.h"
+#include "app/InputSetup.h"
+#include "app/RenderSetup.h"
 #include "content/Content.h"
 #include "frame/TitleScript.h"
 #include "frame/base/StateBaseClass.h"
@@ -42,13 +45,13 @@ class GameFixture : public ::testing::Test {
     GameSaveData::ResetProcessState();
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
 
-    engine.AddService<eng::PhysicsWorld>();
+    // The program's own headless set-up, with touches from a script we write as we go.
+    AppOptions options;
+    options.headless = true;
+    ASSERT_TRUE(InstallInput(engine, options) && InstallRenderer(engine, options) && InstallAudio(engine, options));
     auto source = std::make_unique<eng::input::ScriptedTouchSource>();
     touches = source.get();
-    engine.AddService<eng::input::Input>(std::move(source));
-    engine.AddService<eng::audio::AudioService>(
-        eng::audio::AudioSettings{.clipFolder = PENCATCH_AUDIO_ASSETS_DIR, .output = eng::audio::Output::Loopback});
-    eng::tween::TweenService::Of(engine);
+    eng::input::Input::Of(engine)->SetSource(std::move(source));
     content::RegisterAll();
     engine.LoadScene(content::kBootScene);
     RunUntilNoFade();

@@ -191,7 +191,7 @@ std::vector<TubePoint> Pouch(PartBuilder& out, const glm::vec4& color, bool clos
 
 void Mitten(PartBuilder& out, const HandSkinLook& look, bool closed) {
   Palm(out, look.palm, 0.075f);
-  Pouch(out, look.fingers, closed, 0.065f, 0.25f, 0.12f, 0.95f);
+  Pouch(out, look.fingers, closed, 0.065f, 0.25f, 0.12f, closed ? 1.1f : 0.95f);
   out.Add("thumb", look.thumb, FingerTube(BonePath(ThumbJoints(closed), 0.08f, 0.08f, 0.85f)));
   Wrist(out, look.palm);
   // A fluffy cuff: three rolls round the wrist.
@@ -286,7 +286,8 @@ void Boxing(PartBuilder& out, const HandSkinLook& look, bool closed) {
   const glm::vec3 size(0.66f, 0.62f, 0.26f);
   const glm::vec3 centre(kPalmCentre.x + 0.02f, 0.0f, kGripClearRadius + 0.02f + size.z * 0.5f);
   out.Add("palm", look.palm, RoundedBox(size, 0.12f, 6), At(centre));
-  Pouch(out, look.fingers, closed, 0.1f, 0.3f, 0.15f, 0.8f);
+  // Padding makes the pouch thick: it needs more length to reach round the pen.
+  Pouch(out, look.fingers, closed, 0.1f, 0.3f, 0.15f, closed ? 1.25f : 0.8f);
   out.Add("thumb", look.thumb, FingerTube(BonePath(ThumbJoints(closed), 0.085f, 0.085f, 0.88f)));
   // The long cuff, laced up the front.
   out.Add("cuff", look.cuff, AlongX(0.36f, 0.7f, 0.25f, 0.16f, 0.22f, 0.14f, false));

@@ -22,6 +22,7 @@ bool IsActive(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHiera
 void AutoPlayer::TapAt(eng::input::SourceFrame& out, const glm::vec2& where) {
   out.touches.push_back({eng::input::TouchEvent::Kind::Down, 0, where});
   upPending_ = true;
+  lastTap_ = where;
 }
 
 bool AutoPlayer::ButtonPoint(const char* objectName, glm::vec2& where) const {
@@ -38,7 +39,7 @@ bool AutoPlayer::ButtonPoint(const char* objectName, glm::vec2& where) const {
 void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) {
   if (upPending_) {
     // Lift the finger one frame after it went down.
-    out.touches.push_back({eng::input::TouchEvent::Kind::Up, 0, glm::vec2(0.0f)});
+    out.touches.push_back({eng::input::TouchEvent::Kind::Up, 0, lastTap_});
     upPending_ = false;
     return;
   }

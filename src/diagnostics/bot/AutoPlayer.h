@@ -41,6 +41,7 @@ class AutoPlayer final : public eng::input::TouchSource {
   std::int64_t waitUntil_ = 0;     // no decision before this frame
   std::int64_t tapFrame_ = -1;     // planned tap for the pen in play
   bool upPending_ = false;
+  glm::vec2 lastTap_{0.0f};  // where the finger lifts
   const void* plannedPen_ = nullptr;  // the pen object the plan is for
   bool resultSeen_ = false;
 };
