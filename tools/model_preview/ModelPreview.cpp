@@ -86,7 +86,7 @@ void BuildGrid(eng::Engine& engine, float aspect, const glm::vec3& penTurn) {
     std::string name = m::PenLook(kind).name;
     for (char& c : name)
       if (c == '_') c = ' ';
-    AddLabel(engine, fmt::format("{} {}", kind, name), {x, y - 1.02f, -1.0f}, 0.045f);
+    AddLabel(engine, fmt::format("{} {}", kind, name), {x, y - 1.02f, -1.0f}, 0.038f);
   }
   top -= 3.0f * penRow;
   const float handCell = width / 8.0f;

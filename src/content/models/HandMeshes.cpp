@@ -155,8 +155,8 @@ Digits FingersAndThumb(PartBuilder& out, const HandSkinLook& look, bool closed, 
     d.fingers.push_back(BonePath(FingerJoints(f, closed, r), r, r, 0.86f));
     out.Add("fingers", look.fingers, FingerTube(d.fingers.back()));
   }
-  const float t = 0.066f * scale;
-  d.thumb = BonePath(ThumbJoints(closed), t * 1.15f, t * 1.15f, 0.85f);
+  const float t = kThumbRadius * scale;
+  d.thumb = BonePath(ThumbJoints(closed), t, t, 0.85f);
   out.Add("thumb", look.thumb, FingerTube(d.thumb));
   return d;
 }
@@ -178,7 +178,6 @@ void Glove(PartBuilder& out, const HandSkinLook& look, bool closed) {
   out.Add("cuff", look.cuff, AlongX(0.42f, 0.68f, 0.2f, 0.1f, 0.24f, 0.14f, false));
   out.Add("pattern", look.pattern, Torus(0.23f, 0.022f, 40, 10), CuffRing(0.68f, 0.6f));
 }
-
 
 // The four fingers as one pouch, and the thumb.
 std::vector<TubePoint> Pouch(PartBuilder& out, const glm::vec4& color, bool closed, float halfThickness,
@@ -202,32 +201,29 @@ void Mitten(PartBuilder& out, const HandSkinLook& look, bool closed) {
   out.Add("pattern", look.pattern, Prism(StarOutline(6, 0.1f, 0.035f), 0.012f), At(front));
 }
 
-// Straight metal bones between the joints, with balls at the joints.
-void RobotDigit(PartBuilder& out, const HandSkinLook& look, const std::vector<glm::vec3>& joints, float half,
-                const std::string& part) {
+// Straight metal bones between the joints, a dark ball at each joint and a
+// rounded pad at the tip.
+void RobotDigit(PartBuilder& out, const std::string& part, const glm::vec4& metal, const glm::vec4& joint,
+                const std::vector<glm::vec3>& joints, float half) {
   for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
     const glm::vec3 a = joints[i], b = joints[i + 1];
     const float length = glm::length(b - a) - half * 0.9f;
     const float s = 1.0f - 0.08f * static_cast<float>(i);
-    out.Add(part, part == "thumb" ? look.thumb : look.fingers,
-            RoundedBox({half * 1.7f * s, length, half * 1.6f * s}, 0.018f, 2), AlongDirection((a + b) * 0.5f, b - a));
-    if (i + 2 < joints.size() || i == 0) out.Add("pattern", look.pattern, pens::Ball(half * 0.95f * s, 14, 8), At(i == 0 ? a : b));
+    out.Add(part, metal, RoundedBox({half * 1.7f * s, length, half * 1.6f * s}, 0.018f, 2),
+            AlongDirection((a + b) * 0.5f, b - a));
+    out.Add("pattern", joint, pens::Ball(half * 0.95f * s, 14, 8), At(a));
   }
-  // A rounded fingertip pad.
-  out.Add(part, part == "thumb" ? look.thumb : look.fingers, pens::Ball(half * 0.8f, 14, 8), At(joints.back()));
+  out.Add(part, metal, pens::Ball(half * 0.8f, 14, 8), At(joints.back()));
 }
 
 void Robot(PartBuilder& out, const HandSkinLook& look, bool closed) {
   Palm(out, look.palm, 0.025f, false);
   const float half = 0.05f;
-  // The joints' corners reach further than a round finger: keep them clear of the pen too.
-  for (int f = 0; f < kFingerCount; ++f) {
-    std::vector<glm::vec3> j = FingerJoints(f, closed, half * 1.35f);
-    // The knuckle balls sit at the palm's edge; the first joint goes in the
-    // list twice so every bone gets its ball.
-    RobotDigit(out, look, j, half, "fingers");
-  }
-  RobotDigit(out, look, ThumbJoints(closed), half * 1.1f, "thumb");
+  // The bones' corners reach further than a round finger's side: the
+  // joints are laid out for that, so they too stay clear of the pen.
+  for (int f = 0; f < kFingerCount; ++f)
+    RobotDigit(out, "fingers", look.fingers, look.pattern, FingerJoints(f, closed, half * 1.35f), half);
+  RobotDigit(out, "thumb", look.thumb, look.pattern, ThumbJoints(closed), half * 1.1f);
   // A ribbed metal wrist.
   out.Add("wrist", look.cuff, AlongX(0.32f, 0.66f, 0.16f, 0.075f, 0.16f, 0.075f, false), glm::mat4(1.0f), 30.0f);
   for (int i = 0; i < 3; ++i)

@@ -25,6 +25,7 @@ inline constexpr float kWristStart = kPalmCentre.x + kPalmSize.x * 0.5f - 0.06f;
 // Fingers 0..3: index, middle, ring, little finger.
 inline constexpr int kFingerCount = 4;
 inline constexpr float kFingerRadius = 0.058f;
+inline constexpr float kThumbRadius = 0.076f;
 
 // Knuckle, middle joints and fingertip of a finger whose cross-section
 // reaches `halfThickness` towards and away from the pen.

@@ -44,7 +44,7 @@ constexpr Row kRows[kPenKindCount] = {
     {"felt_tip_purple",          PenFamily::FeltTip,          0x8E45D8, 0x7A2FC8,  0x8E45D8, 0xF7F7F2, 0xF7F7F2, 1.55f, 0.11f},
     {"mechanical_pencil_blue",   PenFamily::MechanicalPencil, 0x3D8EE0, kGraphite, kSilver,  kSilver,  0x283848, 1.70f, 0.13f},
     {"mechanical_pencil_silver", PenFamily::MechanicalPencil, 0xB9BFC7, kGraphite, 0x404449, 0x404449, 0x18191C, 1.70f, 0.13f},
-    {"quill_white",              PenFamily::Quill,            0xF0EBE0, 0x2B2B30,  0xD9C9A0, 0xB9A57A, 0xD8D2C4, 1.85f, 0.24f},
+    {"quill_white",              PenFamily::Quill,            0xEAE1CD, 0x2B2B30,  0xD9C9A0, 0xB9A57A, 0xD8D2C4, 1.85f, 0.24f},
     {"chalk_white",              PenFamily::Chalk,            0xF4F4EF, 0xF4F4EF,  0xF4F4EF, 0xF4F4EF, 0xF4F4EF, 1.40f, 0.17f},
     {"chalk_yellow",             PenFamily::Chalk,            0xF7E27A, 0xF7E27A,  0xF7E27A, 0xF7E27A, 0xF7E27A, 1.40f, 0.17f},
     {"paintbrush_red",           PenFamily::Paintbrush,       0xC8352D, 0x2F6BD9,  0xC8352D, kSilver,  0x6B4631, 1.85f, 0.14f},
