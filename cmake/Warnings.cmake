@@ -3,6 +3,12 @@ function(pencatch_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
   # -Wshadow=local is GCC's; clang (the fuzz build) does not know it.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+  # GCC's flow analysis gives false "may be used uninitialized" reports inside
+  # the standard library (std::regex, std::function) once the sanitizers
+  # instrument it; the release build keeps the warning.
+  if(PENCATCH_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  endif()
   if(PENCATCH_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
