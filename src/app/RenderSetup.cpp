@@ -1,5 +1,7 @@
 #include "app/RenderSetup.h"
 
+#include "app/AssetsFolder.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -19,20 +21,8 @@ std::unique_ptr<eng::render::Window> gWindow;
 bool gShown = false;  // a window the player sees (not the hidden one of headless pictures)
 Uint64 gLastPresent = 0;
 
-// The built assets: the --assets folder, else an "assets" folder beside the
-// executable or a few folders above it (the build tree keeps them at its top).
-std::filesystem::path AssetsFolder(const AppOptions& options) {
-  if (!options.assetsDir.empty()) return options.assetsDir;
-  std::error_code ec;
-  std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-  if (ec) dir = std::filesystem::current_path(ec);
-  for (int up = 0; up < 4 && !dir.empty(); ++up, dir = dir.parent_path())
-    if (std::filesystem::is_directory(dir / "assets" / "sprites", ec)) return dir / "assets";
-  return "assets";
-}
-
 void LoadSprites(const AppOptions& options) {
-  const std::filesystem::path sprites = AssetsFolder(options) / "sprites";
+  const std::filesystem::path sprites = AssetsFolder(options, "sprites");
   if (eng::render::SpriteCollections::LoadFolder(sprites.string()) == 0)
     eng::Log::Warning("Render: no sprite collections at " + sprites.string());
 }
