@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include "platform/engine/ColorTarget.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
 void TweenColor::SetTarget(eng::Component* target) {
@@ -16,16 +15,8 @@ void TweenColor::SetTarget(eng::Component* target) {
 
 eng::ColorTarget* TweenColor::target() const { return dynamic_cast<eng::ColorTarget*>(m_target.Get()); }
 
-// The game clock: what a scene's time would show, stopping with the time scale.
-double TweenColor::Now() const { return engine().clock().time(); }
-
-void TweenColor::Start() {
-  if (m_PlayOnAwake) Play();
-}
-
 void TweenColor::Play() {
-  startTime = Now();
-  m_PlayState = State::Play;
+  SimpleTween::Play();
   SetEnabled(true);
 }
 
@@ -37,24 +28,6 @@ void TweenColor::Play(const glm::vec4& start, const glm::vec4& end, float tweenT
   Play();
 }
 
-void TweenColor::Pause() {
-  if (m_PlayState == State::Play) m_PlayState = State::Pause;
-}
-
-void TweenColor::Resume() {
-  if (m_PlayState == State::Pause) m_PlayState = State::Play;
-}
-
-void TweenColor::Update() {
-  if (m_PlayState != State::Play) return;
-  const double now = Now();
-  if (now < startTime + m_Delay) return;
-  // A zero time ends at once rather than dividing by zero.
-  const double t = m_TweenTime > 0.0f ? (now - startTime - m_Delay) / m_TweenTime : 2.0;
-  eng::ColorTarget* color = target();
-  if (t > 1.0) {
-    if (color) color->SetColor(m_EndColor);
-    m_PlayState = State::Stop;
-  }
-  if (color) color->SetColor(glm::mix(m_StartColor, m_EndColor, static_cast<float>(glm::clamp(t, 0.0, 1.0))));
+void TweenColor::Apply(float t) {
+  if (eng::ColorTarget* color = target()) color->SetColor(glm::mix(m_StartColor, m_EndColor, t));
 }
