@@ -137,6 +137,9 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
+  auto& soon = ui::Label("ComingSoon", &titleRoot, "Coming soon!", {0.0f, 340.0f}, 48, ui::kCoral, 20);
+  soon.gameObject().SetActive(false);
+  title.comingSoon = soon.gameObject().SelfRef();
   title.rootObj = titleRoot.SelfRef();
   title.camera = camera.SelfRef();
   return title;

@@ -44,15 +44,24 @@ void TitleScript::ClickPlayButton() {
   SetActive(penCatchUIManager, true);
 }
 
+// The option dialog and the skin-select screen are still to come: until then
+// their buttons click and say so, and the title stays as it is (hiding it with
+// no screen to show would leave the player nowhere).
 void TitleScript::ClickOptionButton() {
   PlayButtonSound();
-  eng::Log::Info("option dialog: coming soon");
+  ShowComingSoon();
 }
 
 void TitleScript::ClickSkinButton() {
   PlayButtonSound();
-  eng::Log::Info("skin select: coming soon");
-  HideTitle();
+  ShowComingSoon();
+}
+
+void TitleScript::ShowComingSoon() {
+  eng::Log::Info("coming soon");
+  SetActive(comingSoon, true);
+  eng::Ref<eng::GameObject> note = comingSoon;
+  WaitAfterExec(COMING_SOON_TIME, [note] { SetActive(note, false); });
 }
 
 void TitleScript::HideTitle() {

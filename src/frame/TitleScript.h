@@ -9,6 +9,8 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> penCatchUIManager;  // the in-game count display
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
   eng::Ref<eng::GameObject> skinSelectScene;    // found by name when the title is shown
+  eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
+  static constexpr float COMING_SOON_TIME = 1.5f;
 
   void Show();
   void Hide();
@@ -17,4 +19,7 @@ class TitleScript : public ComponentExtension {
   void ClickSkinButton();
   void HideTitle();
   void ShowTitle();
+
+ private:
+  void ShowComingSoon();
 };
