@@ -5,8 +5,6 @@
 // (a layer asks "is my close method the top of the stack?"). Cheap to copy, so
 // a caller can copy one before calling it even if the call replaces it.
 #include <cstring>
-#include <functional>
-#include <memory>
 #include <type_traits>
 #include <string>
 #include <utility>
@@ -38,23 +36,13 @@ class Delegate<R(Args...)> {
     };
   }
 
-  // A free callable; it compares equal to copies of itself (same key).
-  static Delegate FromFunction(std::function<R(Args...)> fn, const void* key, const char* name = "") {
-    Delegate d;
-    d.function_ = std::make_shared<std::function<R(Args...)>>(std::move(fn));
-    d.target_ = key;
-    d.name_ = name;
-    d.thunk_ = [](const Delegate& self, Args... args) -> R { return (*self.function_)(std::forward<Args>(args)...); };
-    return d;
-  }
-
   explicit operator bool() const { return thunk_ != nullptr; }
   R operator()(Args... args) const { return thunk_(*this, std::forward<Args>(args)...); }
 
   bool operator==(const Delegate& other) const {
     if (!thunk_ || !other.thunk_) return !thunk_ && !other.thunk_;
     return target_ == other.target_ && methodSize_ == other.methodSize_ &&
-           std::memcmp(methodBytes_, other.methodBytes_, methodSize_) == 0 && function_ == other.function_;
+           std::memcmp(methodBytes_, other.methodBytes_, methodSize_) == 0;
   }
   bool operator!=(const Delegate& other) const { return !(*this == other); }
 
@@ -66,7 +54,6 @@ class Delegate<R(Args...)> {
   const void* target_ = nullptr;
   unsigned char methodBytes_[2 * sizeof(void*)] = {};
   std::size_t methodSize_ = 0;
-  std::shared_ptr<std::function<R(Args...)>> function_;
   const char* name_ = "";
 };
 

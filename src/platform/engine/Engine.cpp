@@ -341,10 +341,5 @@ GameObject* Engine::Instantiate(const Template& tmpl, GameObject* parent) {
   return root.destroyed_ ? nullptr : &root;
 }
 
-std::size_t Engine::liveComponentCount() const {
-  std::size_t n = 0;
-  ForEachObject([&](GameObject& o) { n += o.components_.size(); });
-  return n;
-}
 
 }  // namespace eng

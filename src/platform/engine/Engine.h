@@ -131,9 +131,6 @@ class Engine {
   SequenceRunner& sequences() { return sequences_; }
   ScheduledCalls& scheduledCalls() { return scheduled_; }
 
-  // Counts for tests and diagnostics.
-  std::size_t liveComponentCount() const;
-
  private:
   friend class GameObject;
   friend class Component;

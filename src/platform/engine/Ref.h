@@ -36,9 +36,4 @@ class Ref {
   std::weak_ptr<T> target_;
 };
 
-template <class T, class U>
-Ref<T> StaticRefCast(const Ref<U>& r) {
-  return Ref<T>(std::static_pointer_cast<T>(r.weak().lock()));
-}
-
 }  // namespace eng

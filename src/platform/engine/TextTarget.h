@@ -12,14 +12,4 @@ class TextTarget {
   virtual void SetText(const std::string& text) = 0;
 };
 
-// A text that is only kept, for screens built without a renderer.
-class PlainText : public TextTarget {
- public:
-  const std::string& GetText() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
-
 }  // namespace eng

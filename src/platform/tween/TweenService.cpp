@@ -44,31 +44,25 @@ TweenHandle TweenService::ValueTo(GameObject& target, float from, float to, Twee
   return Add(std::move(t));
 }
 
-TweenHandle TweenService::MoveTo(GameObject& target, Axes to, TweenOptions options) {
+TweenHandle TweenService::AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options) {
   Tween t;
-  t.kind = Kind::Move;
+  t.kind = kind;
   t.target = target.SelfRef();
   t.axes = to;
   t.options = std::move(options);
   return Add(std::move(t));
+}
+
+TweenHandle TweenService::MoveTo(GameObject& target, Axes to, TweenOptions options) {
+  return AddAxes(Kind::Move, target, to, std::move(options));
 }
 
 TweenHandle TweenService::ScaleTo(GameObject& target, Axes to, TweenOptions options) {
-  Tween t;
-  t.kind = Kind::Scale;
-  t.target = target.SelfRef();
-  t.axes = to;
-  t.options = std::move(options);
-  return Add(std::move(t));
+  return AddAxes(Kind::Scale, target, to, std::move(options));
 }
 
 TweenHandle TweenService::RotateTo(GameObject& target, Axes to, TweenOptions options) {
-  Tween t;
-  t.kind = Kind::Rotate;
-  t.target = target.SelfRef();
-  t.axes = to;
-  t.options = std::move(options);
-  return Add(std::move(t));
+  return AddAxes(Kind::Rotate, target, to, std::move(options));
 }
 
 TweenHandle TweenService::ColorTo(GameObject& target, const glm::vec4& to, TweenOptions options) {

@@ -83,6 +83,7 @@ class TweenService : public EngineService {
   };
 
   TweenHandle Add(Tween tween);
+  TweenHandle AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options);
   void Begin(Tween& tween, GameObject& target);
   void Apply(Tween& tween, GameObject& target, float progress);
   template <class F>
