@@ -1,4 +1,4 @@
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/ButtonInput.h"
+#include "platform/toolkit/ButtonInput.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"

@@ -5,7 +5,7 @@
 // sprite (left, right, top, bottom); dimensions are world units; the anchor
 // says where the box sits around the object's origin.
 #include "platform/render/Anchor.h"
-#include "platform/render/BaseSprite.h"
+#include "platform/toolkit/BaseSprite.h"
 
 namespace eng::render {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/SpriteCollection.h"
+#include "platform/toolkit/SpriteCollection.h"
 
 namespace eng::render {
 

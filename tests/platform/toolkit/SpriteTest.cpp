@@ -2,10 +2,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/render/ClippedSprite.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteCollections.h"
+#include "platform/toolkit/ClippedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace {
 

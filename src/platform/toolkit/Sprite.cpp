@@ -1,4 +1,4 @@
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/Sprite.h"
 
 namespace eng::render {
 

@@ -1,4 +1,4 @@
-#include "platform/render/SpriteCollections.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -5,7 +5,7 @@
 // version line of the context in use.
 #include <string>
 
-#include "platform/render/GlFunctions.h"
+#include "platform/render/gl/GlFunctions.h"
 
 namespace eng::render {
 

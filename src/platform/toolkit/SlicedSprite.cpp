@@ -1,4 +1,4 @@
-#include "platform/render/SlicedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
 
 #include <algorithm>
 

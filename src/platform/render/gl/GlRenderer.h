@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/GlFunctions.h"
-#include "platform/render/GlShaders.h"
 #include "platform/render/RenderService.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlFunctions.h"
+#include "platform/render/gl/GlShaders.h"
+#include "platform/render/gl/Window.h"
 
 namespace eng::render {
 

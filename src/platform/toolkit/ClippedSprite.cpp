@@ -1,4 +1,4 @@
-#include "platform/render/ClippedSprite.h"
+#include "platform/toolkit/ClippedSprite.h"
 
 #include <algorithm>
 

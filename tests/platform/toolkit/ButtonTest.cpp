@@ -4,10 +4,10 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/ButtonInput.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/PixelPerfectCamera.h"
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/ButtonInput.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/Sprite.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The plain toolkit sprite: one picture from a collection, placed around the
 // sprite's pivot.
-#include "platform/render/BaseSprite.h"
+#include "platform/toolkit/BaseSprite.h"
 
 namespace eng::render {
 

@@ -11,7 +11,7 @@
 
 #include "platform/engine/ColorTarget.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteCollection.h"
+#include "platform/toolkit/SpriteCollection.h"
 
 namespace eng::render {
 

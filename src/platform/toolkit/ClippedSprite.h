@@ -3,7 +3,7 @@
 // gauge filling up, a picture revealed), in place, as the sprite would be.
 // The clip rectangle is in fractions of the sprite from its lower-left corner.
 #include "platform/engine/Camera.h"
-#include "platform/render/BaseSprite.h"
+#include "platform/toolkit/BaseSprite.h"
 
 namespace eng::render {
 

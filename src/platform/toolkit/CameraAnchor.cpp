@@ -1,4 +1,4 @@
-#include "platform/render/CameraAnchor.h"
+#include "platform/toolkit/CameraAnchor.h"
 
 #include "platform/engine/Transform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/BaseSprite.h"
+#include "platform/toolkit/BaseSprite.h"
 
 #include <fmt/format.h>
 

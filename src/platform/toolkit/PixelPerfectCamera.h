@@ -7,10 +7,11 @@
 // sprites in front of it (greater z) are seen.
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
+#include "platform/render/BeforeFrame.h"
 
 namespace eng::render {
 
-class PixelPerfectCamera : public Component {
+class PixelPerfectCamera : public Component, public BeforeFrame {
  public:
   // Applied before everything else each frame, so touches convert with it.
   int ExecutionOrder() const override { return -10000; }
@@ -31,6 +32,7 @@ class PixelPerfectCamera : public Component {
 
   void Awake() override;
   void Update() override { Apply(); }
+  void PrepareFrame() override { Apply(); }
 
  private:
   float nativeWidth_ = 750.0f;

@@ -1,4 +1,4 @@
-#include "platform/render/GlFunctions.h"
+#include "platform/render/gl/GlFunctions.h"
 
 #include <SDL.h>
 

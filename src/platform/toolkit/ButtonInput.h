@@ -10,7 +10,7 @@
 
 #include "platform/engine/EngineService.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 
 namespace eng::render {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/BaseSprite.h"
 #include "platform/render/CameraOrder.h"
 #include "platform/render/Renderer.h"
+#include "platform/toolkit/BaseSprite.h"
 
 namespace eng::render {
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 namespace {
 

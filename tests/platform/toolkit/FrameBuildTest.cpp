@@ -6,9 +6,9 @@
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/PixelPerfectCamera.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/Sprite.h"
 
 namespace {
 

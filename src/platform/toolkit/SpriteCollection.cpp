@@ -1,4 +1,4 @@
-#include "platform/render/SpriteCollection.h"
+#include "platform/toolkit/SpriteCollection.h"
 
 #include <filesystem>
 #include <fstream>
