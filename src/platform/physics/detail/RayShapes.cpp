@@ -1,4 +1,4 @@
-#include "platform/physics/RayShapes.h"
+#include "platform/physics/detail/RayShapes.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/audio/ClipDecoder.h"
+#include "platform/audio/detail/ClipDecoder.h"
 
 #include <sndfile.h>
 

@@ -1,4 +1,4 @@
-#include "platform/physics/WorldCore.h"
+#include "platform/physics/detail/WorldCore.h"
 
 #include <algorithm>
 #include <cmath>
