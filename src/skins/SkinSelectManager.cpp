@@ -1,0 +1,52 @@
+#include "skins/SkinSelectManager.h"
+
+#include "platform/engine/Engine.h"
+#include "skins/SkinListManager.h"
+
+namespace {
+void SetEuler(const eng::Ref<eng::GameObject>& obj, const glm::vec3& euler) {
+  if (auto* o = obj.Get()) o->transform().SetLocalEulerAngles(euler);
+}
+}  // namespace
+
+void SkinSelectManager::SetUniformNo(int _no, int /*_nowUerNo*/) {
+  SkinListManager* list = SkinListManager::Instance();
+  if (!list) return;
+  if (charaObj.empty()) charaObj.resize(static_cast<std::size_t>(list->GetNum()));
+  rotIntervalTime = 1.0f;
+  selectUniformNo = _no;
+  SetEuler(rootUniformOperation, {0.0f, 180.0f, 0.0f});
+  SetEuler(rootUniformOutlineOperation, {0.0f, 180.0f, 0.0f});
+  if (auto* old = skinObj.Get()) engine().Destroy(old);
+  for (auto& chara : charaObj)
+    if (auto* c = chara.Get()) c->SetActive(false);
+  // An out-of-range number is logged by the catalogue and shows skin 0.
+  const int slot = _no >= 0 && _no < static_cast<int>(charaObj.size()) ? _no : 0;
+  if (charaObj.empty()) return;
+  eng::Ref<eng::GameObject>& chara = charaObj[static_cast<std::size_t>(slot)];
+  if (auto* existing = chara.Get()) {
+    existing->SetActive(true);
+  } else if (eng::GameObject* made = list->CreateChara(_no, rootUniformOperation.Get())) {
+    made->transform().SetLocalPosition(glm::vec3(0.0f));
+    chara = made->SelfRef();
+  }
+  if (auto* old = outlineSkinObj.Get()) engine().Destroy(old);
+  isAutoRot = true;
+}
+
+eng::GameObject* SkinSelectManager::PreviewOf(int _no) const {
+  if (_no < 0 || _no >= static_cast<int>(charaObj.size())) return nullptr;
+  return charaObj[static_cast<std::size_t>(_no)].Get();
+}
+
+// After a short rest the preview turns slowly, so the character reads as 3-D.
+void SkinSelectManager::Update() {
+  if (!isAutoRot) return;
+  const float dt = engine().clock().unscaledDeltaTime();
+  if (rotIntervalTime > 0.0f) {
+    rotIntervalTime -= dt;
+    return;
+  }
+  for (const auto* root : {&rootUniformOperation, &rootUniformOutlineOperation})
+    if (auto* o = root->Get()) o->transform().Rotate({0.0f, AUTO_ROT_SPEED * dt, 0.0f});
+}
