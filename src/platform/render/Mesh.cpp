@@ -6,6 +6,7 @@ bool Mesh::IsValid() const {
   if (triangles.size() % 3 != 0) return false;
   if (!normals.empty() && normals.size() != vertices.size()) return false;
   if (!uv.empty() && uv.size() != vertices.size()) return false;
+  if (!colors.empty() && colors.size() != vertices.size()) return false;
   for (std::uint32_t i : triangles)
     if (i >= vertices.size()) return false;
   return true;

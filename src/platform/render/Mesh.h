@@ -24,6 +24,7 @@ class Mesh {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec3> normals;   // one per vertex, or empty
   std::vector<glm::vec2> uv;        // one per vertex, or empty
+  std::vector<glm::vec4> colors;    // one per vertex, or empty (then white)
   std::vector<std::uint32_t> triangles;  // three vertex indices per triangle
 
   std::size_t triangleCount() const { return triangles.size() / 3; }
