@@ -56,13 +56,16 @@ void Mesh::Append(const Mesh& other, const glm::mat4& m) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
   const bool keepNormals = normals.size() == vertices.size() && other.normals.size() == other.vertices.size();
   const bool keepUv = uv.size() == vertices.size() && other.uv.size() == other.vertices.size();
+  const bool keepColors = colors.size() == vertices.size() && other.colors.size() == other.vertices.size();
   for (std::size_t i = 0; i < other.vertices.size(); ++i) {
     vertices.push_back(glm::vec3(m * glm::vec4(other.vertices[i], 1.0f)));
     if (keepNormals) normals.push_back(glm::normalize(normalMatrix * other.normals[i]));
     if (keepUv) uv.push_back(other.uv[i]);
+    if (keepColors) colors.push_back(other.colors[i]);
   }
   if (!keepNormals) normals.clear();
   if (!keepUv) uv.clear();
+  if (!keepColors) colors.clear();
   // A mirroring matrix turns faces inside out unless the winding turns too.
   const bool mirrored = glm::determinant(glm::mat3(m)) < 0.0f;
   for (std::size_t t = 0; t + 2 < other.triangles.size(); t += 3) {
