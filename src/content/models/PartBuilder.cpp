@@ -22,12 +22,12 @@ void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::rend
   target->mesh->Append(shell, at);
 }
 
-eng::render::Bounds PartBuilder::bounds() const {
-  eng::render::Bounds all;
+eng::Bounds PartBuilder::bounds() const {
+  eng::Bounds all;
   bool first = true;
   for (const ColoredPart& p : parts_) {
     if (p.mesh->vertices.empty()) continue;
-    const eng::render::Bounds b = p.mesh->GetBounds();
+    const eng::Bounds b = p.mesh->GetBounds();
     if (first) {
       all = b;
       first = false;

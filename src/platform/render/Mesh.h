@@ -13,7 +13,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
 #include "platform/render/GpuSlot.h"
 
 namespace eng::render {

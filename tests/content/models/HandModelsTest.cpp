@@ -49,7 +49,7 @@ TEST_P(EveryHand, IsClosedOutwardAndHandSized) {
   ASSERT_NE(Find(parts, "palm"), nullptr);
   ASSERT_NE(Find(parts, "fingers"), nullptr);
   ASSERT_NE(Find(parts, "thumb"), nullptr);
-  eng::render::Bounds all = parts.front().mesh->GetBounds();
+  eng::Bounds all = parts.front().mesh->GetBounds();
   for (const ColoredPart& p : parts) {
     SCOPED_TRACE(p.mesh->name);
     EXPECT_EQ(ShapeProblems(*p.mesh), "");
@@ -58,9 +58,9 @@ TEST_P(EveryHand, IsClosedOutwardAndHandSized) {
     all.Encapsulate(p.mesh->GetBounds().max());
   }
   // About 1.2 wide when open; a fist is narrower.
-  EXPECT_GE(all.size.x, GetParam().closed ? 0.85f : 1.05f);
-  EXPECT_LE(all.size.x, 1.45f);
-  EXPECT_LE(all.size.y, 1.0f);
+  EXPECT_GE(all.size().x, GetParam().closed ? 0.85f : 1.05f);
+  EXPECT_LE(all.size().x, 1.45f);
+  EXPECT_LE(all.size().y, 1.0f);
 }
 
 // A pen up to the clear radius falls through the open hand and is held by

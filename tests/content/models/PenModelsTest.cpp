@@ -19,8 +19,8 @@ namespace {
 using namespace content::models;
 using content::models::testing::ShapeProblems;
 
-eng::render::Bounds BoundsOf(const ColoredParts& parts) {
-  eng::render::Bounds b = parts.front().mesh->GetBounds();
+eng::Bounds BoundsOf(const ColoredParts& parts) {
+  eng::Bounds b = parts.front().mesh->GetBounds();
   for (const ColoredPart& p : parts) {
     b.Encapsulate(p.mesh->GetBounds().min());
     b.Encapsulate(p.mesh->GetBounds().max());
@@ -52,11 +52,11 @@ TEST_P(EveryPen, IsClosedOutwardAndPenSized) {
     for (const glm::vec3& n : p.mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
     EXPECT_EQ(p.color.a, 1.0f);
   }
-  const eng::render::Bounds b = BoundsOf(parts);
-  EXPECT_NEAR(b.size.y, look.length, 0.005f);
-  EXPECT_GE(b.size.y, 1.4f);
-  EXPECT_LE(b.size.y, 1.9f);
-  const float thickness = std::max(b.size.x, b.size.z);
+  const eng::Bounds b = BoundsOf(parts);
+  EXPECT_NEAR(b.size().y, look.length, 0.005f);
+  EXPECT_GE(b.size().y, 1.4f);
+  EXPECT_LE(b.size().y, 1.9f);
+  const float thickness = std::max(b.size().x, b.size().z);
   EXPECT_GE(thickness, 0.08f);
   EXPECT_LE(thickness, 0.25f);
   // Centred on its middle, its axis the y axis.
