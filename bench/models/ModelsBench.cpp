@@ -18,7 +18,7 @@ void BM_PlainCylinderPen(benchmark::State& state) {
   for (auto _ : state) {
     auto pen = eng::render::primitives::Cylinder(0.06f, 1.5f, 28);
     pen->Append(*eng::render::primitives::Cone(0.06f, 0.2f, 28), glm::translate(glm::mat4(1.0f), {0.0f, 0.75f, 0.0f}));
-    benchmark::DoNotOptimize(pen->vertices.data());
+    benchmark::DoNotOptimize(pen->positions.data());
   }
 }
 BENCHMARK(BM_PlainCylinderPen);

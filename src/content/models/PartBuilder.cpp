@@ -8,7 +8,7 @@ namespace content::models {
 
 void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::render::Mesh shell, const glm::mat4& at,
                       float creaseDegrees) {
-  if (shell.triangles.empty()) return;
+  if (shell.indices.empty()) return;
   ApplyCreaseNormals(shell, creaseDegrees < 0.0f ? creaseDegrees_ : creaseDegrees);
   ColoredPart* target = nullptr;
   for (ColoredPart& p : parts_)
@@ -26,7 +26,7 @@ eng::Bounds PartBuilder::bounds() const {
   eng::Bounds all;
   bool first = true;
   for (const ColoredPart& p : parts_) {
-    if (p.mesh->vertices.empty()) continue;
+    if (p.mesh->positions.empty()) continue;
     const eng::Bounds b = p.mesh->GetBounds();
     if (first) {
       all = b;
@@ -41,7 +41,7 @@ eng::Bounds PartBuilder::bounds() const {
 
 ColoredParts PartBuilder::Finish(const glm::vec3& shift) {
   for (ColoredPart& p : parts_) {
-    for (glm::vec3& v : p.mesh->vertices) v += shift;
+    for (glm::vec3& v : p.mesh->positions) v += shift;
     p.mesh->MarkChanged();
   }
   return std::move(parts_);

@@ -43,18 +43,18 @@ eng::render::Mesh SweepRings(const std::vector<Ring>& input, int sides, float ph
   std::vector<std::uint32_t> first(rings.size());  // index of each ring's first vertex
   for (std::size_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
-    first[r] = static_cast<std::uint32_t>(mesh.vertices.size());
+    first[r] = static_cast<std::uint32_t>(mesh.positions.size());
     if (ring.IsPole()) {
-      mesh.vertices.push_back(ring.centre);
+      mesh.positions.push_back(ring.centre);
       continue;
     }
     for (int s = 0; s < sides; ++s) {
       const float a = phase + glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(sides);
-      mesh.vertices.push_back(ring.centre + ring.u * (ring.radiusU * std::cos(a)) +
+      mesh.positions.push_back(ring.centre + ring.u * (ring.radiusU * std::cos(a)) +
                               ring.v * (ring.radiusV * std::sin(a)));
     }
   }
-  auto& t = mesh.triangles;
+  auto& t = mesh.indices;
   for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
     const std::uint32_t a0 = first[r], b0 = first[r + 1];
     for (std::uint32_t s = 0; s < n; ++s) {

@@ -54,7 +54,7 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
   for (const Face& f : faces) {
     const std::vector<float>& sa = steps[f.a];
     const std::vector<float>& sb = steps[f.b];
-    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    const auto base = static_cast<std::uint32_t>(m.positions.size());
     for (float va : sa)
       for (float vb : sb) {
         glm::vec3 q(0.0f);
@@ -65,13 +65,13 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
         // out by the radius towards the grid point.
         const glm::vec3 p = glm::clamp(q, -e, e);
         const glm::vec3 d = q - p;
-        m.vertices.push_back(p + glm::normalize(d) * r);
+        m.positions.push_back(p + glm::normalize(d) * r);
       }
     const auto nb = static_cast<std::uint32_t>(sb.size());
     for (std::uint32_t i = 0; i + 1 < sa.size(); ++i)
       for (std::uint32_t j = 0; j + 1 < nb; ++j) {
         const std::uint32_t q00 = base + i * nb + j, q10 = q00 + nb, q01 = q00 + 1, q11 = q10 + 1;
-        m.triangles.insert(m.triangles.end(), {q00, q10, q01, q10, q11, q01});
+        m.indices.insert(m.indices.end(), {q00, q10, q01, q10, q11, q01});
       }
   }
   WeldVertices(m, r * 1e-3f);

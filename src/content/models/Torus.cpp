@@ -16,7 +16,7 @@ eng::render::Mesh Torus(float ringRadius, float tubeRadius, int ringSegments, in
     for (std::uint32_t j = 0; j < nt; ++j) {
       const float phi = glm::two_pi<float>() * static_cast<float>(j) / static_cast<float>(nt);
       const float rr = ringRadius + tubeRadius * std::cos(phi);
-      m.vertices.push_back({rr * std::cos(theta), tubeRadius * std::sin(phi), rr * std::sin(theta)});
+      m.positions.push_back({rr * std::cos(theta), tubeRadius * std::sin(phi), rr * std::sin(theta)});
     }
   }
   // cross(d/dphi, d/dtheta) points away from the tube's middle.
@@ -24,7 +24,7 @@ eng::render::Mesh Torus(float ringRadius, float tubeRadius, int ringSegments, in
     for (std::uint32_t j = 0; j < nt; ++j) {
       const std::uint32_t i1 = (i + 1) % nr, j1 = (j + 1) % nt;
       const std::uint32_t a = i * nt + j, b = i * nt + j1, c = i1 * nt + j, d = i1 * nt + j1;
-      m.triangles.insert(m.triangles.end(), {a, b, c, b, d, c});
+      m.indices.insert(m.indices.end(), {a, b, c, b, d, c});
     }
   return m;
 }

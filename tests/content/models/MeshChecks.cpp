@@ -12,21 +12,21 @@ namespace content::models::testing {
 
 std::vector<float> ShellVolumes(const eng::render::Mesh& mesh) {
   std::uint32_t points = 0;
-  const std::vector<std::uint32_t> id = WeldMap(mesh.vertices, 1e-5f, points);
+  const std::vector<std::uint32_t> id = WeldMap(mesh.positions, 1e-5f, points);
   std::vector<std::uint32_t> parent(points);
   std::iota(parent.begin(), parent.end(), 0u);
   const auto root = [&](std::uint32_t a) {
     while (parent[a] != a) a = parent[a] = parent[parent[a]];
     return a;
   };
-  const auto& t = mesh.triangles;
+  const auto& t = mesh.indices;
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
     parent[root(id[t[i]])] = root(id[t[i + 1]]);
     parent[root(id[t[i + 1]])] = root(id[t[i + 2]]);
   }
   std::map<std::uint32_t, double> volume;
   for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-    const auto& v = mesh.vertices;
+    const auto& v = mesh.positions;
     volume[root(id[t[i]])] += static_cast<double>(glm::dot(v[t[i]], glm::cross(v[t[i + 1]], v[t[i + 2]]))) / 6.0;
   }
   std::vector<float> out;
@@ -36,7 +36,7 @@ std::vector<float> ShellVolumes(const eng::render::Mesh& mesh) {
 
 std::string ShapeProblems(const eng::render::Mesh& mesh) {
   if (!mesh.IsValid()) return "invalid arrays";
-  if (mesh.triangles.empty()) return "no triangles";
+  if (mesh.indices.empty()) return "no triangles";
   const ClosureReport c = CheckClosure(mesh);
   if (!c.closed())
     return fmt::format("not closed: {} open, {} overused of {} edges, {} degenerate triangles", c.openEdges,

@@ -48,7 +48,7 @@ TEST_P(EveryPen, IsClosedOutwardAndPenSized) {
     SCOPED_TRACE(p.mesh->name);
     EXPECT_TRUE(names.insert(p.mesh->name).second) << "one part per name";
     EXPECT_EQ(ShapeProblems(*p.mesh), "");
-    ASSERT_EQ(p.mesh->normals.size(), p.mesh->vertices.size());
+    ASSERT_EQ(p.mesh->normals.size(), p.mesh->positions.size());
     for (const glm::vec3& n : p.mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
     EXPECT_EQ(p.color.a, 1.0f);
   }
@@ -70,8 +70,8 @@ TEST_P(EveryPen, IsBuiltTheSameEveryTime) {
   const ColoredParts a = BuildPenMesh(GetParam()), b = BuildPenMesh(GetParam());
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_EQ(a[i].mesh->vertices, b[i].mesh->vertices);
-    EXPECT_EQ(a[i].mesh->triangles, b[i].mesh->triangles);
+    EXPECT_EQ(a[i].mesh->positions, b[i].mesh->positions);
+    EXPECT_EQ(a[i].mesh->indices, b[i].mesh->indices);
     EXPECT_EQ(a[i].color, b[i].color);
   }
 }

@@ -76,21 +76,21 @@ TEST(ShapesTest, ClosureCheckFindsHolesFlipsAndDuplicates) {
   ASSERT_TRUE(CheckClosure(box).closed());
 
   Mesh holed = box;
-  holed.triangles.resize(holed.triangles.size() - 3);
+  holed.indices.resize(holed.indices.size() - 3);
   EXPECT_EQ(CheckClosure(holed).openEdges, 3u);
 
   Mesh flipped = box;
-  std::swap(flipped.triangles[1], flipped.triangles[2]);
+  std::swap(flipped.indices[1], flipped.indices[2]);
   EXPECT_FALSE(CheckClosure(flipped).closed());
 
   Mesh doubled = box;
-  doubled.triangles.insert(doubled.triangles.end(), box.triangles.begin(), box.triangles.begin() + 3);
+  doubled.indices.insert(doubled.indices.end(), box.indices.begin(), box.indices.begin() + 3);
   EXPECT_GT(CheckClosure(doubled).overusedEdges, 0u);
 
   // Split vertices (hard normals) do not open the surface: points count, not indices.
   Mesh shaded = box;
   ApplyCreaseNormals(shaded, 30.0f);
-  EXPECT_GT(shaded.vertices.size(), box.vertices.size());
+  EXPECT_GT(shaded.positions.size(), box.positions.size());
   EXPECT_TRUE(CheckClosure(shaded).closed());
 }
 
@@ -99,18 +99,18 @@ TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
   Mesh round = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 28);
   ApplyCreaseNormals(hex, 40.0f);
   ApplyCreaseNormals(round, 40.0f);
-  ASSERT_EQ(hex.normals.size(), hex.vertices.size());
-  for (std::size_t i = 0; i < hex.triangles.size(); i += 3) {
-    const auto& v = hex.vertices;
-    const std::uint32_t a = hex.triangles[i], b = hex.triangles[i + 1], c = hex.triangles[i + 2];
+  ASSERT_EQ(hex.normals.size(), hex.positions.size());
+  for (std::size_t i = 0; i < hex.indices.size(); i += 3) {
+    const auto& v = hex.positions;
+    const std::uint32_t a = hex.indices[i], b = hex.indices[i + 1], c = hex.indices[i + 2];
     const glm::vec3 face = glm::normalize(glm::cross(v[b] - v[a], v[c] - v[a]));
     for (std::uint32_t k : {a, b, c}) EXPECT_GT(glm::dot(hex.normals[k], face), 0.999f);
   }
   // On the barrel's side the normal is near the radial direction, nearer
   // than to either face beside it (half a side's turn away).
   std::size_t sideCorners = 0;
-  for (std::size_t i = 0; i < round.vertices.size(); ++i) {
-    const glm::vec3 radial(round.vertices[i].x, 0.0f, round.vertices[i].z);
+  for (std::size_t i = 0; i < round.positions.size(); ++i) {
+    const glm::vec3 radial(round.positions[i].x, 0.0f, round.positions[i].z);
     if (std::abs(round.normals[i].y) > 0.5f) continue;  // a disc's corner
     ++sideCorners;
     EXPECT_GT(glm::dot(round.normals[i], glm::normalize(radial)), std::cos(kPi / 28.0f * 0.5f));
@@ -119,9 +119,9 @@ TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
 }
 
 TEST(ShapesTest, DegenerateInputsLogAndGiveNothing) {
-  EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).triangles.empty());
-  EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).triangles.empty());
-  EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).triangles.empty());
+  EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).indices.empty());
+  EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).indices.empty());
+  EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).indices.empty());
 }
 
 }  // namespace
