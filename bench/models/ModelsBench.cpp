@@ -6,13 +6,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/HandMeshes.h"
-#include "content/models/MeshClosure.h"
+#include "platform/geometry/MeshClosure.h"
 #include "content/models/PenMeshes.h"
 #include "platform/render/MeshPrimitives.h"
 
 namespace {
 
 using namespace content::models;
+using eng::CheckClosure;
 
 void BM_PlainCylinderPen(benchmark::State& state) {
   for (auto _ : state) {

@@ -7,21 +7,32 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Lathe.h"
+#include "platform/geometry/Lathe.h"
 #include "content/models/PartBuilder.h"
 #include "content/models/PenShapes.h"
-#include "content/models/Prism.h"
-#include "content/models/RoundedBox.h"
-#include "content/models/Torus.h"
-#include "content/models/Tube.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/Torus.h"
+#include "platform/geometry/Tube.h"
 #include "platform/engine/Log.h"
 
 namespace content::models {
 
+using eng::Lathe;
+using eng::Tube;
+using eng::TubePoint;
+using eng::TubeOptions;
+using eng::TubeEnd;
+using eng::SmoothPath;
+using eng::Torus;
+using eng::Prism;
+using eng::StarOutline;
+using eng::RoundedBox;
+
 namespace {
 
 using namespace hand;
-using eng::render::Mesh;
+using eng::MeshData;
 
 constexpr int kFingerSides = 16;
 
@@ -54,7 +65,7 @@ std::vector<TubePoint> BonePath(const std::vector<glm::vec3>& joints, float alon
   return SmoothPath(points, 6);
 }
 
-Mesh FingerTube(const std::vector<TubePoint>& path, float tipReach = 0.0f) {
+MeshData FingerTube(const std::vector<TubePoint>& path, float tipReach = 0.0f) {
   TubeOptions o;
   o.sides = kFingerSides;
   o.up = {0.0f, 1.0f, 0.0f};  // the wide way of a pouch runs up and down the hand
@@ -89,7 +100,7 @@ std::vector<TubePoint> Stretch(const std::vector<TubePoint>& path, float from, f
 }
 
 // A ring of cloth or paint round a finger: the stretch, a little fatter.
-Mesh Band(const std::vector<TubePoint>& path, float from, float to, float grow) {
+MeshData Band(const std::vector<TubePoint>& path, float from, float to, float grow) {
   std::vector<TubePoint> s = Stretch(path, from, to);
   for (TubePoint& p : s) {
     p.radiusU *= grow;
@@ -113,7 +124,7 @@ void Palm(PartBuilder& out, const glm::vec4& color, float rounding, bool thenar 
 constexpr float kWristY = -0.01f, kWristZ = 0.235f;
 constexpr float kWristHalfHeight = 0.185f, kWristHalfDepth = 0.085f;
 
-Mesh AlongX(float from, float to, float halfHeight, float halfDepth, float endHalfHeight, float endHalfDepth,
+MeshData AlongX(float from, float to, float halfHeight, float halfDepth, float endHalfHeight, float endHalfDepth,
             bool roundEnd) {
   TubeOptions o;
   o.sides = 24;

@@ -2,11 +2,13 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
 namespace content::models {
 
-void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::render::Mesh shell, const glm::mat4& at,
+using eng::ApplyCreaseNormals;
+
+void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::MeshData shell, const glm::mat4& at,
                       float creaseDegrees) {
   if (shell.indices.empty()) return;
   ApplyCreaseNormals(shell, creaseDegrees < 0.0f ? creaseDegrees_ : creaseDegrees);

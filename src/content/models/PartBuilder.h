@@ -10,6 +10,7 @@
 
 #include "content/models/ColoredPart.h"
 #include "platform/geometry/Bounds.h"
+#include "platform/geometry/MeshData.h"
 
 namespace content::models {
 
@@ -19,7 +20,7 @@ class PartBuilder {
 
   // Adds `shell`, moved by `at`, to the part called `part` (made with `color`
   // the first time that name is used). A negative crease takes the default.
-  void Add(const std::string& part, const glm::vec4& color, eng::render::Mesh shell,
+  void Add(const std::string& part, const glm::vec4& color, eng::MeshData shell,
            const glm::mat4& at = glm::mat4(1.0f), float creaseDegrees = -1.0f);
 
   eng::Bounds bounds() const;

@@ -5,18 +5,23 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Lathe.h"
-#include "content/models/RingSweep.h"
-#include "content/models/RoundedBox.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/RingSweep.h"
+#include "platform/geometry/RoundedBox.h"
 
 namespace content::models::pens {
+
+using eng::Lathe;
+using eng::RoundedBox;
+using eng::Ring;
+using eng::SweepRings;
 
 void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, const Profile& profile, int sides,
             float phaseDegrees) {
   out.Add(part, color, Lathe(profile, sides, phaseDegrees));
 }
 
-eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows) {
+eng::MeshData RectSection(const std::vector<glm::vec3>& rows) {
   std::vector<Ring> rings;
   for (const glm::vec3& r : rows) {
     Ring ring;
@@ -26,12 +31,11 @@ eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows) {
     ring.radiusV = r.z * glm::root_two<float>();
     rings.push_back(ring);
   }
-  eng::render::Mesh m = SweepRings(rings, 4, glm::quarter_pi<float>());
-  m.name = "RectSection";
+  eng::MeshData m = SweepRings(rings, 4, glm::quarter_pi<float>());
   return m;
 }
 
-eng::render::Mesh Ball(float radius, int sides, int rings) {
+eng::MeshData Ball(float radius, int sides, int rings) {
   Profile p;
   for (int i = 0; i <= rings; ++i) {
     const float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);

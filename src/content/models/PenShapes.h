@@ -25,10 +25,10 @@ void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, c
 
 // Rows of (y, half width along x, half depth along z): a section with a
 // rectangular cross-section that may change shape along the way.
-eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows);
+eng::MeshData RectSection(const std::vector<glm::vec3>& rows);
 
 // A ball of radius r around the origin.
-eng::render::Mesh Ball(float radius, int sides = 16, int rings = 10);
+eng::MeshData Ball(float radius, int sides = 16, int rings = 10);
 
 // Where a clip sits around the barrel: towards the camera, a little to the
 // right, so it shows both in front and in the outline.

@@ -16,7 +16,7 @@
 namespace {
 
 using namespace content::models;
-using content::models::testing::ShapeProblems;
+using eng::shape_checks::ShapeProblems;
 
 struct Pose {
   int skin;

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace content::models;
-using content::models::testing::ShapeProblems;
+using eng::shape_checks::ShapeProblems;
 
 eng::Bounds BoundsOf(const ColoredParts& parts) {
   eng::Bounds b = parts.front().mesh->GetBounds();

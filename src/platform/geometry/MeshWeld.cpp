@@ -1,9 +1,9 @@
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace content::models {
+namespace eng {
 
 std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, float tolerance, std::uint32_t& count) {
   // Sorted along x, a point's matches are among the few just before it.
@@ -30,7 +30,7 @@ std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, floa
   return map;
 }
 
-void WeldVertices(eng::render::Mesh& mesh, float tolerance) {
+void WeldVertices(MeshData& mesh, float tolerance) {
   std::uint32_t count = 0;
   const std::vector<std::uint32_t> map = WeldMap(mesh.positions, tolerance, count);
   std::vector<glm::vec3> welded(count);
@@ -46,10 +46,9 @@ void WeldVertices(eng::render::Mesh& mesh, float tolerance) {
   mesh.indices = std::move(triangles);
   mesh.normals.clear();
   mesh.uvs.clear();
-  mesh.MarkChanged();
 }
 
-void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees) {
+void ApplyCreaseNormals(MeshData& mesh, float creaseDegrees) {
   const auto& v = mesh.positions;
   const std::size_t faces = mesh.indices.size() / 3;
   std::vector<glm::vec3> areaNormal(faces), unitNormal(faces);
@@ -99,7 +98,6 @@ void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees) {
   mesh.normals = std::move(outNormals);
   mesh.indices = std::move(outTriangles);
   mesh.uvs.clear();
-  mesh.MarkChanged();
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "content/models/RoundedBox.h"
+#include "platform/geometry/RoundedBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
-namespace content::models {
+namespace eng {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<float> AxisSteps(float h, float e, float r, int segments) {
 
 }  // namespace
 
-eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegments) {
+MeshData RoundedBox(const glm::vec3& size, float radius, int roundSegments) {
   const glm::vec3 h = glm::abs(size) * 0.5f;
   const float r = std::clamp(radius, 1e-4f, std::min({h.x, h.y, h.z}));
   const int seg = std::max(1, roundSegments);
@@ -41,8 +41,7 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
   const std::vector<float> steps[3] = {AxisSteps(h.x, e.x, r, seg), AxisSteps(h.y, e.y, r, seg),
                                        AxisSteps(h.z, e.z, r, seg)};
 
-  eng::render::Mesh m;
-  m.name = "RoundedBox";
+  MeshData m;
   // Each face of the grid box: the fixed axis, its side, and two axes a, b
   // with cross(a, b) along the face's outward normal.
   struct Face {
@@ -75,8 +74,7 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
       }
   }
   WeldVertices(m, r * 1e-3f);
-  m.name = "RoundedBox";
   return m;
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -7,20 +7,20 @@
 #include <glm/gtc/constants.hpp>
 
 #include "MeshChecks.h"
-#include "content/models/Lathe.h"
-#include "content/models/MeshClosure.h"
-#include "content/models/MeshWeld.h"
-#include "content/models/PenShapes.h"
-#include "content/models/Prism.h"
-#include "content/models/RoundedBox.h"
-#include "content/models/Torus.h"
-#include "content/models/Tube.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/MeshClosure.h"
+#include "platform/geometry/MeshMeasure.h"
+#include "platform/geometry/MeshWeld.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/Torus.h"
+#include "platform/geometry/Tube.h"
 
 namespace {
 
-using namespace content::models;
-using content::models::testing::ShapeProblems;
-using eng::render::Mesh;
+using namespace eng;
+using eng::shape_checks::ShapeProblems;
+using Mesh = eng::MeshData;
 
 const float kPi = glm::pi<float>();
 
@@ -53,12 +53,11 @@ TEST(ShapesTest, ShapesAreClosedOutwardAndHoldTheirVolume) {
       {"torus", Torus(0.5f, 0.1f, 64, 32), 2.0f * kPi * kPi * 0.5f * 0.1f * 0.1f, 0.01f},
       {"star prism", Prism(StarOutline(5, 0.1f, 0.04f), 0.02f),
        10.0f * 0.5f * 0.1f * 0.04f * std::sin(kPi / 5.0f) * 0.02f, 1e-3f},
-      {"ball", pens::Ball(0.1f, 64, 48), 4.0f / 3.0f * kPi * 0.001f, 0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ShapeProblems(c.mesh), "");
-    EXPECT_NEAR(c.mesh.Volume(), c.volume, c.volume * c.relativeTolerance);
+    EXPECT_NEAR(MeshVolume(c.mesh), c.volume, c.volume * c.relativeTolerance);
   }
 }
 

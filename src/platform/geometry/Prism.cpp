@@ -1,18 +1,17 @@
-#include "content/models/Prism.h"
+#include "platform/geometry/Prism.h"
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/geometry/ShapeProblems.h"
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh Prism(const std::vector<glm::vec2>& outline, float depth) {
-  eng::render::Mesh m;
-  m.name = "Prism";
+MeshData Prism(const std::vector<glm::vec2>& outline, float depth) {
+  MeshData m;
   if (outline.size() < 3) {
-    eng::Log::Error("Prism: an outline needs three points");
+    ReportShapeProblem(ShapeProblemLevel::Error, "Prism: an outline needs three points");
     return m;
   }
   // Counter-clockwise in the usual x-right, y-up sense has positive area.
@@ -57,4 +56,4 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
   return out;
 }
 
-}  // namespace content::models
+}  // namespace eng

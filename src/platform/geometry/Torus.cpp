@@ -1,14 +1,13 @@
-#include "content/models/Torus.h"
+#include "platform/geometry/Torus.h"
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh Torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments) {
-  eng::render::Mesh m;
-  m.name = "Torus";
+MeshData Torus(float ringRadius, float tubeRadius, int ringSegments, int tubeSegments) {
+  MeshData m;
   const auto nr = static_cast<std::uint32_t>(ringSegments < 3 ? 3 : ringSegments);
   const auto nt = static_cast<std::uint32_t>(tubeSegments < 3 ? 3 : tubeSegments);
   for (std::uint32_t i = 0; i < nr; ++i) {
@@ -29,4 +28,4 @@ eng::render::Mesh Torus(float ringRadius, float tubeRadius, int ringSegments, in
   return m;
 }
 
-}  // namespace content::models
+}  // namespace eng

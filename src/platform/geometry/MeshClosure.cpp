@@ -1,12 +1,12 @@
-#include "content/models/MeshClosure.h"
+#include "platform/geometry/MeshClosure.h"
 
 #include <unordered_map>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
-namespace content::models {
+namespace eng {
 
-ClosureReport CheckClosure(const eng::render::Mesh& mesh, float weldTolerance) {
+ClosureReport CheckClosure(const MeshData& mesh, float weldTolerance) {
   ClosureReport report;
   if (!mesh.IsValid()) {
     report.openEdges = 1;
@@ -41,4 +41,4 @@ ClosureReport CheckClosure(const eng::render::Mesh& mesh, float weldTolerance) {
   return report;
 }
 
-}  // namespace content::models
+}  // namespace eng
