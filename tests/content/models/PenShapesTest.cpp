@@ -5,7 +5,9 @@
 
 #include "MeshChecks.h"
 #include "content/models/PenShapes.h"
+#include "platform/engine/Log.h"
 #include "platform/geometry/MeshMeasure.h"
+#include "platform/geometry/Tube.h"
 
 namespace {
 
@@ -20,6 +22,14 @@ TEST(PenShapesTest, BallAndRectSectionAreClosedOutwardAndHoldTheirVolume) {
   const eng::MeshData bar = pens::RectSection({{0.0f, 0.1f, 0.05f}, {1.0f, 0.1f, 0.05f}});
   EXPECT_EQ(ShapeProblems(bar), "");
   EXPECT_NEAR(eng::MeshVolume(bar), 0.02, 1e-5);
+}
+
+// The builders have no log of their own: in the game their lines land in the engine's.
+TEST(PenShapesTest, ShapeProblemsReachTheGameLog) {
+  eng::Log::Clear();
+  EXPECT_TRUE(eng::Tube({{{0, 0, 0}, 0.1f, 0.1f}}).indices.empty());
+  EXPECT_TRUE(eng::Log::Contains("Tube: a path needs two distinct points", eng::LogLevel::Error));
+  eng::Log::Clear();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -12,7 +15,9 @@
 #include "platform/geometry/MeshMeasure.h"
 #include "platform/geometry/MeshWeld.h"
 #include "platform/geometry/Prism.h"
+#include "platform/geometry/RingSweep.h"
 #include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/ShapeProblems.h"
 #include "platform/geometry/Torus.h"
 #include "platform/geometry/Tube.h"
 
@@ -117,10 +122,31 @@ TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
   EXPECT_EQ(sideCorners, 2u * 28u);
 }
 
-TEST(ShapesTest, DegenerateInputsLogAndGiveNothing) {
+std::vector<std::pair<ShapeProblemLevel, std::string>>& Reported() {
+  static std::vector<std::pair<ShapeProblemLevel, std::string>> lines;
+  return lines;
+}
+
+TEST(ShapesTest, DegenerateInputsSayWhyAndGiveNothing) {
+  SetShapeProblemSink([](ShapeProblemLevel level, std::string_view line) { Reported().emplace_back(level, line); });
   EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).indices.empty());
   EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).indices.empty());
   EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).indices.empty());
+  // A pole in the middle of a row is left out; the surface still closes.
+  Ring pole;
+  pole.centre = {0.0f, 0.5f, 0.0f};
+  Ring ring;
+  ring.radiusU = ring.radiusV = 0.1f;
+  std::vector<Ring> rings = {ring, pole, ring};
+  rings[2].centre.y = 1.0f;
+  EXPECT_EQ(ShapeProblems(SweepRings(rings, 8)), "");
+  SetShapeProblemSink(nullptr);
+  const std::vector<std::pair<ShapeProblemLevel, std::string>> expected = {
+      {ShapeProblemLevel::Error, "Tube: a path needs two distinct points"},
+      {ShapeProblemLevel::Error, "Prism: an outline needs three points"},
+      {ShapeProblemLevel::Error, "SweepRings: a surface needs two rings that are not both poles"},
+      {ShapeProblemLevel::Warning, "SweepRings: a pole inside the row is skipped"}};
+  EXPECT_EQ(Reported(), expected);
 }
 
 }  // namespace
