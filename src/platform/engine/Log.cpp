@@ -29,7 +29,7 @@ const char* Prefix(LogLevel level) {
 void LogShapeProblem(ShapeProblemLevel level, std::string_view line) {
   Log::Write(level == ShapeProblemLevel::Error ? LogLevel::Error : LogLevel::Warning, line);
 }
-const bool kShapeProblemsLogged = (SetShapeProblemSink(&LogShapeProblem), true);
+[[maybe_unused]] const bool kShapeProblemsLogged = (SetShapeProblemSink(&LogShapeProblem), true);
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
