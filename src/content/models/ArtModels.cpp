@@ -4,8 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/geometry/Prism.h"
 #include "content/models/PenShapes.h"
+#include "platform/geometry/Prism.h"
 #include "platform/geometry/Tube.h"
 
 namespace content::models::pens {

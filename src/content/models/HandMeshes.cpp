@@ -7,27 +7,29 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/geometry/Lathe.h"
 #include "content/models/PartBuilder.h"
 #include "content/models/PenShapes.h"
+#include "platform/engine/Log.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Lathe.h"
 #include "platform/geometry/Prism.h"
 #include "platform/geometry/RoundedBox.h"
 #include "platform/geometry/Torus.h"
 #include "platform/geometry/Tube.h"
-#include "platform/engine/Log.h"
 
 namespace content::models {
 
+using eng::Ball;
 using eng::Lathe;
-using eng::Tube;
-using eng::TubePoint;
-using eng::TubeOptions;
-using eng::TubeEnd;
-using eng::SmoothPath;
-using eng::Torus;
 using eng::Prism;
-using eng::StarOutline;
 using eng::RoundedBox;
+using eng::SmoothPath;
+using eng::StarOutline;
+using eng::Torus;
+using eng::Tube;
+using eng::TubeEnd;
+using eng::TubeOptions;
+using eng::TubePoint;
 
 namespace {
 
@@ -116,7 +118,7 @@ MeshData Band(const std::vector<TubePoint>& path, float from, float to, float gr
 void Palm(PartBuilder& out, const glm::vec4& color, float rounding, bool thenar = true) {
   out.Add("palm", color, RoundedBox(kPalmSize, rounding, 5), At(kPalmCentre));
   if (thenar)
-    out.Add("palm", color, pens::Ball(1.0f, 18, 12),
+    out.Add("palm", color, Ball(1.0f, 18, 12),
             glm::scale(At({0.21f, 0.07f, 0.16f}), {0.13f, 0.15f, 0.085f}));
 }
 
@@ -178,7 +180,7 @@ void BareHand(PartBuilder& out, const HandSkinLook& look, bool closed) {
   out.Add("wrist", look.palm, AlongX(0.34f, 0.56f, kWristHalfHeight, kWristHalfDepth, 0.17f, 0.08f, false));
   // A shirt cuff with a button.
   out.Add("cuff", look.cuff, AlongX(0.5f, 0.68f, 0.215f, 0.11f, 0.215f, 0.11f, false));
-  out.Add("pattern", look.pattern, pens::Ball(0.022f, 12, 8), At(WristFront(0.59f, 0.09f, 0.215f, 0.11f)));
+  out.Add("pattern", look.pattern, Ball(0.022f, 12, 8), At(WristFront(0.59f, 0.09f, 0.215f, 0.11f)));
 }
 
 void Glove(PartBuilder& out, const HandSkinLook& look, bool closed) {
@@ -222,9 +224,9 @@ void RobotDigit(PartBuilder& out, const std::string& part, const glm::vec4& meta
     const float s = 1.0f - 0.08f * static_cast<float>(i);
     out.Add(part, metal, RoundedBox({half * 1.7f * s, length, half * 1.6f * s}, 0.018f, 2),
             AlongDirection((a + b) * 0.5f, b - a));
-    out.Add("pattern", joint, pens::Ball(half * 0.95f * s, 14, 8), At(a));
+    out.Add("pattern", joint, Ball(half * 0.95f * s, 14, 8), At(a));
   }
-  out.Add(part, metal, pens::Ball(half * 0.8f, 14, 8), At(joints.back()));
+  out.Add(part, metal, Ball(half * 0.8f, 14, 8), At(joints.back()));
 }
 
 void Robot(PartBuilder& out, const HandSkinLook& look, bool closed) {
@@ -246,7 +248,7 @@ void Robot(PartBuilder& out, const HandSkinLook& look, bool closed) {
           glm::rotate(At({kPalmCentre.x + 0.04f, 0.0f, frontZ + 0.006f}), glm::radians(-90.0f), {1.0f, 0.0f, 0.0f}));
   for (int i = 0; i < 4; ++i) {
     const glm::vec3 bolt(kPalmCentre.x + (i % 2 == 0 ? -0.22f : 0.24f), i < 2 ? 0.19f : -0.19f, frontZ);
-    out.Add("pattern", look.pattern, pens::Ball(0.022f, 10, 6), At(bolt));
+    out.Add("pattern", look.pattern, Ball(0.022f, 10, 6), At(bolt));
   }
 }
 
@@ -265,7 +267,7 @@ void Golden(PartBuilder& out, const HandSkinLook& look, bool closed) {
   glm::vec3 facing = closed ? glm::vec3(at.x, 0.0f, at.z) : glm::vec3(0.0f, 0.0f, -1.0f);
   facing -= dir * glm::dot(facing, dir);
   facing = glm::length(facing) > 1e-4f ? glm::normalize(facing) : glm::vec3(0.0f, 1.0f, 0.0f);
-  out.Add("detail", look.detail, pens::Ball(0.03f, 14, 8), At(at + facing * (r + 0.022f)));
+  out.Add("detail", look.detail, Ball(0.03f, 14, 8), At(at + facing * (r + 0.022f)));
 }
 
 void Zebra(PartBuilder& out, const HandSkinLook& look, bool closed) {

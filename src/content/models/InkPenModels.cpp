@@ -5,13 +5,15 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/geometry/Prism.h"
 #include "content/models/PenShapes.h"
 #include "content/models/Rgb.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Prism.h"
 #include "platform/geometry/RoundedBox.h"
 
 namespace content::models::pens {
 
+using eng::Ball;
 using eng::Prism;
 using eng::RoundedBox;
 

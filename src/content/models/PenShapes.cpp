@@ -5,44 +5,19 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/geometry/Ball.h"
 #include "platform/geometry/Lathe.h"
-#include "platform/geometry/RingSweep.h"
 #include "platform/geometry/RoundedBox.h"
 
 namespace content::models::pens {
 
+using eng::Ball;
 using eng::Lathe;
 using eng::RoundedBox;
-using eng::Ring;
-using eng::SweepRings;
 
 void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, const Profile& profile, int sides,
             float phaseDegrees) {
   out.Add(part, color, Lathe(profile, sides, phaseDegrees));
-}
-
-eng::MeshData RectSection(const std::vector<glm::vec3>& rows) {
-  std::vector<Ring> rings;
-  for (const glm::vec3& r : rows) {
-    Ring ring;
-    ring.centre = {0.0f, r.x, 0.0f};
-    // Four points at 45 degrees off the axes land on the rectangle's corners.
-    ring.radiusU = r.y * glm::root_two<float>();
-    ring.radiusV = r.z * glm::root_two<float>();
-    rings.push_back(ring);
-  }
-  eng::MeshData m = SweepRings(rings, 4, glm::quarter_pi<float>());
-  return m;
-}
-
-eng::MeshData Ball(float radius, int sides, int rings) {
-  Profile p;
-  for (int i = 0; i <= rings; ++i) {
-    const float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);
-    p.push_back({radius * std::sin(phi), -radius * std::cos(phi)});
-  }
-  p.front().x = p.back().x = 0.0f;
-  return Lathe(p, sides);
 }
 
 void Clip(PartBuilder& out, const glm::vec4& color, float barrelRadius, float top, float length, bool ballEnd) {

@@ -10,11 +10,13 @@
 #include <glm/gtc/constants.hpp>
 
 #include "MeshChecks.h"
+#include "platform/geometry/Ball.h"
 #include "platform/geometry/Lathe.h"
 #include "platform/geometry/MeshClosure.h"
 #include "platform/geometry/MeshMeasure.h"
 #include "platform/geometry/MeshWeld.h"
 #include "platform/geometry/Prism.h"
+#include "platform/geometry/RectSection.h"
 #include "platform/geometry/RingSweep.h"
 #include "platform/geometry/RoundedBox.h"
 #include "platform/geometry/ShapeProblems.h"
@@ -56,6 +58,8 @@ TEST(ShapesTest, ShapesAreClosedOutwardAndHoldTheirVolume) {
       {"flat-ended tube", Tube({{{0, 0, 0}, 0.1f, 0.05f}, {{1, 0, 0}, 0.1f, 0.05f}}, {64, 0, {0, 1, 0}, TubeEnd::Flat, TubeEnd::Flat, 1, 0}),
        kPi * 0.1f * 0.05f, 0.01f},
       {"torus", Torus(0.5f, 0.1f, 64, 32), 2.0f * kPi * kPi * 0.5f * 0.1f * 0.1f, 0.01f},
+      {"ball", Ball(0.1f, 64, 48), 4.0f / 3.0f * kPi * 0.001f, 0.01f},
+      {"rectangular section", RectSection({{0.0f, 0.1f, 0.05f}, {1.0f, 0.1f, 0.05f}}), 0.02f, 1e-3f},
       {"star prism", Prism(StarOutline(5, 0.1f, 0.04f), 0.02f),
        10.0f * 0.5f * 0.1f * 0.04f * std::sin(kPi / 5.0f) * 0.02f, 1e-3f},
   };
