@@ -52,6 +52,19 @@ TEST(MeshTest, AppendingAMirroredCopyKeepsItFacingOutwards) {
   EXPECT_FALSE(m.IsValid());
 }
 
+// A shape built by the geometry library becomes a drawable mesh as it is.
+TEST(MeshTest, AMeshMadeFromMeshDataKeepsItsArraysAndTakesAName) {
+  eng::MeshData data = *prim::Box(glm::vec3(1.0f));
+  data.colors.assign(data.positions.size(), glm::vec4(0.5f));
+  const eng::render::Mesh m(data, "plate");
+  EXPECT_EQ(m.name, "plate");
+  EXPECT_EQ(m.positions, data.positions);
+  EXPECT_EQ(m.indices, data.indices);
+  EXPECT_EQ(m.colors, data.colors);
+  EXPECT_NEAR(m.Volume(), 1.0f, 1e-5f);
+  EXPECT_EQ(m.GetBounds().size(), glm::vec3(1.0f));
+}
+
 TEST(MeshTest, RecalculatedNormalsPointOutwards) {
   auto sphere = prim::Sphere(2.0f, 16, 12);
   sphere->normals.clear();
