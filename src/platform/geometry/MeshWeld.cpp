@@ -46,6 +46,7 @@ void WeldVertices(MeshData& mesh, float tolerance) {
   mesh.indices = std::move(triangles);
   mesh.normals.clear();
   mesh.uvs.clear();
+  mesh.colors.clear();
 }
 
 void ApplyCreaseNormals(MeshData& mesh, float creaseDegrees) {
@@ -98,6 +99,7 @@ void ApplyCreaseNormals(MeshData& mesh, float creaseDegrees) {
   mesh.normals = std::move(outNormals);
   mesh.indices = std::move(outTriangles);
   mesh.uvs.clear();
+  mesh.colors.clear();
 }
 
 }  // namespace eng

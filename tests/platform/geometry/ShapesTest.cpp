@@ -102,6 +102,28 @@ TEST(ShapesTest, ClosureCheckFindsHolesFlipsAndDuplicates) {
   EXPECT_TRUE(CheckClosure(shaded).closed());
 }
 
+// Per-vertex arrays that no longer belong to one vertex go, so the result is
+// always a valid mesh.
+TEST(ShapesTest, WeldingAndCreasesLeaveAValidMesh) {
+  Mesh creased = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 6, 30.0f);
+  const std::size_t welded = creased.positions.size();
+  creased.uvs.assign(welded, glm::vec2(0.5f));
+  creased.colors.assign(welded, glm::vec4(1.0f));
+  ApplyCreaseNormals(creased, 40.0f);  // splits every corner of the hexagon
+  EXPECT_GT(creased.positions.size(), welded);
+  EXPECT_TRUE(creased.IsValid());
+
+  Mesh m = creased;
+  const std::size_t split = m.positions.size();
+  m.uvs.assign(split, glm::vec2(0.5f));
+  m.colors.assign(split, glm::vec4(1.0f));
+  WeldVertices(m);
+  EXPECT_TRUE(m.IsValid());
+  EXPECT_LT(m.positions.size(), split);
+  EXPECT_TRUE(m.normals.empty() && m.uvs.empty() && m.colors.empty());
+  EXPECT_EQ(ShapeProblems(m), "");
+}
+
 TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
   Mesh hex = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 6, 30.0f);
   Mesh round = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 28);
