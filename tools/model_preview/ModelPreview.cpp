@@ -21,10 +21,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DirectionalLight.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
 
 namespace r = eng::render;
 namespace m = content::models;
@@ -118,12 +118,7 @@ void BuildFoodGrid(eng::Engine& engine, float aspect) {
     const float x = -width * 0.5f + cell * (static_cast<float>(col) + 0.5f);
     const float y = height * 0.5f - rowHeight * (static_cast<float>(row) + 0.75f);
     content::foods::FoodModel food = content::foods::BuildFood(kind);
-    auto mesh = std::make_shared<r::Mesh>();
-    mesh->name = food.name;
-    mesh->vertices = food.mesh.positions;
-    mesh->normals = food.mesh.normals;
-    mesh->colors = food.mesh.colors;
-    mesh->triangles = food.mesh.indices;
+    auto mesh = std::make_shared<r::Mesh>(std::move(food.mesh), food.name);
     AddModel(engine, food.name, {{mesh, glm::vec4(1.0f)}}, {x, y, 0.0f}, {-25.0f, 0.0f, 0.0f});
     AddLabel(engine, fmt::format("{} {}", kind, food.name), {x, y - 0.25f, -2.0f}, 0.045f);
   }

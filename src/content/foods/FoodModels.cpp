@@ -11,11 +11,11 @@
 
 #include "content/foods/FoodModel.h"
 #include "content/foods/FoodShaping.h"
-#include "content/models/Lathe.h"
-#include "content/models/RoundedBox.h"
-#include "content/models/Torus.h"
-#include "content/models/Tube.h"
 #include "platform/engine/Log.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/Torus.h"
+#include "platform/geometry/Tube.h"
 
 namespace content::foods {
 
@@ -39,7 +39,7 @@ float Angle(const glm::vec3& p) { return std::atan2(p.z, p.x); }
 
 // A shape turned around y, 0 .. height.
 eng::MeshData Turned(float height, const std::function<float(float)>& radius, int sides = 32, int samples = 24) {
-  return ToMeshData(models::Lathe(SampledProfile(height, samples, radius), sides));
+  return eng::MeshData(eng::Lathe(SampledProfile(height, samples, radius), sides));
 }
 
 // Ribs around the y axis: radius times 1 + depth * cos(count * angle), fading
@@ -92,7 +92,7 @@ FoodModel Avocado() {
 
 FoodModel Banana() {
   // Swept along an arc that curls up at both ends, thin at the tips.
-  std::vector<models::TubePoint> path;
+  std::vector<eng::TubePoint> path;
   const int n = 28;
   for (int i = 0; i <= n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n);
@@ -100,10 +100,10 @@ FoodModel Banana() {
     const float r = 0.015f + 0.12f * std::pow(Arch(t), 0.4f);
     path.push_back({{1.25f * std::sin(a), 1.25f * (1.0f - std::cos(a)), 0.0f}, r, r * 0.92f});
   }
-  models::TubeOptions options;
+  eng::TubeOptions options;
   options.sides = 16;
   options.up = {0.0f, 0.0f, 1.0f};
-  eng::MeshData m = ToMeshData(models::Tube(path, options));
+  eng::MeshData m = (eng::Tube(path, options));
   RestOnGround(m);
   const auto along = AlongX(m);
   Paint(m, [&](const glm::vec3& p, const glm::vec3&) {
@@ -195,7 +195,7 @@ FoodModel Orange() {
 
 FoodModel Toast() {
   // A slice lying flat, its top edge domed as a loaf's is.
-  eng::MeshData m = ToMeshData(models::RoundedBox({0.9f, 0.14f, 0.86f}, 0.05f, 4));
+  eng::MeshData m = (eng::RoundedBox({0.9f, 0.14f, 0.86f}, 0.05f, 4));
   Deform(m, [](const glm::vec3& p) {
     const float dome = p.z > 0.0f ? 0.18f * (p.z / 0.43f) * std::max(0.0f, 1.0f - std::pow(p.x / 0.52f, 2.0f)) : 0.0f;
     return glm::vec3(p.x * (p.z > 0.0f ? 1.0f + 0.06f * p.z : 1.0f), p.y, p.z + dome);
@@ -224,7 +224,7 @@ FoodModel Tomato() {
 FoodModel Baumkuchen() {
   // A torus squared off into a thick ring with rounded edges.
   const float ring = 0.5f, halfWidth = 0.26f, halfHeight = 0.24f;
-  eng::MeshData m = ToMeshData(models::Torus(ring, 0.25f, 56, 28));
+  eng::MeshData m = (eng::Torus(ring, 0.25f, 56, 28));
   Deform(m, [=](const glm::vec3& p) {
     const float rho = std::sqrt(p.x * p.x + p.z * p.z);
     const float d = rho - ring;
@@ -262,7 +262,7 @@ FoodModel Carrot() {
 
 FoodModel Cheese() {
   // A wedge: a rounded block narrowed to an edge at the front.
-  eng::MeshData m = ToMeshData(models::RoundedBox({0.8f, 0.4f, 0.7f}, 0.03f, 3));
+  eng::MeshData m = (eng::RoundedBox({0.8f, 0.4f, 0.7f}, 0.03f, 3));
   Deform(m, [](const glm::vec3& p) {
     const float back = (0.35f - p.z) / 0.7f;
     return glm::vec3(p.x * (0.08f + 0.92f * back), p.y, p.z);
@@ -286,17 +286,17 @@ FoodModel Cucumber() {
 }
 
 FoodModel Eggplant() {
-  std::vector<models::TubePoint> path;
+  std::vector<eng::TubePoint> path;
   const int n = 24;
   for (int i = 0; i <= n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(n);
     const float r = 0.08f + 0.17f * Smooth(0.05f, 0.85f, t);
     path.push_back({{t * 1.1f, 0.14f * std::sin(PI * t * 0.8f), 0.0f}, r, r});
   }
-  models::TubeOptions options;
+  eng::TubeOptions options;
   options.sides = 24;
   options.up = {0.0f, 0.0f, 1.0f};
-  eng::MeshData m = ToMeshData(models::Tube(path, options));
+  eng::MeshData m = (eng::Tube(path, options));
   RestOnGround(m);
   const auto along = AlongX(m);
   Paint(m, [&](const glm::vec3& p, const glm::vec3&) {
@@ -306,14 +306,14 @@ FoodModel Eggplant() {
 }
 
 FoodModel GreenOnion() {
-  std::vector<models::TubePoint> path;
+  std::vector<eng::TubePoint> path;
   for (int i = 0; i <= 12; ++i) {
     const float t = static_cast<float>(i) / 12.0f;
     path.push_back({{t * 1.6f, 0.0f, 0.0f}, 0.055f, 0.055f});
   }
-  models::TubeOptions options;
+  eng::TubeOptions options;
   options.sides = 14;
-  eng::MeshData m = ToMeshData(models::Tube(path, options));
+  eng::MeshData m = (eng::Tube(path, options));
   RestOnGround(m);
   const auto along = AlongX(m);
   Paint(m, [&](const glm::vec3& p, const glm::vec3&) {
@@ -357,7 +357,7 @@ FoodModel Pumpkin() {
 }
 
 FoodModel RawMeat() {
-  eng::MeshData m = ToMeshData(models::RoundedBox({1.1f, 0.28f, 0.8f}, 0.1f, 4));
+  eng::MeshData m = (eng::RoundedBox({1.1f, 0.28f, 0.8f}, 0.1f, 4));
   Deform(m, [](const glm::vec3& p) {
     const float a = Angle(p);
     const float k = 1.0f + 0.08f * std::sin(3.0f * a) + 0.04f * std::cos(5.0f * a + 1.0f);

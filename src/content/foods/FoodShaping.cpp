@@ -18,13 +18,6 @@ std::vector<glm::vec2> SampledProfile(float height, int samples, const std::func
   return profile;
 }
 
-eng::MeshData ToMeshData(const eng::render::Mesh& shape) {
-  eng::MeshData out;
-  out.positions = shape.vertices;
-  out.indices = shape.triangles;
-  return out;
-}
-
 void Deform(eng::MeshData& mesh, const std::function<glm::vec3(const glm::vec3&)>& f) {
   for (glm::vec3& p : mesh.positions) p = f(p);
 }

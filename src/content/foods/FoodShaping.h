@@ -9,16 +9,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/geometry/MeshData.h"
-#include "platform/render/Mesh.h"
 
 namespace content::foods {
 
 // The profile of a turned shape from its height and a radius function over
 // t = 0 (bottom) .. 1 (top); radius(0) and radius(1) of 0 make points.
 std::vector<glm::vec2> SampledProfile(float height, int samples, const std::function<float(float t)>& radius);
-
-// The positions and triangles of a built shape, without its normals.
-eng::MeshData ToMeshData(const eng::render::Mesh& shape);
 
 // Moves every vertex: p -> f(p).
 void Deform(eng::MeshData& mesh, const std::function<glm::vec3(const glm::vec3&)>& f);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/foods/FoodModel.h"
-#include "content/models/MeshClosure.h"
+#include "platform/geometry/MeshClosure.h"
 #include "platform/geometry/MeshMeasure.h"
 
 namespace {
@@ -11,19 +11,12 @@ namespace {
 using content::foods::BuildFood;
 using content::foods::FOOD_KIND_COUNT;
 
-eng::render::Mesh AsRenderMesh(const eng::MeshData& data) {
-  eng::render::Mesh m;
-  m.vertices = data.positions;
-  m.triangles = data.indices;
-  return m;
-}
-
 TEST(FoodModels, EveryFoodIsClosedOutwardPaintedAndOfGameSize) {
   for (int kind = 0; kind < FOOD_KIND_COUNT; ++kind) {
     const content::foods::FoodModel food = BuildFood(kind);
     SCOPED_TRACE(food.name);
     ASSERT_TRUE(food.mesh.IsValid());
-    EXPECT_TRUE(content::models::CheckClosure(AsRenderMesh(food.mesh)).closed());
+    EXPECT_TRUE(eng::CheckClosure(food.mesh).closed());
     EXPECT_GT(eng::MeshVolume(food.mesh), 0.001);
     EXPECT_GE(food.mesh.triangleCount(), 500u);
     EXPECT_LE(food.mesh.triangleCount(), 5000u);
