@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/models/CharacterMeshes.h"
 #include "content/models/HandMeshes.h"
 #include "content/models/PenMeshes.h"
 #include "platform/engine/Log.h"
@@ -32,6 +33,18 @@ const ColoredParts& SharedHandParts(bool closed, int skin) {
   }
   auto& slot = built[static_cast<std::size_t>(skin * 2 + (closed ? 1 : 0))];
   if (!slot) slot = BuildHandMesh(closed, skin);
+  return *slot;
+}
+
+const ColoredParts& SharedCharacterParts(int skin) {
+  static std::array<std::optional<ColoredParts>, kCharacterCount> built;
+  if (!HandSkinLook::IsSkin(skin)) {
+    eng::Log::Error(fmt::format("SharedCharacterParts: no skin {} (skins are 0 to {}); giving skin 0", skin,
+                                kCharacterCount - 1));
+    skin = 0;
+  }
+  auto& slot = built[static_cast<std::size_t>(skin)];
+  if (!slot) slot = BuildCharacterMesh(skin);
   return *slot;
 }
 

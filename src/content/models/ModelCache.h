@@ -10,5 +10,6 @@ namespace content::models {
 // As BuildPenMesh / BuildHandMesh, built on first request and kept.
 const ColoredParts& SharedPenParts(int kind);
 const ColoredParts& SharedHandParts(bool closed, int skin);
+const ColoredParts& SharedCharacterParts(int skin);
 
 }  // namespace content::models
