@@ -4,6 +4,7 @@
 #include "audio/AudioManager.h"
 #include "content/Content.h"
 #include "content/PenCatchTemplates.h"
+#include "content/SkinScreen.h"
 #include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
 #include "frame/Scene_MainGame.h"
@@ -83,6 +84,7 @@ void BuildMainScene() {
   scenes.START_SCENE = SceneType::MAIN_GAME;
   BuildFade(e, scenes);
   e.CreateObject("AudioManager").AddComponent<AudioManager>();
+  BuildSkinCatalogue(e);
   auto& touch = e.CreateObject("TouchManager");
   auto& touchManager = touch.AddComponent<TouchManager>();
   touch.AddComponent<TouchHelper>();
@@ -180,14 +182,14 @@ void BuildMainGameScreen(eng::GameObject& root) {
   result.title = title.SelfRef<TitleScript>();
   resultRoot.SetActive(false);  // shown when a game is over
 
-  auto& skin = ui::Node("SkinSelectScene", &root);
-  skin.SetActive(false);
+  BuildSkinSelectScreen(root);
 }
 
 }  // namespace
 
 void RegisterAll() {
   RegisterPenCatchTemplates();
+  RegisterSkinTemplates();
   eng::Resources::RegisterScene(kBootScene, BuildBootScene);
   eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
   eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);

@@ -41,6 +41,8 @@ void AddHandLook(eng::GameObject& skinObject, int skin, bool closed) { AddParts(
 
 void AddPenLook(eng::GameObject& penRoot, int kind) { AddParts(penRoot, models::SharedPenParts(kind)); }
 
+void AddCharacterLook(eng::GameObject& root, int skin) { AddParts(root, models::SharedCharacterParts(skin)); }
+
 void AddParticleLook(eng::GameObject& effectObject) { effectObject.AddComponent<eng::render::ParticleRenderer>(); }
 
 }  // namespace content

@@ -59,8 +59,10 @@ class SkinListManager : public SingletonCustom<SkinListManager> {
   // once unlocked stays so. Gives the qualifying skin numbers.
   std::vector<int> CheckUnlockLegendSkin();
 
- private:
-  // A valid skin number: the number, or 0 after the error line and the reset.
+  // A valid skin number: the number, or 0 after the error line and the
+  // reset of the skin in use.
   int CheckNo(int _no);
+
+ private:
   std::vector<int> selectSkinOrder;
 };

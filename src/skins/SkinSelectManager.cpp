@@ -1,6 +1,8 @@
 #include "skins/SkinSelectManager.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "skins/SkinLayer.h"
 #include "skins/SkinListManager.h"
 
 namespace {
@@ -13,6 +15,8 @@ void SkinSelectManager::SetUniformNo(int _no, int /*_nowUerNo*/) {
   SkinListManager* list = SkinListManager::Instance();
   if (!list) return;
   if (charaObj.empty()) charaObj.resize(static_cast<std::size_t>(list->GetNum()));
+  // An out-of-range number is logged, resets the skin in use and shows skin 0.
+  _no = list->CheckNo(_no);
   rotIntervalTime = 1.0f;
   selectUniformNo = _no;
   SetEuler(rootUniformOperation, {0.0f, 180.0f, 0.0f});
@@ -20,18 +24,33 @@ void SkinSelectManager::SetUniformNo(int _no, int /*_nowUerNo*/) {
   if (auto* old = skinObj.Get()) engine().Destroy(old);
   for (auto& chara : charaObj)
     if (auto* c = chara.Get()) c->SetActive(false);
-  // An out-of-range number is logged by the catalogue and shows skin 0.
-  const int slot = _no >= 0 && _no < static_cast<int>(charaObj.size()) ? _no : 0;
-  if (charaObj.empty()) return;
+  const int slot = _no;
+  if (slot >= static_cast<int>(charaObj.size())) return;
   eng::Ref<eng::GameObject>& chara = charaObj[static_cast<std::size_t>(slot)];
   if (auto* existing = chara.Get()) {
     existing->SetActive(true);
   } else if (eng::GameObject* made = list->CreateChara(_no, rootUniformOperation.Get())) {
+    skins::UseLayerOf(*rootUniformOperation.Get(), *made);
     made->transform().SetLocalPosition(glm::vec3(0.0f));
     chara = made->SelfRef();
   }
   if (auto* old = outlineSkinObj.Get()) engine().Destroy(old);
   isAutoRot = true;
+  MakeOutline(*list, slot);
+}
+
+void SkinSelectManager::MakeOutline(SkinListManager& list, int _no) {
+  eng::GameObject* root = rootUniformOutlineOperation.Get();
+  if (!root || !outlineMaterial) return;
+  eng::GameObject* made = list.CreateChara(_no, root);
+  if (!made) return;
+  skins::UseLayerOf(*root, *made);
+  made->transform().SetLocalPosition(glm::vec3(0.0f));
+  made->transform().SetLocalScale(glm::vec3(outlineScale));
+  std::vector<eng::render::MeshRenderer*> renderers;
+  made->GetComponentsInChildren(renderers, true);
+  for (eng::render::MeshRenderer* r : renderers) r->SetSharedMaterial(outlineMaterial);
+  outlineSkinObj = made->SelfRef();
 }
 
 eng::GameObject* SkinSelectManager::PreviewOf(int _no) const {

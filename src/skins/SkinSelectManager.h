@@ -2,10 +2,15 @@
 // The large 3-D preview of the skin picked on the skin-select screen. Each
 // skin's model is made the first time it is shown and then kept, hidden
 // while another one is shown.
+#include <memory>
 #include <vector>
+
+#include "platform/render/Material.h"
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
+
+class SkinListManager;
 
 class SkinSelectManager : public ComponentExtension {
  public:
@@ -13,6 +18,9 @@ class SkinSelectManager : public ComponentExtension {
   eng::Ref<eng::GameObject> rootUniformOperation;         // parent of the preview model
   eng::Ref<eng::GameObject> rootUniformOutlineOperation;  // parent of its outline copy
   float AUTO_ROT_SPEED = 40.0f;                           // degrees a second while turning on its own
+  // The outline: a copy in one flat colour, a little larger, behind the model.
+  std::shared_ptr<eng::render::Material> outlineMaterial;
+  float outlineScale = 1.05f;
 
   eng::Ref<eng::GameObject> skinObj;
   eng::Ref<eng::GameObject> outlineSkinObj;
@@ -28,4 +36,7 @@ class SkinSelectManager : public ComponentExtension {
   eng::GameObject* PreviewOf(int _no) const;
 
   void Update() override;
+
+ private:
+  void MakeOutline(SkinListManager& list, int _no);
 };
