@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "diagnostics/bot/SkinVisit.h"
 #include "platform/input/TouchSource.h"
 
 namespace bot {
@@ -28,6 +29,8 @@ class AutoPlayer final : public eng::input::TouchSource {
   void Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) override;
 
   const AutoPlayerStats& stats() const { return stats_; }
+  // The visits to the skin-select screen between games.
+  SkinVisit& skinVisit() { return skinVisit_; }
   // Called once whenever a game has ended and its result is on screen.
   std::function<void(int count)> onGameFinished;
 
@@ -44,6 +47,7 @@ class AutoPlayer final : public eng::input::TouchSource {
   glm::vec2 lastTap_{0.0f};  // where the finger lifts
   const void* plannedPen_ = nullptr;  // the pen object the plan is for
   bool resultSeen_ = false;
+  SkinVisit skinVisit_;
 };
 
 }  // namespace bot
