@@ -11,6 +11,8 @@
 namespace bot {
 namespace {
 
+constexpr std::int64_t kVisitFrames = 1200;
+
 unsigned UnlockedBits() {
   unsigned bits = 0;
   for (int i = 0; i < 8; ++i)
@@ -55,11 +57,12 @@ void SkinVisit::Press(eng::input::SourceFrame& out, const glm::vec2& where) {
   lift_ = true;
 }
 
-bool SkinVisit::StartDrag(std::int64_t frame, const glm::vec2& from, const glm::vec2& by) {
+bool SkinVisit::StartDrag(std::int64_t frame, const glm::vec2& from, const glm::vec2& by, eng::input::SourceFrame& out) {
   dragFrom_ = from;
   dragBy_ = by;
   dragFrames_ = 10 + eng::Engine::Current().random().Range(0, 8);
   dragStart_ = frame;
+  DragFrame(frame, out);  // the finger goes down now
   return true;
 }
 
@@ -94,6 +97,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
                      (gamesFinished % everyGames == 0 || UnlockDue());
     if (!skins || !due) return false;
     lastVisitGames_ = gamesFinished;
+    visitStart_ = frame;
     step_ = Step::Open;
     Think(frame, 10, 30);
     return true;
@@ -103,6 +107,8 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
     return false;
   }
   if (frame < waitUntil_) return true;
+  // A visit that drags on (a tap that never lands) ends at the return button.
+  if (step_ != Step::Leave && step_ != Step::Closing && frame > visitStart_ + kVisitFrames) step_ = Step::Leave;
   const glm::vec2 gridPoint(screen.width * 0.5f, screen.height * 0.42f);
   switch (step_) {
     case Step::Open: {
@@ -124,7 +130,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
         return false;
       }
       step_ = Step::ScrollOut;
-      return StartDrag(frame, gridPoint, {-screen.width * 0.35f, 0.0f});
+      return StartDrag(frame, gridPoint, {-screen.width * 0.35f, 0.0f}, out);
     case Step::ScrollOut:
       if (!PanelAtRest(*skins)) return true;
       step_ = Step::ScrollBack;
@@ -134,7 +140,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
       step_ = Step::Pick;
       // Back to the start half of the time; the target is found wherever the panel is.
       if (eng::Engine::Current().random().Range(0, 2) == 0)
-        return StartDrag(frame, gridPoint, {screen.width * 0.35f, 0.0f});
+        return StartDrag(frame, gridPoint, {screen.width * 0.35f, 0.0f}, out);
       return true;
     case Step::Pick: {
       if (!PanelAtRest(*skins)) return true;
@@ -153,7 +159,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
       if (at.x < 40.0f || at.x > static_cast<float>(screen.width) - 40.0f) {
         // Off the screen: bring it into view first.
         step_ = Step::Pick;
-        return StartDrag(frame, gridPoint, {at.x < 40.0f ? screen.width * 0.4f : -screen.width * 0.4f, 0.0f});
+        return StartDrag(frame, gridPoint, {at.x < 40.0f ? screen.width * 0.4f : -screen.width * 0.4f, 0.0f}, out);
       }
       Press(out, at);
       ++picks_;

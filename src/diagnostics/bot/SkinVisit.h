@@ -28,12 +28,13 @@ class SkinVisit {
   enum class Step { Idle, Open, Look, ScrollOut, ScrollBack, Pick, Leave, Closing };
   void Press(eng::input::SourceFrame& out, const glm::vec2& where);
   void DragFrame(std::int64_t frame, eng::input::SourceFrame& out);
-  bool StartDrag(std::int64_t frame, const glm::vec2& from, const glm::vec2& by);
+  bool StartDrag(std::int64_t frame, const glm::vec2& from, const glm::vec2& by, eng::input::SourceFrame& out);
   void Think(std::int64_t frame, int least, int most);
 
   Step step_ = Step::Idle;
   int lastVisitGames_ = -1;
   std::int64_t waitUntil_ = 0;
+  std::int64_t visitStart_ = 0;
   bool lift_ = false;
   glm::vec2 fingerAt_{0.0f};
   // A drag under way: from, by, over frames, the frame it began.
