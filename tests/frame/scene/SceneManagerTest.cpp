@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct ScreenDriver : eng::Component {
   int backKeys = 0;
   void Start() override {
-    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose(this, &ScreenDriver::LayerEnd, "LayerEnd"));
+    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose::Bind<&ScreenDriver::LayerEnd>(this, "LayerEnd"));
   }
   void LayerEnd(LayerCloseType type) {
     if (type == LayerCloseType::BACK_KEY) ++backKeys;
