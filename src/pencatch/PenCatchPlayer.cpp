@@ -16,8 +16,8 @@
 namespace {
 constexpr const char* kPenTag = "Respawn";
 
-void PlayOneOf(SE_INDEX a, SE_INDEX b, SE_INDEX c) {
-  const int pick = eng::Random::Shared().Range(0, 3);
+void PlayOneOf(eng::Random& random, SE_INDEX a, SE_INDEX b, SE_INDEX c) {
+  const int pick = random.Range(0, 3);
   if (auto* audio = AudioManager::Instance()) audio->SePlay(pick == 0 ? a : pick == 1 ? b : c);
 }
 }  // namespace
@@ -107,7 +107,7 @@ void PenCatchPlayer::Release() {
   if (auto* pen = penObject.Get())
     if (auto* holder = pencilBody.Get()) pen->SetParent(holder, true);
   SetCatchPenRigid();
-  PlayOneOf(SE_INDEX::SE_PEN_FALL_1, SE_INDEX::SE_PEN_FALL_2, SE_INDEX::SE_PEN_FALL_3);
+  PlayOneOf(engine().random(), SE_INDEX::SE_PEN_FALL_1, SE_INDEX::SE_PEN_FALL_2, SE_INDEX::SE_PEN_FALL_3);
   if (auto* carrier = pencilObject.Get()) pencilTransformPrev = carrier->transform().position();
 }
 
@@ -157,7 +157,7 @@ void PenCatchPlayer::CheckChatch() {
     body->SetVelocity(glm::vec3(0.0f));
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
   }
-  PlayOneOf(SE_INDEX::SE_PEN_CATCH_1, SE_INDEX::SE_PEN_CATCH_2, SE_INDEX::SE_PEN_CATCH_3);
+  PlayOneOf(engine().random(), SE_INDEX::SE_PEN_CATCH_1, SE_INDEX::SE_PEN_CATCH_2, SE_INDEX::SE_PEN_CATCH_3);
 }
 
 void PenCatchPlayer::OnTriggerEnter(eng::Collider& other) {

@@ -11,8 +11,7 @@ Engine* gCurrent = nullptr;
 }
 
 Engine::Engine(std::uint32_t seed)
-    : scene_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("Persistent")) {
-  Random::Shared().Seed(seed);
+    : random_(seed), scene_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("Persistent")) {
   SetCurrentSequenceFrame(0);
   previous_ = gCurrent;
   gCurrent = this;
@@ -141,6 +140,13 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(float unscaledSeconds) {
+  // While it steps, this is the running engine, even when another one was made
+  // after it (two games in one process).
+  struct CurrentForTheFrame {
+    Engine* before;
+    explicit CurrentForTheFrame(Engine* e) : before(gCurrent) { gCurrent = e; }
+    ~CurrentForTheFrame() { gCurrent = before; }
+  } current(this);
   inFrame_ = true;
   const int physicsSteps = clock_.BeginFrame(unscaledSeconds);
   const std::int64_t frame = clock_.frameCount();
@@ -292,7 +298,7 @@ GameObject* Engine::FindIncludingInactive(const std::string& name) const {
 }
 
 bool Engine::LoadScene(const std::string& name) {
-  if (!Resources::FindScene(name)) {
+  if (!resources_.FindScene(name)) {
     Log::Error("scene not found: " + name);
     return false;
   }
@@ -318,7 +324,7 @@ void Engine::LoadPendingScenes() {
 }
 
 void Engine::DoLoadScene(const std::string& name) {
-  const Resources::SceneBuilder* build = Resources::FindScene(name);
+  const Resources::SceneBuilder* build = resources_.FindScene(name);
   if (!build) return;
   while (!scene_->roots_.empty()) DestroyObjectNow(scene_->roots_.back().get());
   DestroyQueued();
@@ -329,7 +335,7 @@ void Engine::DoLoadScene(const std::string& name) {
 }
 
 GameObject* Engine::Instantiate(const std::string& templateName, GameObject* parent) {
-  auto tmpl = Resources::LoadTemplate(templateName);
+  auto tmpl = resources_.LoadTemplate(templateName);
   return tmpl ? Instantiate(*tmpl, parent) : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/EngineService.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -46,14 +47,16 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  // The running engine. Game code that has no component at hand (singletons,
-  // static helpers) reaches the engine through this.
+  // The running engine: the one stepping, else the newest. Game code that has
+  // no component at hand (singletons, static helpers) reaches it through this.
   static Engine& Current();
   static bool HasCurrent();
 
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
-  Random& random() { return Random::Shared(); }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  Layers& layers() { return layers_; }
   RunSettings& runSettings() { return runSettings_; }
   ScreenInfo& screen() { return screen_; }
 
@@ -157,6 +160,9 @@ class Engine {
   void Unregister(Component* c);
 
   FrameClock clock_;
+  Random random_;
+  Resources resources_;
+  Layers layers_;
   RunSettings runSettings_;
   ScreenInfo screen_;
   std::unique_ptr<Scene> scene_;

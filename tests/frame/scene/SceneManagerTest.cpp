@@ -29,7 +29,7 @@ class SceneManagerTest : public ::testing::Test {
   void SetUp() override {
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
     for (const char* name : {"Scene_MainGame", "Scene_SkinSelect"})
-      eng::Resources::RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
+      engine.resources().RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
     engine.AddService<eng::audio::AudioService>(
         eng::audio::AudioSettings{.clipFolder = PENCATCH_AUDIO_ASSETS_DIR, .output = eng::audio::Output::Loopback});
     engine.CreateObject("audio").AddComponent<AudioManager>();
