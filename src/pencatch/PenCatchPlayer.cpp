@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayerManager.h"
+#include "pencatch/PenRules.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -53,13 +54,11 @@ void PenCatchPlayer::SkinSetting() {
 void PenCatchPlayer::SetNextDropTime() {
   auto* manager = PenCatchPlayerManager::Instance();
   const int wave = manager ? manager->WaveNow() : 1;
-  eng::Random& random = engine().random();
-  if (wave < PenCatchPlayerManager::FIRST_WAVE_LIMIT)
-    nextDropTime = random.Range(RAND_TIME_MIN_1, RAND_TIME_MAX_1);
-  else if (wave < PenCatchPlayerManager::SECOND_WAVE_LIMIT)
-    nextDropTime = random.Range(RAND_TIME_MIN_2, RAND_TIME_MAX_2);
-  else
-    nextDropTime = random.Range(RAND_TIME_MIN_3, RAND_TIME_MAX_3);
+  const pen_rules::DelayRanges settings{{RAND_TIME_MIN_1, RAND_TIME_MAX_1},
+                                        {RAND_TIME_MIN_2, RAND_TIME_MAX_2},
+                                        {RAND_TIME_MIN_3, RAND_TIME_MAX_3}};
+  const pen_rules::FloatRange delay = pen_rules::ReleaseDelayRange(wave, settings);
+  nextDropTime = engine().random().Range(delay.min, delay.max);
 }
 
 void PenCatchPlayer::CreatePen() {
