@@ -14,9 +14,9 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroyed_) return;
   if (enabled)
-    engine().ActivateComponent(this);
+    engine().lifecycle().Activate(*this);
   else
-    engine().DeactivateComponent(this);
+    engine().lifecycle().Deactivate(*this);
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {

@@ -20,7 +20,7 @@ Engine::Engine(std::uint32_t seed)
 Engine::~Engine() {
   // Everything goes through the usual OnDisable / OnDestroy calls.
   for (Scene* s : {scene_.get(), persistent_.get()}) {
-    while (!s->roots_.empty()) DestroyObjectNow(s->roots_.back().get());
+    while (!s->roots_.empty()) lifecycle_.DestroyObjectNow(*s->roots_.back());
   }
   services_.clear();
   if (gCurrent == this) gCurrent = previous_;
@@ -40,103 +40,8 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     obj->scene_ = scene_.get();
     scene_->roots_.push_back(std::move(obj));
   }
-  if (constructionDepth_ > 0)
-    constructed_.push_back(ref.SelfRef());
-  else
-    ref.UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+  lifecycle_.ObjectCreated(ref);
   return ref;
-}
-
-void Engine::EndConstruction() {
-  if (constructionDepth_ == 0) return;
-  if (--constructionDepth_ > 0) return;
-  auto objects = std::move(constructed_);
-  auto components = std::move(constructedComponents_);
-  constructed_.clear();
-  constructedComponents_.clear();
-  ++activating_;  // a scene load asked for by these Awake calls waits until they are done
-  for (auto& ref : objects) {
-    GameObject* o = ref.Get();
-    if (!o || o->destroyed_) continue;
-    o->UpdateActiveInHierarchy(o->parent_ ? o->parent_->activeInHierarchy_ : true);
-  }
-  // Components added during the batch to objects that were already active.
-  for (auto& ref : components) {
-    Component* c = ref.Get();
-    if (c && !c->awake_ && c->owner_->activeInHierarchy_) ActivateComponent(c);
-  }
-  --activating_;
-}
-
-void Engine::Register(Component* c) {
-  c->order_ = c->ExecutionOrder();
-  added_.push_back(c);
-  pendingStart_.push_back(c);
-}
-
-void Engine::InsertByOrder(std::vector<Component*>& list, Component* c) {
-  // Emptied places (nullptr) keep their spot until the list is compacted.
-  auto at = std::upper_bound(list.begin(), list.end(), c->order_,
-                             [](int o, const Component* b) { return b && o < b->order_; });
-  list.insert(at, c);
-}
-
-template <void (Component::*Call)()>
-void Engine::RunPass(const std::vector<Component*>& list) {
-  // Components added during the pass wait for the next one (MergeAdded).
-  // Those asked to be destroyed sit out the rest of their last frame, so a
-  // screen being replaced never runs against managers that are already going.
-  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-    Component* c = list[i];
-    if (c && c->running_ && c->started_ && !c->destroyQueued_) (c->*Call)();
-  }
-}
-
-void Engine::MergeAdded() {
-  if (added_.empty()) return;
-  for (Component* c : added_) {
-    if (c->destroyed_) continue;
-    if (c->passes_ & kPassFixed) InsertByOrder(fixedList_, c);
-    if (c->passes_ & kPassUpdate) InsertByOrder(updateList_, c);
-    if (c->passes_ & kPassLate) InsertByOrder(lateList_, c);
-  }
-  added_.clear();
-}
-
-void Engine::ActivateComponent(Component* c) {
-  if (c->destroyed_ || !c->owner_->activeInHierarchy_) return;
-  if (!c->awake_) {
-    c->awake_ = true;
-    c->Awake();
-    if (c->destroyed_ || !c->owner_->activeInHierarchy_) return;
-  }
-  if (c->enabled_ && !c->running_) {
-    c->running_ = true;
-    c->OnEnable();
-  }
-}
-
-void Engine::DeactivateComponent(Component* c) {
-  if (!c->running_) return;
-  c->running_ = false;
-  c->OnDisable();
-}
-
-void Engine::RunStarts() {
-  std::stable_sort(pendingStart_.begin(), pendingStart_.end(), [](const Component* a, const Component* b) {
-    return a && (!b || a->order_ < b->order_);
-  });
-  // Components created by a Start also start in this pass.
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
-    if (!c || c->destroyed_ || c->started_ || !c->running_) continue;
-    c->started_ = true;
-    pendingStart_[i] = nullptr;
-    c->Start();
-  }
-  pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return !c || c->destroyed_ || c->started_; }),
-                      pendingStart_.end());
 }
 
 void Engine::Step(float unscaledSeconds) {
@@ -155,118 +60,39 @@ void Engine::Step(float unscaledSeconds) {
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
 
   for (int s = 0; s < physicsSteps; ++s) {
-    MergeAdded();
-    RunPass<&Component::FixedUpdate>(fixedList_);
+    lifecycle_.MergeAdded();
+    lifecycle_.RunFixedUpdates();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, clock_.fixedDeltaTime());
   }
 
-  MergeAdded();
-  RunStarts();
-  MergeAdded();
-  RunPass<&Component::Update>(updateList_);
+  lifecycle_.MergeAdded();
+  lifecycle_.RunStarts();
+  lifecycle_.MergeAdded();
+  lifecycle_.RunUpdates();
 
   sequences_.Advance(frame, clock_.deltaTime(), clock_.unscaledDeltaTime());
   scheduled_.Advance(clock_.deltaTime());
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterSequences(*this);
 
-  MergeAdded();
-  RunPass<&Component::LateUpdate>(lateList_);
+  lifecycle_.MergeAdded();
+  lifecycle_.RunLateUpdates();
 
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
   sequences_.AdvanceEndOfFrame(frame);
 
-  DestroyQueued();
+  lifecycle_.DestroyQueued();
   LoadPendingScenes();
-  if (compact_) {
-    for (auto* list : {&fixedList_, &updateList_, &lateList_})
-      list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
-    compact_ = false;
-  }
+  lifecycle_.Compact();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
   inFrame_ = false;
 }
 
 void Engine::Destroy(GameObject* object) {
-  if (!object || object->destroyQueued_) return;
-  // The whole subtree counts as going: finds and singletons look past it at once.
-  struct Mark {
-    static void Down(GameObject& o) {
-      o.destroyQueued_ = true;
-      for (auto& c : o.components_) c->destroyQueued_ = true;
-      for (auto& child : o.children_) Down(*child);
-    }
-  };
-  Mark::Down(*object);
-  destroyObjects_.push_back(object->SelfRef());
+  if (object) lifecycle_.QueueDestroy(*object);
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component) return;
-  if (component->destroyQueued_) {
-    // Already going with its object, or asked before.
-    return;
-  }
-  component->destroyQueued_ = true;
-  destroyComponents_.push_back(component->SelfRef());
-}
-
-void Engine::DestroyQueued() {
-  // OnDestroy may ask for more destruction: keep going until nothing is left.
-  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
-    auto components = std::move(destroyComponents_);
-    destroyComponents_.clear();
-    for (auto& ref : components)
-      if (Component* c = ref.Get(); c && !c->destroyed_) DestroyComponentNow(c);
-    auto objects = std::move(destroyObjects_);
-    destroyObjects_.clear();
-    for (auto& ref : objects)
-      if (GameObject* o = ref.Get(); o && !o->destroyed_) DestroyObjectNow(o);
-  }
-}
-
-void Engine::Unregister(Component* c) {
-  for (auto* list : {&fixedList_, &updateList_, &lateList_})
-    for (auto& b : *list)
-      if (b == c) {
-        b = nullptr;
-        compact_ = true;
-      }
-  added_.erase(std::remove(added_.begin(), added_.end(), c), added_.end());
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
-  sequences_.StopAll(c);
-  scheduled_.CancelAll(c);
-}
-
-void Engine::DestroyComponentNow(Component* c) {
-  DeactivateComponent(c);
-  c->destroyed_ = true;
-  c->destroyQueued_ = true;
-  if (c->awake_) c->OnDestroy();
-  Unregister(c);
-  auto& list = c->owner_->components_;
-  auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-  if (it != list.end()) {
-    std::shared_ptr<Component> keep = *it;  // released when this function returns
-    list.erase(it);
-  }
-}
-
-void Engine::DestroyObjectNow(GameObject* o) {
-  std::shared_ptr<GameObject> keep = o->shared_from_this();
-  o->destroyQueued_ = true;
-  o->UpdateActiveInHierarchy(false);  // OnDisable for the whole subtree
-  // Children first, so a parent's OnDestroy never sees half-dead children alive.
-  while (!o->children_.empty()) DestroyObjectNow(o->children_.back().get());
-  o->destroyed_ = true;
-  for (std::size_t i = 0; i < o->components_.size(); ++i) {
-    Component* c = o->components_[i].get();
-    c->destroyed_ = true;
-    c->destroyQueued_ = true;
-    if (c->awake_) c->OnDestroy();
-    Unregister(c);
-  }
-  keep = o->DetachFromOwner();
-  // The last shared owner goes here: components and object are freed.
+  if (component) lifecycle_.QueueDestroy(*component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* root) {
@@ -305,7 +131,7 @@ bool Engine::LoadScene(const std::string& name) {
   // Never replace a scene from inside one of its own calls: a boot scene that
   // loads the next one from its Awake would destroy itself while running.
   pendingScene_ = name;
-  if (!inFrame_ && constructionDepth_ == 0 && activating_ == 0) LoadPendingScenes();
+  if (!inFrame_ && !lifecycle_.Busy()) LoadPendingScenes();
   return true;
 }
 
@@ -326,8 +152,8 @@ void Engine::LoadPendingScenes() {
 void Engine::DoLoadScene(const std::string& name) {
   const Resources::SceneBuilder* build = resources_.FindScene(name);
   if (!build) return;
-  while (!scene_->roots_.empty()) DestroyObjectNow(scene_->roots_.back().get());
-  DestroyQueued();
+  while (!scene_->roots_.empty()) lifecycle_.DestroyObjectNow(*scene_->roots_.back());
+  lifecycle_.DestroyQueued();
   scene_ = std::make_unique<Scene>(name);
   BeginConstruction();
   (*build)();

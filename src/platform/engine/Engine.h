@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ComponentLifecycle.h"
 #include "platform/engine/EngineService.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
@@ -113,8 +114,8 @@ class Engine {
 
   // Builds many objects at once: their Awake and OnEnable calls wait until the
   // outermost batch ends, so builders can wire objects to each other first.
-  void BeginConstruction() { ++constructionDepth_; }
-  void EndConstruction();
+  void BeginConstruction() { lifecycle_.BeginBatch(); }
+  void EndConstruction() { lifecycle_.EndBatch(); }
 
   // Services.
   template <class T, class... Args>
@@ -133,31 +134,18 @@ class Engine {
 
   SequenceRunner& sequences() { return sequences_; }
   ScheduledCalls& scheduledCalls() { return scheduled_; }
+  // The life-cycle steps, for objects and components of this engine.
+  ComponentLifecycle& lifecycle() { return lifecycle_; }
 
  private:
-  friend class GameObject;
-  friend class Component;
-
   template <class F>
   static void VisitTree(GameObject& o, F& visit) {
     visit(o);
     for (std::size_t i = 0; i < o.children_.size(); ++i) VisitTree(*o.children_[i], visit);
   }
 
-  void Register(Component* c);
-  void ActivateComponent(Component* c);
-  void DeactivateComponent(Component* c);
-  void MergeAdded();
-  static void InsertByOrder(std::vector<Component*>& list, Component* c);
-  template <void (Component::*Call)()>
-  static void RunPass(const std::vector<Component*>& list);
-  void RunStarts();
-  void DestroyQueued();
-  void DestroyObjectNow(GameObject* o);
-  void DestroyComponentNow(Component* c);
   void DoLoadScene(const std::string& name);
   void LoadPendingScenes();
-  void Unregister(Component* c);
 
   FrameClock clock_;
   Random random_;
@@ -167,23 +155,12 @@ class Engine {
   ScreenInfo screen_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
-  // Not owning; each sorted by execution order. Emptied places are nullptr
-  // until the end of the frame.
-  std::vector<Component*> fixedList_, updateList_, lateList_;
-  std::vector<Component*> added_;  // waiting to join the lists
-  std::vector<Component*> pendingStart_;
-  std::vector<Ref<GameObject>> constructed_;
-  std::vector<Ref<Component>> constructedComponents_;
-  std::vector<Ref<GameObject>> destroyObjects_;
-  std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::unique_ptr<EngineService>> services_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
+  ComponentLifecycle lifecycle_{sequences_, scheduled_};
   std::string pendingScene_;
-  int constructionDepth_ = 0;
-  int activating_ = 0;
   bool inFrame_ = false;
-  bool compact_ = false;
   Engine* previous_ = nullptr;
 };
 
