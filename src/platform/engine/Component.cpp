@@ -21,6 +21,9 @@ void Component::SetEnabled(bool enabled) {
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
   if (destroyed_ || !owner_->activeInHierarchy()) return {};  // an inactive object runs no sequences
+  // Waits count frames of this component's engine, even when another engine
+  // stepped last.
+  SetCurrentSequenceFrame(engine().clock().frameCount());
   return engine().sequences().Start(this, std::move(sequence));
 }
 void Component::StopSequence(SequenceHandle handle) { engine().sequences().Stop(handle); }

@@ -81,6 +81,23 @@ TEST(TwoEnginesTest, InterleavedFrameByFrameTheyPlayAsTheyWouldApart) {
   EXPECT_FALSE(b.engine.resources().HasTemplate("Pen"));
 }
 
+TEST(TwoEnginesTest, AFrameWaitStartedBetweenFramesCountsItsOwnEnginesFrames) {
+  struct Waiter : eng::Component {
+    bool done = false;
+    eng::Sequence OneFrame() {
+      co_await eng::NextFrame();
+      done = true;
+    }
+  };
+  eng::Engine a(1);
+  auto& waiter = a.CreateObject("waiter").AddComponent<Waiter>();
+  eng::Engine b(2);
+  for (int i = 0; i < 10; ++i) b.Step(kFrame);  // b is well ahead
+  waiter.StartSequence(waiter.OneFrame());
+  a.Step(kFrame);
+  EXPECT_TRUE(waiter.done);
+}
+
 TEST(TwoEnginesTest, EachEngineIsTheCurrentOneWhileItSteps) {
   eng::Engine outer(1);
   eng::Engine inner(2);
