@@ -7,27 +7,47 @@
 namespace eng {
 
 namespace {
-Engine* gCurrent = nullptr;
+// Engines alive, oldest first; and the one inside a Step (or tearing down).
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
+Engine* gRunning = nullptr;
+
+// Makes an engine the running one for a scope.
+class RunningScope {
+ public:
+  explicit RunningScope(Engine* e) : before_(gRunning) { gRunning = e; }
+  ~RunningScope() { gRunning = before_; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  Engine* before_;
+};
+}  // namespace
 
 Engine::Engine(std::uint32_t seed)
     : random_(seed), scene_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("Persistent")) {
   SetCurrentSequenceFrame(0);
-  previous_ = gCurrent;
-  gCurrent = this;
+  LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
-  // Everything goes through the usual OnDisable / OnDestroy calls.
-  for (Scene* s : {scene_.get(), persistent_.get()}) {
-    while (!s->roots_.empty()) lifecycle_.DestroyObjectNow(*s->roots_.back());
+  {
+    RunningScope running(this);
+    // Everything goes through the usual OnDisable / OnDestroy calls.
+    for (Scene* s : {scene_.get(), persistent_.get()}) {
+      while (!s->roots_.empty()) lifecycle_.DestroyObjectNow(*s->roots_.back());
+    }
+    services_.clear();
   }
-  services_.clear();
-  if (gCurrent == this) gCurrent = previous_;
+  auto& live = LiveEngines();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
-Engine& Engine::Current() { return *gCurrent; }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+Engine& Engine::Current() { return gRunning ? *gRunning : *LiveEngines().back(); }
+bool Engine::HasCurrent() { return gRunning || !LiveEngines().empty(); }
 
 GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
@@ -47,11 +67,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::Step(float unscaledSeconds) {
   // While it steps, this is the running engine, even when another one was made
   // after it (two games in one process).
-  struct CurrentForTheFrame {
-    Engine* before;
-    explicit CurrentForTheFrame(Engine* e) : before(gCurrent) { gCurrent = e; }
-    ~CurrentForTheFrame() { gCurrent = before; }
-  } current(this);
+  RunningScope running(this);
   inFrame_ = true;
   const int physicsSteps = clock_.BeginFrame(unscaledSeconds);
   const std::int64_t frame = clock_.frameCount();

@@ -48,8 +48,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  // The running engine: the one stepping, else the newest. Game code that has
-  // no component at hand (singletons, static helpers) reaches it through this.
+  // The running engine: the one stepping (or being torn down), else the
+  // newest alive. Game code that has no component at hand (singletons, static
+  // helpers) reaches it through this.
   static Engine& Current();
   static bool HasCurrent();
 
@@ -161,7 +162,6 @@ class Engine {
   ComponentLifecycle lifecycle_{sequences_, scheduled_};
   std::string pendingScene_;
   bool inFrame_ = false;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace eng

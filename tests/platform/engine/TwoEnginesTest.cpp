@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,18 @@ TEST(TwoEnginesTest, EachEngineIsTheCurrentOneWhileItSteps) {
   outer.Step(kFrame);
   EXPECT_EQ(probe.seen, &outer);
   EXPECT_EQ(&eng::Engine::Current(), &inner) << "outside a frame, the newest engine stays current";
+}
+
+TEST(TwoEnginesTest, EnginesMayEndInAnyOrder) {
+  auto first = std::make_unique<eng::Engine>(1);
+  auto second = std::make_unique<eng::Engine>(2);
+  second.reset();
+  EXPECT_EQ(&eng::Engine::Current(), first.get());
+  auto third = std::make_unique<eng::Engine>(3);
+  first.reset();  // not the newest
+  EXPECT_EQ(&eng::Engine::Current(), third.get());
+  third.reset();
+  EXPECT_FALSE(eng::Engine::HasCurrent());
 }
 
 }  // namespace
