@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/detail/ComponentLifecycle.h"
 
 namespace eng {
 
@@ -28,7 +29,10 @@ class RunningScope {
 }  // namespace
 
 Engine::Engine(std::uint32_t seed)
-    : random_(seed), scene_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("Persistent")) {
+    : random_(seed),
+      scene_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("Persistent")),
+      lifecycle_(std::make_unique<ComponentLifecycle>(sequences_, scheduled_)) {
   SetCurrentSequenceFrame(0);
   LiveEngines().push_back(this);
 }
@@ -38,13 +42,16 @@ Engine::~Engine() {
     RunningScope running(this);
     // Everything goes through the usual OnDisable / OnDestroy calls.
     for (Scene* s : {scene_.get(), persistent_.get()}) {
-      while (!s->roots_.empty()) lifecycle_.DestroyObjectNow(*s->roots_.back());
+      while (!s->roots_.empty()) lifecycle_->DestroyObjectNow(*s->roots_.back());
     }
     services_.clear();
   }
   auto& live = LiveEngines();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
+
+void Engine::BeginConstruction() { lifecycle_->BeginBatch(); }
+void Engine::EndConstruction() { lifecycle_->EndBatch(); }
 
 Engine& Engine::Current() { return gRunning ? *gRunning : *LiveEngines().back(); }
 bool Engine::HasCurrent() { return gRunning || !LiveEngines().empty(); }
@@ -60,7 +67,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     obj->scene_ = scene_.get();
     scene_->roots_.push_back(std::move(obj));
   }
-  lifecycle_.ObjectCreated(ref);
+  lifecycle_->ObjectCreated(ref);
   return ref;
 }
 
@@ -76,39 +83,39 @@ void Engine::Step(float unscaledSeconds) {
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
 
   for (int s = 0; s < physicsSteps; ++s) {
-    lifecycle_.MergeAdded();
-    lifecycle_.RunFixedUpdates();
+    lifecycle_->MergeAdded();
+    lifecycle_->RunFixedUpdates();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->PhysicsStep(*this, clock_.fixedDeltaTime());
   }
 
-  lifecycle_.MergeAdded();
-  lifecycle_.RunStarts();
-  lifecycle_.MergeAdded();
-  lifecycle_.RunUpdates();
+  lifecycle_->MergeAdded();
+  lifecycle_->RunStarts();
+  lifecycle_->MergeAdded();
+  lifecycle_->RunUpdates();
 
   sequences_.Advance(frame, clock_.deltaTime(), clock_.unscaledDeltaTime());
   scheduled_.Advance(clock_.deltaTime());
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterSequences(*this);
 
-  lifecycle_.MergeAdded();
-  lifecycle_.RunLateUpdates();
+  lifecycle_->MergeAdded();
+  lifecycle_->RunLateUpdates();
 
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
   sequences_.AdvanceEndOfFrame(frame);
 
-  lifecycle_.DestroyQueued();
+  lifecycle_->DestroyQueued();
   LoadPendingScenes();
-  lifecycle_.Compact();
+  lifecycle_->Compact();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
   inFrame_ = false;
 }
 
 void Engine::Destroy(GameObject* object) {
-  if (object) lifecycle_.QueueDestroy(*object);
+  if (object) lifecycle_->QueueDestroy(*object);
 }
 
 void Engine::Destroy(Component* component) {
-  if (component) lifecycle_.QueueDestroy(*component);
+  if (component) lifecycle_->QueueDestroy(*component);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* root) {
@@ -147,7 +154,7 @@ bool Engine::LoadScene(const std::string& name) {
   // Never replace a scene from inside one of its own calls: a boot scene that
   // loads the next one from its Awake would destroy itself while running.
   pendingScene_ = name;
-  if (!inFrame_ && !lifecycle_.Busy()) LoadPendingScenes();
+  if (!inFrame_ && !lifecycle_->Busy()) LoadPendingScenes();
   return true;
 }
 
@@ -168,8 +175,8 @@ void Engine::LoadPendingScenes() {
 void Engine::DoLoadScene(const std::string& name) {
   const Resources::SceneBuilder* build = resources_.FindScene(name);
   if (!build) return;
-  while (!scene_->roots_.empty()) lifecycle_.DestroyObjectNow(*scene_->roots_.back());
-  lifecycle_.DestroyQueued();
+  while (!scene_->roots_.empty()) lifecycle_->DestroyObjectNow(*scene_->roots_.back());
+  lifecycle_->DestroyQueued();
   scene_ = std::make_unique<Scene>(name);
   BeginConstruction();
   (*build)();

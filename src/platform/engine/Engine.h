@@ -13,7 +13,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/engine/ComponentLifecycle.h"
 #include "platform/engine/EngineService.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +24,8 @@
 #include "platform/engine/SequenceRunner.h"
 
 namespace eng {
+
+class ComponentLifecycle;
 
 // Settings the game applies once at start (frame rate, sensors, log switch).
 struct RunSettings {
@@ -115,8 +116,8 @@ class Engine {
 
   // Builds many objects at once: their Awake and OnEnable calls wait until the
   // outermost batch ends, so builders can wire objects to each other first.
-  void BeginConstruction() { lifecycle_.BeginBatch(); }
-  void EndConstruction() { lifecycle_.EndBatch(); }
+  void BeginConstruction();
+  void EndConstruction();
 
   // Services.
   template <class T, class... Args>
@@ -135,8 +136,9 @@ class Engine {
 
   SequenceRunner& sequences() { return sequences_; }
   ScheduledCalls& scheduledCalls() { return scheduled_; }
-  // The life-cycle steps, for objects and components of this engine.
-  ComponentLifecycle& lifecycle() { return lifecycle_; }
+  // The life-cycle steps, for objects and components of this engine
+  // (platform/engine/detail/ComponentLifecycle.h).
+  ComponentLifecycle& lifecycle() { return *lifecycle_; }
 
  private:
   template <class F>
@@ -159,7 +161,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineService>> services_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
-  ComponentLifecycle lifecycle_{sequences_, scheduled_};
+  std::unique_ptr<ComponentLifecycle> lifecycle_;
   std::string pendingScene_;
   bool inFrame_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/detail/ComponentLifecycle.h"
 #include "platform/engine/Log.h"
 
 namespace eng {

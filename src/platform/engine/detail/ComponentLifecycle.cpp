@@ -1,4 +1,4 @@
-#include "platform/engine/ComponentLifecycle.h"
+#include "platform/engine/detail/ComponentLifecycle.h"
 
 #include <algorithm>
 
