@@ -103,17 +103,17 @@ const char* SkinCharaTemplateName(int skin) {
   return kCharaNames[static_cast<std::size_t>(skin >= 0 && skin < 8 ? skin : 0)].c_str();
 }
 
-void RegisterSkinTemplates() {
+void RegisterSkinTemplates(eng::Engine& engine) {
   for (int skin = 0; skin < models::kCharacterCount; ++skin)
-    eng::Resources::RegisterTemplate(SkinCharaTemplateName(skin), [skin](eng::GameObject& root) { BuildCharacter(root, skin); });
-  eng::Resources::RegisterTemplate(kSkinButtonTemplate, BuildSkinButton);
+    engine.resources().RegisterTemplate(SkinCharaTemplateName(skin), [skin](eng::GameObject& root) { BuildCharacter(root, skin); });
+  engine.resources().RegisterTemplate(kSkinButtonTemplate, BuildSkinButton);
 }
 
 void BuildSkinCatalogue(eng::Engine& e) {
   auto& obj = e.CreateObject("SkinListManager");
   auto& list = obj.AddComponent<SkinListManager>();
   for (int skin = 0; skin < models::kCharacterCount; ++skin)
-    list.legendarySkins.push_back({eng::Resources::LoadTemplate(SkinCharaTemplateName(skin))});
+    list.legendarySkins.push_back({e.resources().LoadTemplate(SkinCharaTemplateName(skin))});
   e.DontDestroyOnLoad(&obj);
 }
 
@@ -204,13 +204,12 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
   screen.BUTTON_HORIZONTAL_GAP = kGap;
   screen.BUTTON_VERTICAL_GAP = kGap;
   screen.VISIBLE_COLUMNS = 3.0f;
-  screen.selectSkinBtnPref = eng::Resources::LoadTemplate(kSkinButtonTemplate);
+  screen.selectSkinBtnPref = e.resources().LoadTemplate(kSkinButtonTemplate);
   // Back to the title controller on the object named "Title".
   screen.showTitle = [] {
     eng::GameObject* titleObj = eng::Engine::Current().FindIncludingInactive("Title");
     if (auto* title = titleObj ? titleObj->GetComponent<TitleScript>() : nullptr) title->ShowTitle();
   };
-  (void)e;
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ inline constexpr const char* kSkinButtonTemplate = "SkinSelectBtn";
 // "SkinChara_3" ...
 const char* SkinCharaTemplateName(int skin);
 
-void RegisterSkinTemplates();
+void RegisterSkinTemplates(eng::Engine& engine);
 // The catalogue, kept across scene loads.
 void BuildSkinCatalogue(eng::Engine& e);
 void BuildSkinSelectScreen(eng::GameObject& screenRoot);

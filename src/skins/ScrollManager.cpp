@@ -39,7 +39,7 @@ void ScrollManager::SetObjPos(const glm::vec3& _pos) {
 }
 
 bool ScrollManager::IsGliding() const {
-  return IsState(StateMethod(const_cast<ScrollManager*>(this), &ScrollManager::StateAutoScroll, "StateAutoScroll"));
+  return IsState(StateMethod::Bind<&ScrollManager::StateAutoScroll>(const_cast<ScrollManager*>(this), "StateAutoScroll"));
 }
 
 float ScrollManager::GetScrollLength() const { return CalcManager::Length(ObjPos(), touchDownObjPos); }

@@ -23,7 +23,7 @@ void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool
   }
   if (ButtonController* button = frame.Get()) {
     button->RemoveClickEvent();
-    button->AddClickEvent(ButtonController::Listener(this, &SkinSelectBtn::ClickFrame, "ClickFrame"));
+    button->AddClickEvent(ButtonController::Listener::Bind<&SkinSelectBtn::ClickFrame>(this, "ClickFrame"));
   }
   SetUnlockData(_unlock);
   if (!_unlock) {

@@ -179,7 +179,7 @@ void SkinSelectScene::LayerEnd(LayerCloseType _closeType) {
   if (_closeType == LayerCloseType::BACK_KEY && IsShown()) ClickReturnButton();
 }
 
-LayerClose SkinSelectScene::MyLayer() { return LayerClose(this, &SkinSelectScene::LayerEnd, "LayerEnd"); }
+LayerClose SkinSelectScene::MyLayer() { return LayerClose::Bind<&SkinSelectScene::LayerEnd>(this, "LayerEnd"); }
 
 int SkinSelectScene::SelectSkinNo() const { return GameSaveData::GetSelectSkinNo(); }
 
