@@ -138,7 +138,6 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
   outlineRoot.transform().SetLocalScale(glm::vec3(kPreviewScale));
   auto outline = std::make_shared<eng::render::Material>("skin_outline", eng::render::ShaderKind::Unlit);
   outline->color = ui::kInk;
-  outline->cullBackFaces = false;
   preview.outlineMaterial = outline;
   preview.rootUniformOperation = previewRoot.SelfRef();
   preview.rootUniformOutlineOperation = outlineRoot.SelfRef();

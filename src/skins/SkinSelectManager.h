@@ -2,10 +2,12 @@
 // The large 3-D preview of the skin picked on the skin-select screen. Each
 // skin's model is made the first time it is shown and then kept, hidden
 // while another one is shown.
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
@@ -39,4 +41,6 @@ class SkinSelectManager : public ComponentExtension {
 
  private:
   void MakeOutline(SkinListManager& list, int _no);
+  // Painted meshes drawn in the outline's one colour need their paint off.
+  std::map<std::shared_ptr<eng::render::Mesh>, std::shared_ptr<eng::render::Mesh>> unpainted;
 };

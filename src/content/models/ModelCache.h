@@ -11,5 +11,7 @@ namespace content::models {
 const ColoredParts& SharedPenParts(int kind);
 const ColoredParts& SharedHandParts(bool closed, int skin);
 const ColoredParts& SharedCharacterParts(int skin);
+// The character as one mesh painted in its parts' colours (one draw call).
+std::shared_ptr<eng::render::Mesh> SharedCharacterMesh(int skin);
 
 }  // namespace content::models
