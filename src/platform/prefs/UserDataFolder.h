@@ -2,6 +2,7 @@
 // Where the player's saves, preferences and analytics live.
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace eng::prefs {
 
@@ -11,5 +12,10 @@ namespace eng::prefs {
 // HOME is unset). The folder is created if needed; a failure to create it is
 // logged and the path returned all the same, so the first save reports it too.
 std::filesystem::path UserDataFolder(const std::string& overrideDir);
+
+// Creates `folder` (and its parents) when it is missing; the folder itself is
+// made the owner's only (0700), as it holds the player's saves. An existing
+// folder keeps its mode. False with `error` set when it cannot be made.
+bool CreatePrivateFolder(const std::filesystem::path& folder, std::error_code& error);
 
 }  // namespace eng::prefs
