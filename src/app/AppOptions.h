@@ -26,6 +26,7 @@ struct AppOptions {
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
   std::string assetsDir;   // empty: next to the executable
+  std::string audioOut;    // WAV file the game's sound is mixed into; empty: none
   bool log = false;  // print log lines even after the game switches them off
 };
 

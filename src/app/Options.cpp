@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kFooter = R"(Exit codes: 0 the run ended as asked; 1 it failed while running (no window,
-no GL); 2 a bad option or a bad input file (a touch script that
+no GL, no sound mix written); 2 a bad option or a bad input file (a touch script that
 cannot be read or is not sound).
 
 Touch script (--script FILE), one happening per line, '#' starts a comment:
@@ -59,6 +59,8 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
       ->check(CountValidator());
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
+  cli.add_option("--audio-out", o.audioOut,
+                 "WAV file to mix the game's sound into, frame by frame, instead of playing it");
   auto* assets = cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
   cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
   try {
@@ -79,6 +81,8 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   if (cli.get_option("--data-dir")->count() > 0 && o.dataDir.empty()) return refuse("--data-dir needs a folder name");
   if (assets->count() > 0 && o.assetsDir.empty()) return refuse("--assets needs a folder name");
   if (cli.get_option("--script")->count() > 0 && o.scriptPath.empty()) return refuse("--script needs a file name");
+  if (cli.get_option("--audio-out")->count() > 0 && o.audioOut.empty())
+    return refuse("--audio-out needs a file name");
   for (const std::string& s : shots) {
     const auto colon = s.find(':');
     int frame = -1;

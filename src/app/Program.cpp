@@ -99,6 +99,7 @@ int RunProgram(const AppOptions& options) {
       else
         RunWindowed(engine, options.frames);
       FinishRender(engine);
+      if (!FinishAudio(engine)) exitCode = kExitFailure;
     }
   }
   CloseRenderWindow();

@@ -80,7 +80,7 @@ TEST(BadInputRun, TheFrameLimitZeroMeansNoLimitAndTheHelpSaysSo) {
   const ProgramResult help = RunGame("--help");
   EXPECT_EQ(help.exitCode, 0);
   for (const char* part : {"0: no limit", "Exit codes: 0", "1 it failed", "2 a bad option", "<frame> tap <finger>",
-                           "fingers are 0 to 3",})
+                           "fingers are 0 to 3", "--audio-out"})
     EXPECT_NE(help.output.find(part), std::string::npos) << part;
 }
 
