@@ -20,10 +20,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DirectionalLight.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
 
 namespace r = eng::render;
 namespace m = content::models;

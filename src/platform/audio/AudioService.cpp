@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AlDevice.h"
-#include "platform/audio/ClipDecoder.h"
-#include "platform/audio/MixRecorder.h"
+#include "platform/audio/detail/AlDevice.h"
+#include "platform/audio/detail/ClipDecoder.h"
+#include "platform/audio/detail/MixRecorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
