@@ -9,7 +9,7 @@
 
 namespace {
 
-using eng::render::Bounds;
+using eng::Bounds;
 using eng::render::DrawList;
 using eng::render::SpriteDefinition;
 
@@ -131,7 +131,7 @@ TEST_F(SpriteTest, ASlicedSpriteKeepsItsCornersAndStretchesItsMiddle) {
   EXPECT_EQ(pieces[4].first, glm::vec2(10.0f, 10.0f));   // the middle takes the rest
   EXPECT_EQ(pieces[4].second, glm::vec2(190.0f, 90.0f));
   EXPECT_EQ(pieces[8].second, glm::vec2(200.0f, 100.0f));
-  EXPECT_EQ(s.GetLocalBounds().size, glm::vec3(200.0f, 100.0f, 0.0f));
+  EXPECT_EQ(s.GetLocalBounds().size(), glm::vec3(200.0f, 100.0f, 0.0f));
 }
 
 TEST_F(SpriteTest, ASlicedSpriteSmallerThanItsBordersShrinksThemAlike) {

@@ -296,36 +296,41 @@ void GlRenderer::DrawMesh(const DrawItem& item) {
       h->indexCount = 0;
       return;
     }
-    // Position, normal, uv: eight floats a vertex.
+    // Position, normal, uv, colour: twelve floats a vertex (white where the
+    // mesh is not painted, so the material's colour shows as it is).
     Mesh withNormals;
     const std::vector<glm::vec3>* normals = &mesh.normals;
-    if (mesh.normals.size() != mesh.vertices.size()) {
-      withNormals.vertices = mesh.vertices;
-      withNormals.triangles = mesh.triangles;
+    if (mesh.normals.size() != mesh.positions.size()) {
+      withNormals.positions = mesh.positions;
+      withNormals.indices = mesh.indices;
       withNormals.RecalculateNormals();
       normals = &withNormals.normals;
     }
     std::vector<float> data;
-    data.reserve(mesh.vertices.size() * 8);
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-      const glm::vec3& p = mesh.vertices[i];
+    data.reserve(mesh.positions.size() * 12);
+    const bool painted = mesh.colors.size() == mesh.positions.size();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+      const glm::vec3& p = mesh.positions[i];
       const glm::vec3& n = (*normals)[i];
-      const glm::vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0.0f);
-      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+      const glm::vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : glm::vec2(0.0f);
+      const glm::vec4 c = painted ? mesh.colors[i] : glm::vec4(1.0f);
+      data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
     }
     gl_.BindBuffer(GL_ARRAY_BUFFER, h->vbo);
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
     gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, h->ibo);
-    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(std::uint32_t)),
-                   mesh.triangles.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                   mesh.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
     gl_.EnableVertexAttribArray(0);
     gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     gl_.EnableVertexAttribArray(1);
     gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     gl_.EnableVertexAttribArray(2);
     gl_.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    h->indexCount = static_cast<GLsizei>(mesh.triangles.size());
+    gl_.EnableVertexAttribArray(3);
+    gl_.VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    h->indexCount = static_cast<GLsizei>(mesh.indices.size());
     slot.revision = mesh.revision();
   }
   if (h->indexCount == 0) return;

@@ -38,13 +38,16 @@ const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
   vNormal = uNormalMatrix * aNormal;
+  vColor = aColor;
   vUv = vec2(aUv.x, 1.0 - aUv.y);  // mesh uvs count up from the bottom, pictures down from the top
   gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
@@ -53,6 +56,7 @@ void main() {
 const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uLit;
@@ -62,7 +66,7 @@ uniform vec3 uAmbient;
 uniform float uFade;
 out vec4 outColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * uColor;
+  vec4 base = texture(uTexture, vUv) * uColor * vColor;
   vec3 rgb = base.rgb;
   if (uLit == 1) {
     float facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);

@@ -4,10 +4,10 @@
 // capped at half the smallest side; `roundSegments` steps per quarter round.
 #include <glm/vec3.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegments = 4);
+MeshData RoundedBox(const glm::vec3& size, float radius, int roundSegments = 4);
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "content/models/Tube.h"
+#include "platform/geometry/Tube.h"
 
 #include <cmath>
 
@@ -6,10 +6,10 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "content/models/RingSweep.h"
-#include "platform/engine/Log.h"
+#include "platform/geometry/RingSweep.h"
+#include "platform/geometry/ShapeProblems.h"
 
-namespace content::models {
+namespace eng {
 
 namespace {
 
@@ -24,13 +24,13 @@ glm::vec3 Perpendicular(const glm::vec3& t, const glm::vec3& hint) {
 
 }  // namespace
 
-eng::render::Mesh Tube(const std::vector<TubePoint>& input, const TubeOptions& options) {
+MeshData Tube(const std::vector<TubePoint>& input, const TubeOptions& options) {
   // Points that repeat the previous one give no direction: drop them.
   std::vector<TubePoint> path;
   for (const TubePoint& p : input)
     if (path.empty() || glm::length(p.at - path.back().at) > 1e-6f) path.push_back(p);
   if (path.size() < 2) {
-    eng::Log::Error("Tube: a path needs two distinct points");
+    ReportShapeProblem(ShapeProblemLevel::Error, "Tube: a path needs two distinct points");
     return {};
   }
   const std::size_t n = path.size();
@@ -83,8 +83,7 @@ eng::render::Mesh Tube(const std::vector<TubePoint>& input, const TubeOptions& o
     std::vector<Ring> cap = capOf(rings.back(), 1.0f, options.endCapLength);
     all.insert(all.end(), cap.begin(), cap.end());
   }
-  eng::render::Mesh m = SweepRings(all, options.sides, glm::radians(options.phaseDegrees));
-  m.name = "Tube";
+  MeshData m = SweepRings(all, options.sides, glm::radians(options.phaseDegrees));
   return m;
 }
 
@@ -113,4 +112,4 @@ std::vector<TubePoint> SmoothPath(const std::vector<TubePoint>& joints, int samp
   return out;
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,16 +1,16 @@
-#include "content/models/Lathe.h"
+#include "platform/geometry/Lathe.h"
 
 #include <glm/trigonometric.hpp>
 
-#include "content/models/RingSweep.h"
+#include "platform/geometry/RingSweep.h"
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees) {
+MeshData Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees) {
   return Lathe(profile, sides, phaseDegrees, 1.0f, 1.0f);
 }
 
-eng::render::Mesh Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees, float scaleX,
+MeshData Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees, float scaleX,
                         float scaleZ) {
   std::vector<Ring> rings;
   rings.reserve(profile.size());
@@ -24,9 +24,8 @@ eng::render::Mesh Lathe(const std::vector<glm::vec2>& profile, int sides, float 
     r.radiusV = p.x * scaleZ;
     rings.push_back(r);
   }
-  eng::render::Mesh m = SweepRings(rings, sides, glm::radians(phaseDegrees));
-  m.name = "Lathe";
+  MeshData m = SweepRings(rings, sides, glm::radians(phaseDegrees));
   return m;
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,9 +1,9 @@
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace content::models {
+namespace eng {
 
 std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, float tolerance, std::uint32_t& count) {
   // Sorted along x, a point's matches are among the few just before it.
@@ -30,37 +30,37 @@ std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, floa
   return map;
 }
 
-void WeldVertices(eng::render::Mesh& mesh, float tolerance) {
+void WeldVertices(MeshData& mesh, float tolerance) {
   std::uint32_t count = 0;
-  const std::vector<std::uint32_t> map = WeldMap(mesh.vertices, tolerance, count);
+  const std::vector<std::uint32_t> map = WeldMap(mesh.positions, tolerance, count);
   std::vector<glm::vec3> welded(count);
-  for (std::size_t i = 0; i < map.size(); ++i) welded[map[i]] = mesh.vertices[i];
+  for (std::size_t i = 0; i < map.size(); ++i) welded[map[i]] = mesh.positions[i];
   std::vector<std::uint32_t> triangles;
-  triangles.reserve(mesh.triangles.size());
-  for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-    const std::uint32_t a = map[mesh.triangles[t]], b = map[mesh.triangles[t + 1]], c = map[mesh.triangles[t + 2]];
+  triangles.reserve(mesh.indices.size());
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t a = map[mesh.indices[t]], b = map[mesh.indices[t + 1]], c = map[mesh.indices[t + 2]];
     if (a == b || b == c || c == a) continue;
     triangles.insert(triangles.end(), {a, b, c});
   }
-  mesh.vertices = std::move(welded);
-  mesh.triangles = std::move(triangles);
+  mesh.positions = std::move(welded);
+  mesh.indices = std::move(triangles);
   mesh.normals.clear();
-  mesh.uv.clear();
-  mesh.MarkChanged();
+  mesh.uvs.clear();
+  mesh.colors.clear();
 }
 
-void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees) {
-  const auto& v = mesh.vertices;
-  const std::size_t faces = mesh.triangles.size() / 3;
+void ApplyCreaseNormals(MeshData& mesh, float creaseDegrees) {
+  const auto& v = mesh.positions;
+  const std::size_t faces = mesh.indices.size() / 3;
   std::vector<glm::vec3> areaNormal(faces), unitNormal(faces);
   // The faces round each point, packed: those of point i are
   // faceList[firstFace[i] .. firstFace[i + 1]).
-  std::vector<std::uint32_t> firstFace(v.size() + 1, 0), faceList(mesh.triangles.size());
-  for (std::uint32_t i : mesh.triangles) ++firstFace[i + 1];
+  std::vector<std::uint32_t> firstFace(v.size() + 1, 0), faceList(mesh.indices.size());
+  for (std::uint32_t i : mesh.indices) ++firstFace[i + 1];
   for (std::size_t i = 0; i < v.size(); ++i) firstFace[i + 1] += firstFace[i];
   std::vector<std::uint32_t> fill(firstFace.begin(), firstFace.end() - 1);
   for (std::size_t f = 0; f < faces; ++f) {
-    const std::uint32_t* t = &mesh.triangles[f * 3];
+    const std::uint32_t* t = &mesh.indices[f * 3];
     areaNormal[f] = glm::cross(v[t[1]] - v[t[0]], v[t[2]] - v[t[0]]);
     const float len = glm::length(areaNormal[f]);
     unitNormal[f] = len > 0.0f ? areaNormal[f] / len : glm::vec3(0.0f);
@@ -69,14 +69,14 @@ void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees) {
   const float cosCrease = std::cos(creaseDegrees * 3.14159265f / 180.0f);
 
   std::vector<glm::vec3> outVertices, outNormals;
-  std::vector<std::uint32_t> outTriangles(mesh.triangles.size());
+  std::vector<std::uint32_t> outTriangles(mesh.indices.size());
   // The first copy made of each point; later copies of the same point follow
   // it in a chain, and corners with the same normal share one.
   constexpr std::uint32_t kNone = 0xffffffffu;
   std::vector<std::uint32_t> firstCopy(v.size(), kNone), nextCopy;
   for (std::size_t f = 0; f < faces; ++f)
     for (int k = 0; k < 3; ++k) {
-      const std::uint32_t vi = mesh.triangles[f * 3 + static_cast<std::size_t>(k)];
+      const std::uint32_t vi = mesh.indices[f * 3 + static_cast<std::size_t>(k)];
       glm::vec3 n(0.0f);
       for (std::uint32_t j = firstFace[vi]; j < firstFace[vi + 1]; ++j) {
         const std::uint32_t g = faceList[j];
@@ -95,11 +95,11 @@ void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees) {
       }
       outTriangles[f * 3 + static_cast<std::size_t>(k)] = out;
     }
-  mesh.vertices = std::move(outVertices);
+  mesh.positions = std::move(outVertices);
   mesh.normals = std::move(outNormals);
-  mesh.triangles = std::move(outTriangles);
-  mesh.uv.clear();
-  mesh.MarkChanged();
+  mesh.indices = std::move(outTriangles);
+  mesh.uvs.clear();
+  mesh.colors.clear();
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
 // An ellipse around `centre` in the plane of u and v. cross(u, v) must point
 // the way the row travels (towards the next ring): that is what makes the
@@ -24,6 +24,6 @@ struct Ring {
 };
 
 // `sides` points a ring, the first at `phaseRadians` from u towards v.
-eng::render::Mesh SweepRings(const std::vector<Ring>& rings, int sides, float phaseRadians = 0.0f);
+MeshData SweepRings(const std::vector<Ring>& rings, int sides, float phaseRadians = 0.0f);
 
-}  // namespace content::models
+}  // namespace eng

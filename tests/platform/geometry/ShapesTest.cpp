@@ -3,24 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
 #include "MeshChecks.h"
-#include "content/models/Lathe.h"
-#include "content/models/MeshClosure.h"
-#include "content/models/MeshWeld.h"
-#include "content/models/PenShapes.h"
-#include "content/models/Prism.h"
-#include "content/models/RoundedBox.h"
-#include "content/models/Torus.h"
-#include "content/models/Tube.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/MeshClosure.h"
+#include "platform/geometry/MeshMeasure.h"
+#include "platform/geometry/MeshWeld.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/RectSection.h"
+#include "platform/geometry/RingSweep.h"
+#include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/ShapeProblems.h"
+#include "platform/geometry/Torus.h"
+#include "platform/geometry/Tube.h"
 
 namespace {
 
-using namespace content::models;
-using content::models::testing::ShapeProblems;
-using eng::render::Mesh;
+using namespace eng;
+using eng::shape_checks::ShapeProblems;
+using Mesh = eng::MeshData;
 
 const float kPi = glm::pi<float>();
 
@@ -51,14 +58,15 @@ TEST(ShapesTest, ShapesAreClosedOutwardAndHoldTheirVolume) {
       {"flat-ended tube", Tube({{{0, 0, 0}, 0.1f, 0.05f}, {{1, 0, 0}, 0.1f, 0.05f}}, {64, 0, {0, 1, 0}, TubeEnd::Flat, TubeEnd::Flat, 1, 0}),
        kPi * 0.1f * 0.05f, 0.01f},
       {"torus", Torus(0.5f, 0.1f, 64, 32), 2.0f * kPi * kPi * 0.5f * 0.1f * 0.1f, 0.01f},
+      {"ball", Ball(0.1f, 64, 48), 4.0f / 3.0f * kPi * 0.001f, 0.01f},
+      {"rectangular section", RectSection({{0.0f, 0.1f, 0.05f}, {1.0f, 0.1f, 0.05f}}), 0.02f, 1e-3f},
       {"star prism", Prism(StarOutline(5, 0.1f, 0.04f), 0.02f),
        10.0f * 0.5f * 0.1f * 0.04f * std::sin(kPi / 5.0f) * 0.02f, 1e-3f},
-      {"ball", pens::Ball(0.1f, 64, 48), 4.0f / 3.0f * kPi * 0.001f, 0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(ShapeProblems(c.mesh), "");
-    EXPECT_NEAR(c.mesh.Volume(), c.volume, c.volume * c.relativeTolerance);
+    EXPECT_NEAR(MeshVolume(c.mesh), c.volume, c.volume * c.relativeTolerance);
   }
 }
 
@@ -76,22 +84,44 @@ TEST(ShapesTest, ClosureCheckFindsHolesFlipsAndDuplicates) {
   ASSERT_TRUE(CheckClosure(box).closed());
 
   Mesh holed = box;
-  holed.triangles.resize(holed.triangles.size() - 3);
+  holed.indices.resize(holed.indices.size() - 3);
   EXPECT_EQ(CheckClosure(holed).openEdges, 3u);
 
   Mesh flipped = box;
-  std::swap(flipped.triangles[1], flipped.triangles[2]);
+  std::swap(flipped.indices[1], flipped.indices[2]);
   EXPECT_FALSE(CheckClosure(flipped).closed());
 
   Mesh doubled = box;
-  doubled.triangles.insert(doubled.triangles.end(), box.triangles.begin(), box.triangles.begin() + 3);
+  doubled.indices.insert(doubled.indices.end(), box.indices.begin(), box.indices.begin() + 3);
   EXPECT_GT(CheckClosure(doubled).overusedEdges, 0u);
 
   // Split vertices (hard normals) do not open the surface: points count, not indices.
   Mesh shaded = box;
   ApplyCreaseNormals(shaded, 30.0f);
-  EXPECT_GT(shaded.vertices.size(), box.vertices.size());
+  EXPECT_GT(shaded.positions.size(), box.positions.size());
   EXPECT_TRUE(CheckClosure(shaded).closed());
+}
+
+// Per-vertex arrays that no longer belong to one vertex go, so the result is
+// always a valid mesh.
+TEST(ShapesTest, WeldingAndCreasesLeaveAValidMesh) {
+  Mesh creased = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 6, 30.0f);
+  const std::size_t welded = creased.positions.size();
+  creased.uvs.assign(welded, glm::vec2(0.5f));
+  creased.colors.assign(welded, glm::vec4(1.0f));
+  ApplyCreaseNormals(creased, 40.0f);  // splits every corner of the hexagon
+  EXPECT_GT(creased.positions.size(), welded);
+  EXPECT_TRUE(creased.IsValid());
+
+  Mesh m = creased;
+  const std::size_t split = m.positions.size();
+  m.uvs.assign(split, glm::vec2(0.5f));
+  m.colors.assign(split, glm::vec4(1.0f));
+  WeldVertices(m);
+  EXPECT_TRUE(m.IsValid());
+  EXPECT_LT(m.positions.size(), split);
+  EXPECT_TRUE(m.normals.empty() && m.uvs.empty() && m.colors.empty());
+  EXPECT_EQ(ShapeProblems(m), "");
 }
 
 TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
@@ -99,18 +129,18 @@ TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
   Mesh round = Lathe({{0.1f, 0.0f}, {0.1f, 1.0f}}, 28);
   ApplyCreaseNormals(hex, 40.0f);
   ApplyCreaseNormals(round, 40.0f);
-  ASSERT_EQ(hex.normals.size(), hex.vertices.size());
-  for (std::size_t i = 0; i < hex.triangles.size(); i += 3) {
-    const auto& v = hex.vertices;
-    const std::uint32_t a = hex.triangles[i], b = hex.triangles[i + 1], c = hex.triangles[i + 2];
+  ASSERT_EQ(hex.normals.size(), hex.positions.size());
+  for (std::size_t i = 0; i < hex.indices.size(); i += 3) {
+    const auto& v = hex.positions;
+    const std::uint32_t a = hex.indices[i], b = hex.indices[i + 1], c = hex.indices[i + 2];
     const glm::vec3 face = glm::normalize(glm::cross(v[b] - v[a], v[c] - v[a]));
     for (std::uint32_t k : {a, b, c}) EXPECT_GT(glm::dot(hex.normals[k], face), 0.999f);
   }
   // On the barrel's side the normal is near the radial direction, nearer
   // than to either face beside it (half a side's turn away).
   std::size_t sideCorners = 0;
-  for (std::size_t i = 0; i < round.vertices.size(); ++i) {
-    const glm::vec3 radial(round.vertices[i].x, 0.0f, round.vertices[i].z);
+  for (std::size_t i = 0; i < round.positions.size(); ++i) {
+    const glm::vec3 radial(round.positions[i].x, 0.0f, round.positions[i].z);
     if (std::abs(round.normals[i].y) > 0.5f) continue;  // a disc's corner
     ++sideCorners;
     EXPECT_GT(glm::dot(round.normals[i], glm::normalize(radial)), std::cos(kPi / 28.0f * 0.5f));
@@ -118,10 +148,31 @@ TEST(ShapesTest, CreaseNormalsAreHardOnAHexagonAndSmoothOnARoundBarrel) {
   EXPECT_EQ(sideCorners, 2u * 28u);
 }
 
-TEST(ShapesTest, DegenerateInputsLogAndGiveNothing) {
-  EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).triangles.empty());
-  EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).triangles.empty());
-  EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).triangles.empty());
+std::vector<std::pair<ShapeProblemLevel, std::string>>& Reported() {
+  static std::vector<std::pair<ShapeProblemLevel, std::string>> lines;
+  return lines;
+}
+
+TEST(ShapesTest, DegenerateInputsSayWhyAndGiveNothing) {
+  SetShapeProblemSink([](ShapeProblemLevel level, std::string_view line) { Reported().emplace_back(level, line); });
+  EXPECT_TRUE(Tube({{{0, 0, 0}, 0.1f, 0.1f}, {{0, 0, 0}, 0.1f, 0.1f}}).indices.empty());
+  EXPECT_TRUE(Prism({{0, 0}, {1, 0}}, 0.1f).indices.empty());
+  EXPECT_TRUE(Lathe({{0.0f, 0.0f}, {0.0f, 1.0f}}).indices.empty());
+  // A pole in the middle of a row is left out; the surface still closes.
+  Ring pole;
+  pole.centre = {0.0f, 0.5f, 0.0f};
+  Ring ring;
+  ring.radiusU = ring.radiusV = 0.1f;
+  std::vector<Ring> rings = {ring, pole, ring};
+  rings[2].centre.y = 1.0f;
+  EXPECT_EQ(ShapeProblems(SweepRings(rings, 8)), "");
+  SetShapeProblemSink(nullptr);
+  const std::vector<std::pair<ShapeProblemLevel, std::string>> expected = {
+      {ShapeProblemLevel::Error, "Tube: a path needs two distinct points"},
+      {ShapeProblemLevel::Error, "Prism: an outline needs three points"},
+      {ShapeProblemLevel::Error, "SweepRings: a surface needs two rings that are not both poles"},
+      {ShapeProblemLevel::Warning, "SweepRings: a pole inside the row is skipped"}};
+  EXPECT_EQ(Reported(), expected);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 // into pieces that can be closed again.
 #include <cstddef>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
 struct ClosureReport {
   std::size_t edges = 0;                // distinct undirected edges
@@ -17,6 +17,6 @@ struct ClosureReport {
   bool closed() const { return edges > 0 && openEdges == 0 && overusedEdges == 0 && degenerateTriangles == 0; }
 };
 
-ClosureReport CheckClosure(const eng::render::Mesh& mesh, float weldTolerance = 1e-5f);
+ClosureReport CheckClosure(const MeshData& mesh, float weldTolerance = 1e-5f);
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "content/models/RoundedBox.h"
+#include "platform/geometry/RoundedBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
-namespace content::models {
+namespace eng {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<float> AxisSteps(float h, float e, float r, int segments) {
 
 }  // namespace
 
-eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegments) {
+MeshData RoundedBox(const glm::vec3& size, float radius, int roundSegments) {
   const glm::vec3 h = glm::abs(size) * 0.5f;
   const float r = std::clamp(radius, 1e-4f, std::min({h.x, h.y, h.z}));
   const int seg = std::max(1, roundSegments);
@@ -41,8 +41,7 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
   const std::vector<float> steps[3] = {AxisSteps(h.x, e.x, r, seg), AxisSteps(h.y, e.y, r, seg),
                                        AxisSteps(h.z, e.z, r, seg)};
 
-  eng::render::Mesh m;
-  m.name = "RoundedBox";
+  MeshData m;
   // Each face of the grid box: the fixed axis, its side, and two axes a, b
   // with cross(a, b) along the face's outward normal.
   struct Face {
@@ -54,7 +53,7 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
   for (const Face& f : faces) {
     const std::vector<float>& sa = steps[f.a];
     const std::vector<float>& sb = steps[f.b];
-    const auto base = static_cast<std::uint32_t>(m.vertices.size());
+    const auto base = static_cast<std::uint32_t>(m.positions.size());
     for (float va : sa)
       for (float vb : sb) {
         glm::vec3 q(0.0f);
@@ -65,18 +64,17 @@ eng::render::Mesh RoundedBox(const glm::vec3& size, float radius, int roundSegme
         // out by the radius towards the grid point.
         const glm::vec3 p = glm::clamp(q, -e, e);
         const glm::vec3 d = q - p;
-        m.vertices.push_back(p + glm::normalize(d) * r);
+        m.positions.push_back(p + glm::normalize(d) * r);
       }
     const auto nb = static_cast<std::uint32_t>(sb.size());
     for (std::uint32_t i = 0; i + 1 < sa.size(); ++i)
       for (std::uint32_t j = 0; j + 1 < nb; ++j) {
         const std::uint32_t q00 = base + i * nb + j, q10 = q00 + nb, q01 = q00 + 1, q11 = q10 + 1;
-        m.triangles.insert(m.triangles.end(), {q00, q10, q01, q10, q11, q01});
+        m.indices.insert(m.indices.end(), {q00, q10, q01, q10, q11, q01});
       }
   }
   WeldVertices(m, r * 1e-3f);
-  m.name = "RoundedBox";
   return m;
 }
 
-}  // namespace content::models
+}  // namespace eng

@@ -7,13 +7,13 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh Prism(const std::vector<glm::vec2>& outline, float depth);
+MeshData Prism(const std::vector<glm::vec2>& outline, float depth);
 
 // A star of `points` points, outer and inner radius, one point straight up.
 std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRadius);
 
-}  // namespace content::models
+}  // namespace eng

@@ -1,18 +1,17 @@
-#include "content/models/Prism.h"
+#include "platform/geometry/Prism.h"
 
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/engine/Log.h"
+#include "platform/geometry/ShapeProblems.h"
 
-namespace content::models {
+namespace eng {
 
-eng::render::Mesh Prism(const std::vector<glm::vec2>& outline, float depth) {
-  eng::render::Mesh m;
-  m.name = "Prism";
+MeshData Prism(const std::vector<glm::vec2>& outline, float depth) {
+  MeshData m;
   if (outline.size() < 3) {
-    eng::Log::Error("Prism: an outline needs three points");
+    ReportShapeProblem(ShapeProblemLevel::Error, "Prism: an outline needs three points");
     return m;
   }
   // Counter-clockwise in the usual x-right, y-up sense has positive area.
@@ -31,17 +30,17 @@ eng::render::Mesh Prism(const std::vector<glm::vec2>& outline, float depth) {
   const float zf = -0.5f * depth, zb = 0.5f * depth;
   const auto n = static_cast<std::uint32_t>(ring.size());
   // 0: front centre, 1: back centre, then front ring, then back ring.
-  m.vertices.push_back({centroid.x, centroid.y, zf});
-  m.vertices.push_back({centroid.x, centroid.y, zb});
-  for (const glm::vec2& p : ring) m.vertices.push_back({p.x, p.y, zf});
-  for (const glm::vec2& p : ring) m.vertices.push_back({p.x, p.y, zb});
+  m.positions.push_back({centroid.x, centroid.y, zf});
+  m.positions.push_back({centroid.x, centroid.y, zb});
+  for (const glm::vec2& p : ring) m.positions.push_back({p.x, p.y, zf});
+  for (const glm::vec2& p : ring) m.positions.push_back({p.x, p.y, zb});
   const std::uint32_t f0 = 2, b0 = 2 + n;
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t j = (i + 1) % n;
-    m.triangles.insert(m.triangles.end(), {0, f0 + j, f0 + i});             // front, facing -z
-    m.triangles.insert(m.triangles.end(), {1, b0 + i, b0 + j});             // back, facing +z
-    m.triangles.insert(m.triangles.end(), {f0 + i, f0 + j, b0 + i});        // side, facing out
-    m.triangles.insert(m.triangles.end(), {f0 + j, b0 + j, b0 + i});
+    m.indices.insert(m.indices.end(), {0, f0 + j, f0 + i});             // front, facing -z
+    m.indices.insert(m.indices.end(), {1, b0 + i, b0 + j});             // back, facing +z
+    m.indices.insert(m.indices.end(), {f0 + i, f0 + j, b0 + i});        // side, facing out
+    m.indices.insert(m.indices.end(), {f0 + j, b0 + j, b0 + i});
   }
   return m;
 }
@@ -57,4 +56,4 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
   return out;
 }
 
-}  // namespace content::models
+}  // namespace eng

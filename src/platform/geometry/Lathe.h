@@ -6,17 +6,17 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
 // `sides` 6 gives a hexagonal pencil; `phaseDegrees` turns the first corner
 // away from +x (towards -z, the camera side).
-eng::render::Mesh Lathe(const std::vector<glm::vec2>& profile, int sides = 24, float phaseDegrees = 0.0f);
+MeshData Lathe(const std::vector<glm::vec2>& profile, int sides = 24, float phaseDegrees = 0.0f);
 
 // The same, flattened or widened across: x by scaleX, z by scaleZ (a
 // highlighter's oval body).
-eng::render::Mesh Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees, float scaleX,
+MeshData Lathe(const std::vector<glm::vec2>& profile, int sides, float phaseDegrees, float scaleX,
                         float scaleZ);
 
-}  // namespace content::models
+}  // namespace eng

@@ -7,9 +7,9 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
 struct TubePoint {
   glm::vec3 at{0.0f};
@@ -32,10 +32,10 @@ struct TubeOptions {
   float endCapLength = 0.0f;
 };
 
-eng::render::Mesh Tube(const std::vector<TubePoint>& path, const TubeOptions& options = {});
+MeshData Tube(const std::vector<TubePoint>& path, const TubeOptions& options = {});
 
 // A smooth path through the joints (Catmull-Rom), `samplesPerSpan` points per
 // span; radii are blended along. The joints themselves are kept.
 std::vector<TubePoint> SmoothPath(const std::vector<TubePoint>& joints, int samplesPerSpan);
 
-}  // namespace content::models
+}  // namespace eng

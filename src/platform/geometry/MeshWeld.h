@@ -6,21 +6,22 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Mesh.h"
+#include "platform/geometry/MeshData.h"
 
-namespace content::models {
+namespace eng {
 
 // For every position, the index of the first position within `tolerance`
 // of it (per axis); `count` receives the number of distinct points.
 std::vector<std::uint32_t> WeldMap(const std::vector<glm::vec3>& positions, float tolerance, std::uint32_t& count);
 
 // Merges vertices within `tolerance` and drops triangles that collapse.
-// Normals and uvs are dropped: they no longer belong to single vertices.
-void WeldVertices(eng::render::Mesh& mesh, float tolerance = 1e-5f);
+// Normals, uvs and colours are dropped: they no longer belong to single vertices.
+void WeldVertices(MeshData& mesh, float tolerance = 1e-5f);
 
 // Smooth across edges whose faces meet at less than `creaseDegrees`, hard
 // across sharper ones (a hexagonal pencil's sides, a cap's rim). Vertices on
-// creases are duplicated with the normal of each side.
-void ApplyCreaseNormals(eng::render::Mesh& mesh, float creaseDegrees);
+// creases are duplicated with the normal of each side; uvs and colours are
+// dropped, so the mesh stays valid.
+void ApplyCreaseNormals(MeshData& mesh, float creaseDegrees);
 
-}  // namespace content::models
+}  // namespace eng

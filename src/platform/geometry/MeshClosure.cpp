@@ -1,24 +1,24 @@
-#include "content/models/MeshClosure.h"
+#include "platform/geometry/MeshClosure.h"
 
 #include <unordered_map>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
-namespace content::models {
+namespace eng {
 
-ClosureReport CheckClosure(const eng::render::Mesh& mesh, float weldTolerance) {
+ClosureReport CheckClosure(const MeshData& mesh, float weldTolerance) {
   ClosureReport report;
   if (!mesh.IsValid()) {
     report.openEdges = 1;
     return report;
   }
   std::uint32_t points = 0;
-  const std::vector<std::uint32_t> id = WeldMap(mesh.vertices, weldTolerance, points);
+  const std::vector<std::uint32_t> id = WeldMap(mesh.positions, weldTolerance, points);
   // Directed edge a->b as one 64-bit key; how many triangles run along it.
   std::unordered_map<std::uint64_t, int> directed;
   const auto key = [](std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; };
-  for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-    const std::uint32_t c[3] = {id[mesh.triangles[t]], id[mesh.triangles[t + 1]], id[mesh.triangles[t + 2]]};
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint32_t c[3] = {id[mesh.indices[t]], id[mesh.indices[t + 1]], id[mesh.indices[t + 2]]};
     if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) {
       ++report.degenerateTriangles;
       continue;
@@ -41,4 +41,4 @@ ClosureReport CheckClosure(const eng::render::Mesh& mesh, float weldTolerance) {
   return report;
 }
 
-}  // namespace content::models
+}  // namespace eng
