@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kFooter = R"(Exit codes: 0 the run ended as asked; 1 it failed while running (no window,
-no GL, no sound mix written); 2 a bad option or a bad input file (a touch script that
-cannot be read or is not sound).
+constexpr const char* kFooter = R"(Exit codes: 0 the run ended as asked; 1 it failed while running (no window, no GL,
+no sound mix written); 2 a bad option or a bad input file (a touch script that cannot
+be read or is not sound). --headless --frames 0 alone would never end, and is refused.
 
 Touch script (--script FILE), one happening per line, '#' starts a comment:
   <frame> tap <finger> <x> <y>     down in that frame, up in the next
