@@ -62,8 +62,9 @@ TEST_F(SoundSwitchSave, TheNextRunStartsWithTheSwitchesFromTheFile) {
   PreferenceStore nextRun = FromFile();
   eng::prefs::PlayerPrefs::SetStore(&nextRun);
   eng::Engine next{6};
-  next.AddService<eng::audio::AudioService>(eng::audio::AudioSettings{
-      .clipFolder = PENCATCH_AUDIO_ASSETS_DIR, .output = eng::audio::Output::Loopback, .sampleRate = audio_test::kRate});
+  next.AddService<eng::audio::AudioService>(eng::audio::AudioSettings{.clipFolder = PENCATCH_AUDIO_ASSETS_DIR,
+                                                                       .output = eng::audio::Output::Loopback,
+                                                                       .sampleRate = audio_test::kRate});
   next.AddService<eng::tween::TweenService>();
   AudioManager& again = next.CreateObject("AudioManager").AddComponent<AudioManager>();
   EXPECT_FALSE(again.IsSeFlg());

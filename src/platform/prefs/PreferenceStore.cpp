@@ -80,7 +80,11 @@ LoadOutcome PreferenceStore::Load() {
 
   // A save cut short leaves its temporary file; the real file is still whole.
   std::error_code ec;
-  const std::filesystem::path tmp = TemporaryPathFor(file_);
+  // Saves through a link build their temporary file beside the link's target.
+  std::filesystem::path target = file_;
+  std::string unused;
+  if (!ResolveWriteTarget(file_, target, unused)) target = file_;
+  const std::filesystem::path tmp = TemporaryPathFor(target);
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(tmp, ec)) &&
       std::filesystem::remove(tmp, ec)) {
     Log::Info(fmt::format("prefs: removed {}, left by a save that did not finish", tmp.string()));

@@ -66,7 +66,8 @@ bool CreatePrivateFolder(const std::filesystem::path& folder, std::error_code& e
 std::filesystem::path UserDataFolder(const std::string& overrideDir) {
   std::filesystem::path folder = ChooseFolder(overrideDir);
   std::error_code ec;
-  if (!CreatePrivateFolder(folder, ec)) Log::Warning(fmt::format("prefs: cannot create the data folder {} ({})", folder.string(), ec.message()));
+  if (!CreatePrivateFolder(folder, ec))
+    Log::Warning(fmt::format("prefs: cannot create the data folder {} ({})", folder.string(), ec.message()));
   return folder;
 }
 

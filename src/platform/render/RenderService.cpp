@@ -10,8 +10,9 @@ namespace eng::render {
 
 void RenderService::WarnUnreachedScreenshots(std::int64_t lastFrame) {
   for (const auto& [frame, path] : screenshots_)
-    Log::WarnUser(fmt::format("Screenshot: frame {} was never reached (the run ended at frame {}); \"{}\" was not taken",
-                              frame, lastFrame, path));
+    Log::WarnUser(fmt::format(
+        "Screenshot: frame {} was never reached (the run ended at frame {}); \"{}\" was not taken", frame,
+        lastFrame, path));
   screenshots_.clear();
 }
 

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"20 move 0 1 1", "finger 0 is not down"}, BadLine{"20 back now", "is written"},
                       BadLine{"20", "action is missing"}, BadLine{"10 down 0 1 1", "finger 0 is already down"},
                       // The ends of the numbers, the four fingers of the touch list.
-                      BadLine{"9223372036854775807 tap 0 1 1", "frame \"9223372036854775807\" is not a whole number from 1 to 2147483647"},
+                      BadLine{"9223372036854775807 tap 0 1 1",
+                              "frame \"9223372036854775807\" is not a whole number from 1 to 2147483647"},
                       BadLine{"2147483648 down 0 1 1", "is not a whole number from 1 to 2147483647"},
                       BadLine{"2147483647 tap 0 1 1", "a tap lifts in the next frame"},
                       BadLine{"20 tap 4 1 1", "the finger \"4\" is not one of 0 to 3"},

@@ -52,6 +52,13 @@ TEST(PrefsSaveFile, ASaveThroughALinkReplacesItsTargetAndTheLinkStays) {
   EXPECT_EQ(loaded.Load(), LoadOutcome::Loaded);
   EXPECT_EQ(loaded.GetInt("BestScore"), 12);
 
+  // A save cut short through the link left its temporary file beside the
+  // target: the next load clears it there.
+  WriteBytes(dir / "real" / "prefs.json.tmp", "{\"format\":1,\"val");
+  PreferenceStore again(dir / "prefs.json");
+  EXPECT_EQ(again.Load(), LoadOutcome::Loaded);
+  EXPECT_FALSE(fs::exists(dir / "real" / "prefs.json.tmp"));
+
   // A dangling link: the save makes its target.
   fs::create_symlink("made-by-save.json", dir / "dangling");
   std::string error;
