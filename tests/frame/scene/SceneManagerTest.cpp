@@ -163,8 +163,11 @@ TEST_F(SceneManagerTest, AScreenChangeStopsTheOldScreensSoundsAndTweens) {
   // A looping cheer and a long move on real time, which the pause of the
   // change itself would not hold.
   audio->SePlay(SE_INDEX::CHEER_JOY, true);
-  const eng::tween::TweenHandle move =
-      tweens.MoveTo(mover, {.x = 100.0f}, {.time = 20.0f, .ease = easing::EASE_TYPE::linear, .ignoreTimeScale = true});
+  eng::tween::TweenOptions slow;
+  slow.time = 20.0f;
+  slow.ease = easing::EASE_TYPE::linear;
+  slow.ignoreTimeScale = true;
+  const eng::tween::TweenHandle move = tweens.MoveTo(mover, {.x = 100.0f}, slow);
   Run(2);
   ASSERT_TRUE(audio->IsSePlaying(SE_INDEX::CHEER_JOY));
   ASSERT_TRUE(tweens.IsRunning(move));
