@@ -99,6 +99,7 @@ struct MeshSlicer::Work {
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
     std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
     std::size_t capStart = 0;
+    bool offPlane = false;  // holds a triangle reaching off the plane
   };
   Side sides[2];  // 0 in front of the plane, 1 behind
 
@@ -117,6 +118,9 @@ struct MeshSlicer::Work {
   std::vector<glm::dvec2> ringPoints;
   std::vector<std::uint32_t> ringNodes, ringHoleStarts;
   std::vector<std::uint32_t> capVertexOfNode;
+  std::vector<std::uint32_t> capNodes;    // cap triangles, three nodes each
+  std::vector<std::uint32_t> groupLoops;  // the loops of the outline being triangulated
+  std::vector<std::uint8_t> loopDone;
   PolygonTriangulator triangulator{PolygonTriangulator::Options{true}};
 
   // Parts.
@@ -235,6 +239,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     side.fromInput.assign(vertexCount, kNone);
     side.fromCut.Reset(64);
     side.planeEdges.clear();
+    side.offPlane = false;
   }
   const bool hasNormals = !mesh.normals.empty();
   const bool hasUvs = !mesh.uvs.empty();
@@ -326,15 +331,17 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
         // A face lying in the plane closes the side it faces away from.
         const glm::dvec3 p0(w.nodePos[n[0]]), p1(w.nodePos[n[1]]), p2(w.nodePos[n[2]]);
         const double facing = glm::dot(glm::cross(p1 - p0, p2 - p0), frame.normal);
-        if (facing == 0.0) continue;
-        to = facing > 0.0 ? -1 : 1;
+        // A sliver with no facing goes behind; it still closes its neighbours.
+        to = facing > 0.0 ? -1 : (facing < 0.0 ? 1 : -1);
       }
       Side& side = sideOf(to);
+      if (front || back) side.offPlane = true;
       addTriangle(side, inputVertex(side, v[0]), inputVertex(side, v[1]), inputVertex(side, v[2]));
       for (int k = 0; k < 3; ++k)
         if (s[k] == 0 && s[(k + 1) % 3] == 0) planeEdge(side, n[k], n[(k + 1) % 3]);
       continue;
     }
+    w.sides[0].offPlane = w.sides[1].offPlane = true;
     const int zeros = (s[0] == 0) + (s[1] == 0) + (s[2] == 0);
     if (zeros == 1) {
       // One corner on the plane: the opposite edge is cut once.
@@ -366,7 +373,8 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     planeEdge(alone, x, y);
     planeEdge(other, y, x);
   }
-  if (w.sides[0].mesh.indices.empty() || w.sides[1].mesh.indices.empty()) return result;  // not cut
+  // Cut only when both sides hold more than faces lying in the plane.
+  if (!w.sides[0].offPlane || !w.sides[1].offPlane) return result;
 
   const std::size_t nodeCount = w.nodePos.size();
   w.capVertexOfNode.assign(nodeCount, kNone);
@@ -506,11 +514,26 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
       }
     }
 
+    // Each outline with its holes is triangulated. Should the triangles not
+    // meet the loops edge for edge (loops crossing themselves or each other
+    // through rounding, a loop of no area, a hole outside every outline),
+    // fans over the loops take their place: not pretty, but closed, and as
+    // the cap's volume depends only on its outline, still the right volume.
+    w.capNodes.clear();
+    const auto fan = [&](std::uint32_t l) {
+      const std::uint32_t b = w.loopStarts[l], e = w.loopStarts[l + 1];
+      for (std::uint32_t i = b + 1; i + 1 < e; ++i)
+        w.capNodes.insert(w.capNodes.end(), {w.loopNodes[b], w.loopNodes[i], w.loopNodes[i + 1]});
+    };
+    w.loopDone.assign(loopCount, 0);
     for (const std::uint32_t o : w.outers) {
       w.ringPoints.clear();
       w.ringNodes.clear();
       w.ringHoleStarts.clear();
+      w.groupLoops.clear();
       const auto addLoop = [&](std::uint32_t l) {
+        w.groupLoops.push_back(l);
+        w.loopDone[l] = 1;
         for (std::uint32_t i = w.loopStarts[l]; i < w.loopStarts[l + 1]; ++i) {
           w.ringPoints.push_back(w.loopPoints[i]);
           w.ringNodes.push_back(w.loopNodes[i]);
@@ -522,9 +545,46 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
           w.ringHoleStarts.push_back(static_cast<std::uint32_t>(w.ringPoints.size()));
           addLoop(w.holes[h]);
         }
-      const std::vector<std::uint32_t>& tris = w.triangulator.Triangulate(w.ringPoints, w.ringHoleStarts);
-      for (const std::uint32_t corner : tris) {
-        const std::uint32_t node = w.ringNodes[corner];
+      const std::size_t groupBegin = w.capNodes.size();
+      for (const std::uint32_t corner : w.triangulator.Triangulate(w.ringPoints, w.ringHoleStarts))
+        w.capNodes.push_back(w.ringNodes[corner]);
+      // Check: the triangles' edges and the loops' edges run back cancel out.
+      w.balance.clear();
+      const auto run = [&](std::uint32_t a, std::uint32_t b) {
+        if (a != b) w.balance.emplace_back(a < b ? PairKey(a, b) : PairKey(b, a), a < b ? 1 : -1);
+      };
+      for (std::size_t i = groupBegin; i + 2 < w.capNodes.size(); i += 3) {
+        const std::uint32_t a = w.capNodes[i], b = w.capNodes[i + 1], c = w.capNodes[i + 2];
+        if (a == b || b == c || c == a) continue;
+        run(a, b);
+        run(b, c);
+        run(c, a);
+      }
+      for (const std::uint32_t l : w.groupLoops)
+        for (std::uint32_t i = w.loopStarts[l], e = w.loopStarts[l + 1]; i < e; ++i)
+          run(w.loopNodes[i + 1 < e ? i + 1 : w.loopStarts[l]], w.loopNodes[i]);
+      std::sort(w.balance.begin(), w.balance.end());
+      bool balanced = true;
+      for (std::size_t i = 0; i < w.balance.size() && balanced;) {
+        int sum = 0;
+        std::size_t j = i;
+        for (; j < w.balance.size() && w.balance[j].first == w.balance[i].first; ++j) sum += w.balance[j].second;
+        balanced = sum == 0;
+        i = j;
+      }
+      if (!balanced) {
+        w.capNodes.resize(groupBegin);
+        for (const std::uint32_t l : w.groupLoops) fan(l);
+      }
+    }
+    for (std::uint32_t l = 0; l < loopCount; ++l)
+      if (!w.loopDone[l]) fan(l);
+
+    for (std::size_t i = 0; i + 2 < w.capNodes.size(); i += 3) {
+      const std::uint32_t* t = &w.capNodes[i];
+      if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
+      for (int k = 0; k < 3; ++k) {
+        const std::uint32_t node = t[k];
         std::uint32_t& vertex = w.capVertexOfNode[node];
         if (vertex == kNone) {
           vertex = static_cast<std::uint32_t>(side.mesh.positions.size());
