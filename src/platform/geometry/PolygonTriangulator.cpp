@@ -311,16 +311,23 @@ bool PolygonTriangulator::BlocksEar(std::int32_t p, std::int32_t a, std::int32_t
   const Node& na = nodes_[a];
   const Node& nb = nodes_[b];
   const Node& nc = nodes_[c];
+  if (!InTriangleCcw(na.x, na.y, nb.x, nb.y, nc.x, nc.y, n.x, n.y)) return false;
   if (SamePoint(n, na) || SamePoint(n, nb) || SamePoint(n, nc)) return false;
-  return InTriangleCcw(na.x, na.y, nb.x, nb.y, nc.x, nc.y, n.x, n.y) &&
-         Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0;
+  return Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0;
 }
 
 bool PolygonTriangulator::IsEar(std::int32_t ear) const {
   const std::int32_t a = nodes_[ear].prev, c = nodes_[ear].next;
-  if (Area(nodes_[a], nodes_[ear], nodes_[c]) <= 0.0) return false;
-  for (std::int32_t p = nodes_[c].next; p != a; p = nodes_[p].next)
-    if (BlocksEar(p, a, ear, c)) return false;
+  const Node& na = nodes_[a];
+  const Node& nb = nodes_[ear];
+  const Node& nc = nodes_[c];
+  if (Area(na, nb, nc) <= 0.0) return false;
+  const double x0 = std::min({na.x, nb.x, nc.x}), y0 = std::min({na.y, nb.y, nc.y});
+  const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
+  for (std::int32_t p = nc.next; p != a; p = nodes_[p].next) {
+    const Node& n = nodes_[p];
+    if (n.x >= x0 && n.x <= x1 && n.y >= y0 && n.y <= y1 && BlocksEar(p, a, ear, c)) return false;
+  }
   return true;
 }
 
@@ -330,18 +337,24 @@ bool PolygonTriangulator::IsEarHashed(std::int32_t ear) const {
   const Node& nb = nodes_[ear];
   const Node& nc = nodes_[c];
   if (Area(na, nb, nc) <= 0.0) return false;
-  const std::uint32_t minZ = ZOrder(std::min({na.x, nb.x, nc.x}), std::min({na.y, nb.y, nc.y}));
-  const std::uint32_t maxZ = ZOrder(std::max({na.x, nb.x, nc.x}), std::max({na.y, nb.y, nc.y}));
+  const double x0 = std::min({na.x, nb.x, nc.x}), y0 = std::min({na.y, nb.y, nc.y});
+  const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
+  const std::uint32_t minZ = ZOrder(x0, y0);
+  const std::uint32_t maxZ = ZOrder(x1, y1);
+  const auto blocks = [&](std::int32_t p) {
+    const Node& n = nodes_[p];
+    return n.x >= x0 && n.x <= x1 && n.y >= y0 && n.y <= y1 && BlocksEar(p, a, ear, c);
+  };
   std::int32_t p = nb.prevZ, n = nb.nextZ;
   while (p >= 0 && nodes_[p].z >= minZ && n >= 0 && nodes_[n].z <= maxZ) {
-    if (BlocksEar(p, a, ear, c) || BlocksEar(n, a, ear, c)) return false;
+    if (blocks(p) || blocks(n)) return false;
     p = nodes_[p].prevZ;
     n = nodes_[n].nextZ;
   }
   for (; p >= 0 && nodes_[p].z >= minZ; p = nodes_[p].prevZ)
-    if (BlocksEar(p, a, ear, c)) return false;
+    if (blocks(p)) return false;
   for (; n >= 0 && nodes_[n].z <= maxZ; n = nodes_[n].nextZ)
-    if (BlocksEar(n, a, ear, c)) return false;
+    if (blocks(n)) return false;
   return true;
 }
 
