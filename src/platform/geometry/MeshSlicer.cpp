@@ -35,6 +35,14 @@ class KeyMap {
     mask_ = capacity - 1;
     size_ = 0;
   }
+  std::uint32_t Find(std::uint64_t key) const {
+    std::size_t i = Mix(key) & mask_;
+    while (keys_[i] != kEmpty) {
+      if (keys_[i] == key) return values_[i];
+      i = (i + 1) & mask_;
+    }
+    return kNone;
+  }
   // The value stored for key, or kNone after storing `value` for it.
   std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t value) {
     if ((size_ + 1) * 2 > keys_.size()) Grow();
@@ -188,26 +196,39 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     frame.origin = frame.normal * planeDistance;
   }
 
-  // Weld positions into nodes and measure them against the plane.
+  // Weld positions into nodes and measure them against the plane. Cut points
+  // are welded the same way, so nodes and places stay one to one.
   std::size_t capacity = 16;
-  while (capacity < vertexCount * 2) capacity <<= 1;
+  while (capacity < vertexCount * 2 + 64) capacity <<= 1;
   w.slots.assign(capacity, kNone);
   w.nodeOfVertex.resize(vertexCount);
   w.nodePos.clear();
-  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-  for (std::size_t i = 0; i < vertexCount; ++i) {
-    const glm::vec3& p = mesh.positions[i];
+  const auto internPosition = [&](const glm::vec3& p) {
+    if ((w.nodePos.size() + 1) * 2 > capacity) {
+      capacity *= 2;
+      w.slots.assign(capacity, kNone);
+      for (std::uint32_t n = 0; n < w.nodePos.size(); ++n) {
+        std::size_t s = PositionHash(w.nodePos[n]) & (capacity - 1);
+        while (w.slots[s] != kNone) s = (s + 1) & (capacity - 1);
+        w.slots[s] = n;
+      }
+    }
     std::size_t s = PositionHash(p) & (capacity - 1);
     while (w.slots[s] != kNone && !SameBits(w.nodePos[w.slots[s]], p)) s = (s + 1) & (capacity - 1);
     if (w.slots[s] == kNone) {
       w.slots[s] = static_cast<std::uint32_t>(w.nodePos.size());
       w.nodePos.push_back(p);
-      if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-      }
     }
-    w.nodeOfVertex[i] = w.slots[s];
+    return w.slots[s];
+  };
+  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (std::size_t i = 0; i < vertexCount; ++i) {
+    const glm::vec3& p = mesh.positions[i];
+    w.nodeOfVertex[i] = internPosition(p);
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
   }
   const std::size_t pointCount = w.nodePos.size();
   if (!(low.x <= high.x)) return result;  // nothing finite
@@ -261,15 +282,18 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   // triangle asks: worked out from the lower node towards the higher.
   const auto cutNode = [&](std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
-    const auto id = static_cast<std::uint32_t>(w.nodePos.size());
-    const std::uint32_t found = w.cutNodes.FindOrAdd(PairKey(a, b), id);
+    const std::uint32_t found = w.cutNodes.Find(PairKey(a, b));
     if (found != kNone) return found;
     const double t = w.nodeDist[a] / (w.nodeDist[a] - w.nodeDist[b]);
     const glm::dvec3 pa(w.nodePos[a]), pb(w.nodePos[b]);
-    w.nodePos.push_back(glm::vec3(pa + t * (pb - pa)));
-    w.nodeDist.push_back(0.0);
-    w.nodeSide.push_back(0);
-    return id;
+    const auto before = w.nodePos.size();
+    const std::uint32_t node = internPosition(glm::vec3(pa + t * (pb - pa)));
+    if (w.nodePos.size() > before) {
+      w.nodeDist.push_back(0.0);
+      w.nodeSide.push_back(0);
+    }
+    w.cutNodes.FindOrAdd(PairKey(a, b), node);
+    return node;
   };
   const auto cutVertex = [&](Side& side, std::uint32_t va, std::uint32_t vb) {
     std::uint32_t na = w.nodeOfVertex[va], nb = w.nodeOfVertex[vb];
@@ -293,12 +317,19 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     side.vertexNode.push_back(node);
     return id;
   };
-  const auto addTriangle = [](Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const auto addTriangle = [&w](Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // A cut point may land on another (edges running the same way from one
+    // corner): the triangle then has no area and its edges cancel out.
+    const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
+    if (na == nb || nb == nc || nc == na) return;
+    if (w.nodeSide[na] != 0 || w.nodeSide[nb] != 0 || w.nodeSide[nc] != 0) side.offPlane = true;
     side.mesh.indices.push_back(a);
     side.mesh.indices.push_back(b);
     side.mesh.indices.push_back(c);
   };
-  const auto planeEdge = [](Side& side, std::uint32_t a, std::uint32_t b) { side.planeEdges.push_back(PairKey(a, b)); };
+  const auto planeEdge = [](Side& side, std::uint32_t a, std::uint32_t b) {
+    if (a != b) side.planeEdges.push_back(PairKey(a, b));
+  };
   const auto sideOf = [&](int s) -> Side& { return w.sides[s > 0 ? 0 : 1]; };
 
   for (std::size_t t = 0; t < triangleCount; ++t) {
@@ -335,13 +366,11 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
         to = facing > 0.0 ? -1 : (facing < 0.0 ? 1 : -1);
       }
       Side& side = sideOf(to);
-      if (front || back) side.offPlane = true;
       addTriangle(side, inputVertex(side, v[0]), inputVertex(side, v[1]), inputVertex(side, v[2]));
       for (int k = 0; k < 3; ++k)
         if (s[k] == 0 && s[(k + 1) % 3] == 0) planeEdge(side, n[k], n[(k + 1) % 3]);
       continue;
     }
-    w.sides[0].offPlane = w.sides[1].offPlane = true;
     const int zeros = (s[0] == 0) + (s[1] == 0) + (s[2] == 0);
     if (zeros == 1) {
       // One corner on the plane: the opposite edge is cut once.

@@ -92,9 +92,20 @@ void PolygonTriangulator::RemoveNode(std::int32_t n) {
   Node& node = nodes_[n];
   nodes_[node.next].prev = node.prev;
   nodes_[node.prev].next = node.next;
-  if (node.prevZ >= 0) nodes_[node.prevZ].nextZ = node.nextZ;
-  if (node.nextZ >= 0) nodes_[node.nextZ].prevZ = node.prevZ;
-  node.prevZ = node.nextZ = -1;
+  node.removed = true;
+  if (hashed_ && ++removedSinceCompact_ * 2 > blockers_.size()) CompactBlockers();
+}
+
+// Drops the blockers that were cut off or have turned convex, so the list
+// shrinks as the ring does.
+void PolygonTriangulator::CompactBlockers() {
+  removedSinceCompact_ = 0;
+  blockers_.erase(std::remove_if(blockers_.begin(), blockers_.end(),
+                                 [this](const Blocker& b) {
+                                   const Node& n = nodes_[b.node];
+                                   return n.removed || Area(nodes_[n.prev], n, nodes_[n.next]) > 0.0;
+                                 }),
+                  blockers_.end());
 }
 
 std::int32_t PolygonTriangulator::BuildRing(const glm::dvec2* points, std::uint32_t begin, std::uint32_t end,
@@ -149,16 +160,7 @@ std::int32_t PolygonTriangulator::SplitPolygon(std::int32_t a, std::int32_t b) {
     const auto id = static_cast<std::int32_t>(nodes_.size());
     Node n = nodes_[of];
     n.prev = n.next = id;
-    n.prevZ = n.nextZ = -1;
-    if (hashed_) {  // the copy sits beside its original on the z curve
-      n.prevZ = of;
-      n.nextZ = nodes_[of].nextZ;
-    }
     nodes_.push_back(n);
-    if (hashed_) {
-      if (nodes_[id].nextZ >= 0) nodes_[nodes_[id].nextZ].prevZ = id;
-      nodes_[of].nextZ = id;
-    }
     return id;
   };
   const std::int32_t a2 = copy(a);
@@ -287,20 +289,37 @@ std::uint32_t PolygonTriangulator::ZOrder(double x, double y) const {
   return spread(ix) | (spread(iy) << 1);
 }
 
-void PolygonTriangulator::BuildZOrder(std::int32_t start) {
-  zSort_.clear();
+// Sorts the ring's nodes along the z-order curve and stores them in that
+// order, then lists the reflex ones, the only ones that can block an ear
+// (corners only ever turn from reflex to convex as ears are cut, so the list
+// just grows stale, never short). Returns the new number of `start`.
+std::int32_t PolygonTriangulator::BuildZOrder(std::int32_t start) {
+  zKeys_.clear();
   std::int32_t p = start;
   do {
-    nodes_[p].z = ZOrder(nodes_[p].x, nodes_[p].y);
-    zSort_.push_back(p);
+    zKeys_.push_back(std::uint64_t(ZOrder(nodes_[p].x, nodes_[p].y)) << 32 | std::uint32_t(p));
     p = nodes_[p].next;
   } while (p != start);
-  std::sort(zSort_.begin(), zSort_.end(),
-            [this](std::int32_t a, std::int32_t b) { return nodes_[a].z < nodes_[b].z; });
-  for (std::size_t i = 0; i < zSort_.size(); ++i) {
-    nodes_[zSort_[i]].prevZ = i > 0 ? zSort_[i - 1] : -1;
-    nodes_[zSort_[i]].nextZ = i + 1 < zSort_.size() ? zSort_[i + 1] : -1;
+  std::sort(zKeys_.begin(), zKeys_.end());
+  renumber_.assign(nodes_.size(), -1);
+  for (std::size_t i = 0; i < zKeys_.size(); ++i) renumber_[zKeys_[i] & 0xFFFFFFFFu] = static_cast<std::int32_t>(i);
+  zOrdered_.resize(zKeys_.size());
+  const auto last = static_cast<std::int32_t>(zKeys_.size()) - 1;
+  for (std::int32_t i = 0; i <= last; ++i) {
+    Node n = nodes_[zKeys_[i] & 0xFFFFFFFFu];
+    n.prev = renumber_[n.prev];
+    n.next = renumber_[n.next];
+    n.z = static_cast<std::uint32_t>(zKeys_[i] >> 32);
+    zOrdered_[i] = n;
   }
+  nodes_.swap(zOrdered_);
+  blockers_.clear();
+  removedSinceCompact_ = 0;
+  for (std::int32_t i = 0; i <= last; ++i) {
+    const Node& n = nodes_[i];
+    if (Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) blockers_.push_back({n.z, i, n.x, n.y});
+  }
+  return renumber_[start];
 }
 
 // A point inside the ear (a, b, c) that is not a convex corner means part of
@@ -341,20 +360,12 @@ bool PolygonTriangulator::IsEarHashed(std::int32_t ear) const {
   const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
   const std::uint32_t minZ = ZOrder(x0, y0);
   const std::uint32_t maxZ = ZOrder(x1, y1);
-  const auto blocks = [&](std::int32_t p) {
-    const Node& n = nodes_[p];
-    return n.x >= x0 && n.x <= x1 && n.y >= y0 && n.y <= y1 && BlocksEar(p, a, ear, c);
-  };
-  std::int32_t p = nb.prevZ, n = nb.nextZ;
-  while (p >= 0 && nodes_[p].z >= minZ && n >= 0 && nodes_[n].z <= maxZ) {
-    if (blocks(p) || blocks(n)) return false;
-    p = nodes_[p].prevZ;
-    n = nodes_[n].nextZ;
+  auto it = std::lower_bound(blockers_.begin(), blockers_.end(), minZ,
+                             [](const Blocker& b, std::uint32_t z) { return b.z < z; });
+  for (; it != blockers_.end() && it->z <= maxZ; ++it) {
+    if (it->x < x0 || it->x > x1 || it->y < y0 || it->y > y1) continue;
+    if (!nodes_[it->node].removed && BlocksEar(it->node, a, ear, c)) return false;
   }
-  for (; p >= 0 && nodes_[p].z >= minZ; p = nodes_[p].prevZ)
-    if (blocks(p)) return false;
-  for (; n >= 0 && nodes_[n].z <= maxZ; n = nodes_[n].nextZ)
-    if (blocks(n)) return false;
   return true;
 }
 
@@ -390,6 +401,7 @@ bool PolygonTriangulator::SplitRing(std::int32_t start) {
   do {
     for (std::int32_t b = nodes_[nodes_[a].next].next; b != nodes_[a].prev; b = nodes_[b].next) {
       if (nodes_[a].index != nodes_[b].index && IsValidDiagonal(a, b)) {
+        hashed_ = false;  // the copies made here are not in the blocker list
         std::int32_t c = SplitPolygon(a, b);
         a = FilterPoints(a, nodes_[a].next);
         c = FilterPoints(c, nodes_[c].next);
@@ -505,7 +517,7 @@ const std::vector<std::uint32_t>& PolygonTriangulator::Triangulate(const glm::dv
     const double size = std::max(maxX - minX_, maxY - minY_);
     invSize_ = size > 0.0 && std::isfinite(size) ? 32767.0 / size : 0.0;
     hashed_ = true;
-    BuildZOrder(outer);
+    outer = BuildZOrder(outer);
   }
 
   work_.push_back(outer);
