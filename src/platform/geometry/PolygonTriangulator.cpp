@@ -8,8 +8,8 @@ namespace eng {
 
 namespace {
 
-// Rings above this size look up blocking points through the z-order curve;
-// below it a plain walk round the ring is quicker.
+// Rings above this size look up blocking corners through a grid; below it a
+// plain walk round the ring is quicker.
 constexpr std::size_t kHashThreshold = 64;
 
 // Twice the signed area of (p, q, r): positive when counter-clockwise.
@@ -96,16 +96,46 @@ void PolygonTriangulator::RemoveNode(std::int32_t n) {
   if (hashed_ && ++removedSinceCompact_ * 2 > blockers_.size()) CompactBlockers();
 }
 
-// Drops the blockers that were cut off or have turned convex, so the list
-// shrinks as the ring does.
+// Drops the blockers that were cut off or have turned convex and refiles
+// the rest in a grid sized to them, so lookups stay short as the ring shrinks.
 void PolygonTriangulator::CompactBlockers() {
   removedSinceCompact_ = 0;
-  blockers_.erase(std::remove_if(blockers_.begin(), blockers_.end(),
-                                 [this](const Blocker& b) {
-                                   const Node& n = nodes_[b.node];
-                                   return n.removed || Area(nodes_[n.prev], n, nodes_[n.next]) > 0.0;
-                                 }),
-                  blockers_.end());
+  unsortedBlockers_.clear();
+  for (const Blocker& b : blockers_) {
+    const Node& n = nodes_[b.node];
+    if (!n.removed && Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) unsortedBlockers_.push_back(b);
+  }
+  FileBlockers();
+}
+
+std::size_t PolygonTriangulator::CellX(double x) const {
+  const double c = (x - minX_) * gridInvCell_;
+  if (!(c >= 0.0)) return 0;
+  return std::min(gridSize_ - 1, static_cast<std::size_t>(c));
+}
+
+std::size_t PolygonTriangulator::CellY(double y) const {
+  const double c = (y - minY_) * gridInvCell_;
+  if (!(c >= 0.0)) return 0;
+  return std::min(gridSize_ - 1, static_cast<std::size_t>(c));
+}
+
+// Files unsortedBlockers_ into blockers_, grouped by cell (about two a cell).
+void PolygonTriangulator::FileBlockers() {
+  const std::size_t count = unsortedBlockers_.size();
+  gridSize_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(double(count) / 2.0)));
+  gridInvCell_ = invSize_ * double(gridSize_);
+  cellStart_.assign(gridSize_ * gridSize_ + 1, 0);
+  cellOf_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    cellOf_[i] = static_cast<std::uint32_t>(CellY(unsortedBlockers_[i].y) * gridSize_ + CellX(unsortedBlockers_[i].x));
+    ++cellStart_[cellOf_[i] + 1];
+  }
+  for (std::size_t c = 0; c < gridSize_ * gridSize_; ++c) cellStart_[c + 1] += cellStart_[c];
+  blockers_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) blockers_[cellStart_[cellOf_[i]]++] = unsortedBlockers_[i];
+  for (std::size_t c = gridSize_ * gridSize_; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  cellStart_[0] = 0;
 }
 
 std::int32_t PolygonTriangulator::BuildRing(const glm::dvec2* points, std::uint32_t begin, std::uint32_t end,
@@ -272,54 +302,19 @@ std::int32_t PolygonTriangulator::BridgeHole(std::int32_t hole, std::int32_t out
   return FilterPoints(bridge, nodes_[bridge].next);
 }
 
-std::uint32_t PolygonTriangulator::ZOrder(double x, double y) const {
-  const auto cell = [](double v) {
-    if (!(v >= 0.0)) return 0u;  // also NaN
-    return v > 32767.0 ? 32767u : static_cast<std::uint32_t>(v);
-  };
-  std::uint32_t ix = cell((x - minX_) * invSize_);
-  std::uint32_t iy = cell((y - minY_) * invSize_);
-  const auto spread = [](std::uint32_t v) {
-    v = (v | (v << 8)) & 0x00FF00FFu;
-    v = (v | (v << 4)) & 0x0F0F0F0Fu;
-    v = (v | (v << 2)) & 0x33333333u;
-    v = (v | (v << 1)) & 0x55555555u;
-    return v;
-  };
-  return spread(ix) | (spread(iy) << 1);
-}
-
-// Sorts the ring's nodes along the z-order curve and stores them in that
-// order, then lists the reflex ones, the only ones that can block an ear
-// (corners only ever turn from reflex to convex as ears are cut, so the list
-// just grows stale, never short). Returns the new number of `start`.
-std::int32_t PolygonTriangulator::BuildZOrder(std::int32_t start) {
-  zKeys_.clear();
+// Files the ring's reflex corners, the only ones that can block an ear
+// (corners only ever turn from reflex to convex as ears are cut, so the
+// filing just grows stale, never short, until it is refiled).
+void PolygonTriangulator::FileReflexCorners(std::int32_t start) {
+  unsortedBlockers_.clear();
+  removedSinceCompact_ = 0;
   std::int32_t p = start;
   do {
-    zKeys_.push_back(std::uint64_t(ZOrder(nodes_[p].x, nodes_[p].y)) << 32 | std::uint32_t(p));
-    p = nodes_[p].next;
+    const Node& n = nodes_[p];
+    if (Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) unsortedBlockers_.push_back({n.x, n.y, p});
+    p = n.next;
   } while (p != start);
-  std::sort(zKeys_.begin(), zKeys_.end());
-  renumber_.assign(nodes_.size(), -1);
-  for (std::size_t i = 0; i < zKeys_.size(); ++i) renumber_[zKeys_[i] & 0xFFFFFFFFu] = static_cast<std::int32_t>(i);
-  zOrdered_.resize(zKeys_.size());
-  const auto last = static_cast<std::int32_t>(zKeys_.size()) - 1;
-  for (std::int32_t i = 0; i <= last; ++i) {
-    Node n = nodes_[zKeys_[i] & 0xFFFFFFFFu];
-    n.prev = renumber_[n.prev];
-    n.next = renumber_[n.next];
-    n.z = static_cast<std::uint32_t>(zKeys_[i] >> 32);
-    zOrdered_[i] = n;
-  }
-  nodes_.swap(zOrdered_);
-  blockers_.clear();
-  removedSinceCompact_ = 0;
-  for (std::int32_t i = 0; i <= last; ++i) {
-    const Node& n = nodes_[i];
-    if (Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) blockers_.push_back({n.z, i, n.x, n.y});
-  }
-  return renumber_[start];
+  FileBlockers();
 }
 
 // A point inside the ear (a, b, c) that is not a convex corner means part of
@@ -358,13 +353,14 @@ bool PolygonTriangulator::IsEarHashed(std::int32_t ear) const {
   if (Area(na, nb, nc) <= 0.0) return false;
   const double x0 = std::min({na.x, nb.x, nc.x}), y0 = std::min({na.y, nb.y, nc.y});
   const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
-  const std::uint32_t minZ = ZOrder(x0, y0);
-  const std::uint32_t maxZ = ZOrder(x1, y1);
-  auto it = std::lower_bound(blockers_.begin(), blockers_.end(), minZ,
-                             [](const Blocker& b, std::uint32_t z) { return b.z < z; });
-  for (; it != blockers_.end() && it->z <= maxZ; ++it) {
-    if (it->x < x0 || it->x > x1 || it->y < y0 || it->y > y1) continue;
-    if (!nodes_[it->node].removed && BlocksEar(it->node, a, ear, c)) return false;
+  const std::size_t cx0 = CellX(x0), cx1 = CellX(x1), cy0 = CellY(y0), cy1 = CellY(y1);
+  for (std::size_t cy = cy0; cy <= cy1; ++cy) {
+    const std::size_t row = cy * gridSize_;
+    for (std::size_t i = cellStart_[row + cx0], end = cellStart_[row + cx1 + 1]; i < end; ++i) {
+      const Blocker& b = blockers_[i];
+      if (b.x < x0 || b.x > x1 || b.y < y0 || b.y > y1) continue;
+      if (!nodes_[b.node].removed && BlocksEar(b.node, a, ear, c)) return false;
+    }
   }
   return true;
 }
@@ -515,9 +511,9 @@ const std::vector<std::uint32_t>& PolygonTriangulator::Triangulate(const glm::dv
       maxY = std::max(maxY, n.y);
     }
     const double size = std::max(maxX - minX_, maxY - minY_);
-    invSize_ = size > 0.0 && std::isfinite(size) ? 32767.0 / size : 0.0;
+    invSize_ = size > 0.0 && std::isfinite(size) ? 1.0 / size : 0.0;
     hashed_ = true;
-    outer = BuildZOrder(outer);
+    FileReflexCorners(outer);
   }
 
   work_.push_back(outer);

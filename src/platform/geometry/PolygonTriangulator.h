@@ -4,9 +4,9 @@
 //
 // Ear clipping: each hole is first bridged to the outer ring by a two-way
 // channel towards a vertex it can see, leaving one ring; ears are then cut off
-// that ring. Only reflex corners can poke into an ear, so large rings keep
-// their reflex corners sorted along a z-order curve and look up just those
-// within an ear's bounds. A ring that admits no ear (touching or
+// that ring. Only reflex corners can poke into an ear, so large rings file
+// their reflex corners in a grid (refiled as the ring shrinks) and look up
+// just those in the cells an ear covers. A ring that admits no ear (touching or
 // slightly crossing edges, from rounding) is cleaned, then split along a
 // diagonal, and as a last resort clipped anyway, so every ring ends up
 // entirely covered and the call always returns.
@@ -51,14 +51,12 @@ class PolygonTriangulator {
     double x, y;
     std::uint32_t index;  // into the caller's points
     std::int32_t prev, next;
-    std::uint32_t z = 0;
     bool removed = false;
   };
-  // A corner that may block ears (reflex or straight), by its place on the z curve.
+  // A corner that may block ears (reflex or straight), filed in a grid cell.
   struct Blocker {
-    std::uint32_t z;
-    std::int32_t node;
     double x, y;
+    std::int32_t node;
   };
 
   std::int32_t BuildRing(const glm::dvec2* points, std::uint32_t begin, std::uint32_t end, bool counterClockwise);
@@ -68,8 +66,7 @@ class PolygonTriangulator {
   std::int32_t BridgeHole(std::int32_t hole, std::int32_t outer);
   std::int32_t FindBridge(std::int32_t hole, std::int32_t outer) const;
   std::int32_t SplitPolygon(std::int32_t a, std::int32_t b);
-  std::int32_t BuildZOrder(std::int32_t start);
-  std::uint32_t ZOrder(double x, double y) const;
+  void FileReflexCorners(std::int32_t start);
   bool IsEar(std::int32_t ear) const;
   bool IsEarHashed(std::int32_t ear) const;
   bool BlocksEar(std::int32_t p, std::int32_t a, std::int32_t b, std::int32_t c) const;
@@ -88,14 +85,17 @@ class PolygonTriangulator {
   std::vector<std::uint32_t> triangles_;
   std::vector<std::int32_t> work_;  // rings waiting to be clipped: start node and pass
   std::vector<std::pair<double, std::int32_t>> holeOrder_;
-  std::vector<std::uint64_t> zKeys_;
-  std::vector<std::int32_t> renumber_;
-  std::vector<Node> zOrdered_;
-  std::vector<Blocker> blockers_;
+  std::vector<Blocker> blockers_, unsortedBlockers_;  // grouped by cell
+  std::vector<std::uint32_t> cellStart_, cellOf_;
+  std::size_t gridSize_ = 0;
+  double gridInvCell_ = 0.0;
   std::size_t removedSinceCompact_ = 0;
+  void FileBlockers();
   void CompactBlockers();
+  std::size_t CellX(double x) const;
+  std::size_t CellY(double y) const;
   bool hashed_ = false;
-  double minX_ = 0.0, minY_ = 0.0, invSize_ = 0.0;
+  double minX_ = 0.0, minY_ = 0.0, invSize_ = 0.0;  // the ring's bounds, for the grid
 };
 
 // One-off convenience form: outer ring and hole rings as separate lists.
