@@ -97,8 +97,9 @@ struct MeshSlicer::Work {
   std::vector<double> nodeDist;
   std::vector<std::int8_t> nodeSide;
   KeyMap cutNodes;      // (node, node) -> cut node
-  KeyMap triangleSeen;  // rotated triangle -> first copy (hash of the three nodes)
-  std::vector<std::uint32_t> seenCorners;
+  // Repeated triangles: each triangle filed under its lowest node.
+  std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
+  std::vector<std::uint8_t> repeated;
 
   struct Side {
     MeshData mesh;
@@ -250,8 +251,51 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
 
   const std::size_t triangleCount = mesh.indices.size() / 3;
   w.cutNodes.Reset(64);
-  w.triangleSeen.Reset(triangleCount);
-  w.seenCorners.clear();
+  {
+    // Repeated copies of a triangle (in any rotation) would stack caps: file
+    // every triangle under its lowest node and compare within each file.
+    w.rotated.resize(3 * triangleCount);
+    w.bucketStart.assign(pointCount + 2, 0);
+    for (std::size_t t = 0; t < triangleCount; ++t) {
+      const std::uint32_t n0 = w.nodeOfVertex[mesh.indices[3 * t]], n1 = w.nodeOfVertex[mesh.indices[3 * t + 1]],
+                          n2 = w.nodeOfVertex[mesh.indices[3 * t + 2]];
+      const int r = n0 < n1 ? (n0 < n2 ? 0 : 2) : (n1 < n2 ? 1 : 2);
+      const std::uint32_t n[3] = {n0, n1, n2};
+      w.rotated[3 * t] = n[r];
+      w.rotated[3 * t + 1] = n[(r + 1) % 3];
+      w.rotated[3 * t + 2] = n[(r + 2) % 3];
+      ++w.bucketStart[n[r] + 2];
+    }
+    for (std::size_t i = 2; i < w.bucketStart.size(); ++i) w.bucketStart[i] += w.bucketStart[i - 1];
+    w.bucketTriangles.resize(triangleCount);
+    for (std::size_t t = 0; t < triangleCount; ++t)
+      w.bucketTriangles[w.bucketStart[w.rotated[3 * t] + 1]++] = static_cast<std::uint32_t>(t);
+    w.repeated.assign(triangleCount, 0);
+    const auto same = [&](std::uint32_t ti, std::uint32_t tj) {
+      return w.rotated[3 * ti + 1] == w.rotated[3 * tj + 1] && w.rotated[3 * ti + 2] == w.rotated[3 * tj + 2];
+    };
+    for (std::size_t node = 0; node < pointCount; ++node) {
+      const std::uint32_t begin = w.bucketStart[node], end = w.bucketStart[node + 1];
+      if (end - begin > 8) {
+        // A big fan: sort it (earliest first among equals) rather than compare every pair.
+        std::sort(w.bucketTriangles.begin() + begin, w.bucketTriangles.begin() + end,
+                  [&](std::uint32_t ti, std::uint32_t tj) {
+                    const std::uint32_t* a = &w.rotated[3 * ti];
+                    const std::uint32_t* b = &w.rotated[3 * tj];
+                    return a[1] != b[1] ? a[1] < b[1] : (a[2] != b[2] ? a[2] < b[2] : ti < tj);
+                  });
+        for (std::uint32_t i = begin + 1; i < end; ++i)
+          if (same(w.bucketTriangles[i], w.bucketTriangles[i - 1])) w.repeated[w.bucketTriangles[i]] = 1;
+        continue;
+      }
+      for (std::uint32_t i = begin + 1; i < end; ++i)
+        for (std::uint32_t j = begin; j < i; ++j)
+          if (same(w.bucketTriangles[i], w.bucketTriangles[j])) {
+            w.repeated[w.bucketTriangles[i]] = 1;  // the later copy; the earlier stays
+            break;
+          }
+    }
+  }
   for (Side& side : w.sides) {
     side.mesh = MeshData{};
     side.mesh.positions.reserve(vertexCount / 2 + 16);
@@ -338,22 +382,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;  // collapsed
     int s[3] = {w.nodeSide[n[0]], w.nodeSide[n[1]], w.nodeSide[n[2]]};
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
-    {
-      // Repeated copies of a triangle (in any rotation) would stack caps.
-      const int r = n[0] < n[1] ? (n[0] < n[2] ? 0 : 2) : (n[1] < n[2] ? 1 : 2);
-      const std::uint32_t a = n[r], b = n[(r + 1) % 3], c = n[(r + 2) % 3];
-      const std::uint64_t key = Mix(PairKey(a, b)) ^ (Mix(c + 0x9e3779b97f4a7c15ULL) >> 1);
-      const auto corner = static_cast<std::uint32_t>(w.seenCorners.size());
-      std::uint32_t found = w.triangleSeen.FindOrAdd(key == ~0ULL ? 0 : key, corner);
-      if (found != kNone && w.seenCorners[found] == a && w.seenCorners[found + 1] == b &&
-          w.seenCorners[found + 2] == c)
-        continue;
-      if (found == kNone) {
-        w.seenCorners.push_back(a);
-        w.seenCorners.push_back(b);
-        w.seenCorners.push_back(c);
-      }
-    }
+    if (w.repeated[t]) continue;
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
