@@ -8,6 +8,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${1:-$here/../../build/release}" && pwd)"
+for tool in node npm; do
+  command -v "$tool" >/dev/null || { echo "run.sh: the peers need $tool (Node.js 18 or later with npm)" >&2; exit 1; }
+done
 data="$here/peer/data"
 mkdir -p "$data"
 "$build/bench/slicer/bench_slicer_export" "$data"
