@@ -146,9 +146,6 @@ struct Frame {
   glm::dvec3 normal, u, v, origin;
 };
 
-// Signed area of a loop in the cap's frame.
-double LoopArea(const glm::dvec2* p, std::size_t n) { return RingArea(p, n); }
-
 bool InsideLoop(const glm::dvec2* ring, std::size_t n, glm::dvec2 p) {
   bool inside = false;
   for (std::size_t i = 0, j = n - 1; i < n; j = i++)
@@ -538,7 +535,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     w.loopArea.resize(loopCount);
     for (std::uint32_t l = 0; l < loopCount; ++l) {
       const std::uint32_t b = w.loopStarts[l], e = w.loopStarts[l + 1];
-      w.loopArea[l] = LoopArea(w.loopPoints.data() + b, e - b);
+      w.loopArea[l] = RingArea(w.loopPoints.data() + b, e - b);
       if (w.loopArea[l] > 0.0) w.outers.push_back(l);
       else if (w.loopArea[l] < 0.0) w.holes.push_back(l);
     }
