@@ -60,6 +60,13 @@ TEST(MeshSlicer, TestShapesAreClosedAndOutward) {
     EXPECT_TRUE(eng::IsClosedMesh(mesh));
     EXPECT_GT(eng::MeshVolume(mesh), 0.0);
   }
+  // The check itself: a missing or a flipped triangle opens the surface.
+  eng::MeshData open = testshapes::GridBox();
+  open.indices.resize(open.indices.size() - 3);
+  EXPECT_EQ(eng::CheckEdgeBalance(open).unmatchedEdges, 3u);
+  eng::MeshData flipped = testshapes::GridBox();
+  std::swap(flipped.indices[0], flipped.indices[1]);
+  EXPECT_FALSE(eng::IsClosedMesh(flipped));
 }
 
 TEST(MeshSlicer, UnitCubeCutAtPointThree) {
