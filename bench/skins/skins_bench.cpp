@@ -63,13 +63,24 @@ void RunSkinScreenFrames(benchmark::State& state, bool headless, bool openScreen
     eng::input::Input::Of(engine)->SetSource(std::make_unique<ScrollingFinger>());
     for (int i = 0; i < 240; ++i) engine.Step(1.0f / 60.0f);  // every preview and button made
     auto* gl = engine.GetService<eng::render::GlRenderer>();
+    eng::GameObject* panel = engine.FindIncludingInactive("SkinScrollContent");
+    float lastX = panel ? panel->transform().localPosition().x : 0.0f;
+    long moving = 0, frames = 0;
     for (auto _ : state) {
       engine.Step(1.0f / 60.0f);
+      if (panel) {
+        const float x = panel->transform().localPosition().x;
+        moving += x != lastX ? 1 : 0;
+        lastX = x;
+      }
+      ++frames;
       if (!headless) {
         PresentRenderFrame(100000);  // show it, without pacing
         if (gl) gl->WaitForGpu();
       }
     }
+    // The share of timed frames in which the grid moved.
+    state.counters["moving_share"] = frames ? static_cast<double>(moving) / static_cast<double>(frames) : 0.0;
     auto* screen = engine.FindObjectOfType<SkinSelectScene>(true);
     if (openScreen && (!screen || !screen->IsShown())) state.SkipWithError("the skin screen closed");
   }
