@@ -115,6 +115,30 @@ TEST_F(SkinScreenTest, ATotalOfFiftyUnlocksTheSecondSkinWhichIsSavedAndWornByThe
   EXPECT_TRUE(HandWears(1));
 }
 
+// Each skin's preview model is made the first time it is shown and kept,
+// hidden while another is shown; the outline is made afresh for each.
+TEST_F(SkinScreenTest, PreviewModelsAreMadeOnceAndKeptHidden) {
+  OpenSkinScreen();
+  SkinSelectManager* preview = SkinScreen()->skinSelectManager.Get();
+  eng::GameObject* first = preview->PreviewOf(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(preview->PreviewOf(1), nullptr);
+  TapAt(ButtonPoint(1));
+  eng::GameObject* second = preview->PreviewOf(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_TRUE(second->activeSelf());
+  EXPECT_EQ(preview->rootUniformOutlineOperation.Get()->childCount(), 1u);
+  TapAt(ButtonPoint(0));
+  EXPECT_EQ(preview->PreviewOf(0), first);  // the same object, shown again
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_FALSE(second->activeSelf());
+  Run(1);  // the old outline goes at the end of the frame
+  EXPECT_EQ(preview->rootUniformOutlineOperation.Get()->childCount(), 1u);
+  // The characters sit on the screens' layer, drawn by the 2-D camera.
+  EXPECT_EQ(first->layer(), SkinScreen()->rootObj.Get()->layer());
+}
+
 TEST_F(SkinScreenTest, ResultsUnlockBestSkinsWhenTheScreenOpens) {
   // Games totalling 35 with a best of 20.
   GameSaveData::AddAllLevel(35);
