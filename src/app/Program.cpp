@@ -83,6 +83,9 @@ int RunProgram(const AppOptions& options) {
       gEnoughGames = false;
       if (options.autoplay) InstallAutoPlayer(engine, options.games);
       content::RegisterAll();
+      // The game keeps its log quiet (its scene manager says so before the first frame); say so
+      // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
+      eng::Log::SetOutputEnabled(false);
       engine.LoadScene(content::kBootScene);
       if (options.headless)
         RunHeadless(engine, options.frames);
