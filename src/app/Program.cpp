@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <random>
@@ -8,6 +9,7 @@
 #include "app/AudioSetup.h"
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
+#include "app/RunSummary.h"
 #include "content/Content.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/input/Input.h"
@@ -17,6 +19,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "save/GameSaveData.h"
 
 namespace {
 
@@ -44,9 +47,11 @@ void InstallAutoPlayer(eng::Engine& engine, int games) {
   input->SetSource(std::move(player));
 }
 
-// A fixed 60 frames per second, as fast as the machine runs.
-void RunHeadless(eng::Engine& engine, int frames) {
-  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
+// A fixed 60 frames per second, as fast as the machine runs. Returns the frames run.
+int RunHeadless(eng::Engine& engine, int frames) {
+  int i = 0;
+  for (; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
+  return i;
 }
 
 // Real time: each frame steps by the time that really passed, and the
@@ -72,7 +77,9 @@ int RunProgram(const AppOptions& options) {
   store.Load();
   eng::prefs::PlayerPrefs::SetStore(&store);
   eng::analytics::JsonLinesSink analytics = eng::analytics::JsonLinesSink::InFolder(dataDir);
-  eng::analytics::Analytics::SetSink(&analytics);
+  // Sees every finished game on its way to the analytics file.
+  RunSummary summary(analytics, stdout, options.autoplay);
+  eng::analytics::Analytics::SetSink(&summary);
 
   int exitCode = 0;
   {
@@ -87,9 +94,13 @@ int RunProgram(const AppOptions& options) {
       // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
       eng::Log::SetOutputEnabled(false);
       engine.LoadScene(content::kBootScene);
-      if (options.headless)
-        RunHeadless(engine, options.frames);
-      else
+      if (options.headless) {
+        const int frames = RunHeadless(engine, options.frames);
+        // Nothing is drawn headless: say what happened.
+        std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
+                    frames * kHeadlessFrame);
+        summary.Print(GameSaveData::GetHighLevel(), GameSaveData::GetAllLevel(), store.File());
+      } else
         RunWindowed(engine, options.frames);
     }
   }

@@ -22,4 +22,84 @@ TEST(HeadlessOutput, LogLinesOnlyWithTheLogOption) {
   EXPECT_NE(loud.output.find("[info] mGameWidth = 750 : mGameHeight = 1334"), std::string::npos) << loud.output;
 }
 
+std::vector<int> FinishedCounts(const std::filesystem::path& analytics) {
+  std::ifstream lines(analytics);
+  std::vector<int> counts;
+  const std::regex finished(R"re("event":"game_finished".*"level":"[^"_]*_(\d+)")re");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, finished)) counts.push_back(std::stoi(m[1]));
+  return counts;
+}
+
+// A run without a window ends by telling its player what happened: each game as the bot
+// finishes it, then the games, what is saved and where.
+TEST(HeadlessSummary, AnAutoplayRunNamesEachGameAndWhatWasSaved) {
+  TempDataDir data("summary");
+  const ProgramResult r = RunGame("--headless --autoplay --games 4 --seed 9 --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const std::vector<int> counts = FinishedCounts(data.path / "analytics.jsonl");
+  ASSERT_EQ(counts.size(), 4u) << r.output;
+
+  std::string perGame, list;
+  int total = 0, best = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    perGame += "game " + std::to_string(i + 1) + " over: " + std::to_string(counts[i]) +
+               (counts[i] == 1 ? " pen\n" : " pens\n");
+    list += (i ? ", " : "") + std::to_string(counts[i]);
+    total += counts[i];
+    best = std::max(best, counts[i]);
+  }
+  EXPECT_NE(r.output.find(perGame), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("games played: 4 (counts " + list + "; best this run " + std::to_string(best) + ")"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("saved: best count " + std::to_string(best) + ", total " + std::to_string(total)),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("save file: " + (data.path / "prefs.json").string() + "\n"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("still on"), std::string::npos) << "the run stops as the fourth game ends";
+
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.GetInt("PREF_HIGH_LEVEL"), best) << "the summary says what the file holds";
+  EXPECT_EQ(saved.GetInt("PREF_ALL_LEVEL"), total);
+}
+
+// The saved figures are the whole history, not this run's: a second run adds to them.
+TEST(HeadlessSummary, TheSavedFiguresCarryOverFromEarlierRuns) {
+  TempDataDir data("summary-twice");
+  const std::string args = "--headless --autoplay --games 2 --data-dir '" + data.path.string() + "' --seed ";
+  ASSERT_EQ(RunGame(args + "3").exitCode, 0);
+  const ProgramResult second = RunGame(args + "4");
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::vector<int> counts = FinishedCounts(data.path / "analytics.jsonl");
+  ASSERT_EQ(counts.size(), 4u);
+  int total = 0;
+  for (int c : counts) total += c;
+  EXPECT_NE(second.output.find("games played: 2 (counts " + std::to_string(counts[2]) + ", " +
+                               std::to_string(counts[3])),
+            std::string::npos)
+      << second.output;
+  EXPECT_NE(second.output.find(", total " + std::to_string(total) + "\n"), std::string::npos) << second.output;
+}
+
+TEST(HeadlessSummary, ARunWhereNobodyPlaysSaysHowToPlay) {
+  TempDataDir data("summary-idle");
+  const ProgramResult r = RunGame("--headless --frames 90 --seed 1 --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("headless run over after 90 frames (1.5 s of game time)"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("games played: 0\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("--autoplay lets the bot play"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find(" over: "), std::string::npos) << "no per-game lines without the bot";
+}
+
+// Stopped by the frame count in the middle of a game: that game is not counted as played.
+TEST(HeadlessSummary, AGameCutShortByTheFrameLimitIsNamedAsStillOn) {
+  TempDataDir data("summary-cut");
+  const ProgramResult r = RunGame("--headless --autoplay --frames 300 --seed 1 --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("a game was still on when the run stopped"), std::string::npos) << r.output;
+}
+
 }  // namespace
