@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "platform/engine/Log.h"
-#include "platform/render/ButtonInput.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/SpriteCollections.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
+#include "platform/toolkit/ButtonInput.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace {
 
