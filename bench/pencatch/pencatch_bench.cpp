@@ -25,7 +25,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/render/gl/GlRenderer.h"
 
 namespace {
 
