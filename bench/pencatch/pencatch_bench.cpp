@@ -51,7 +51,7 @@ void RunGameFrames(benchmark::State& state, Mode mode) {
       state.SkipWithError("could not set up the game");
       return;
     }
-    eng::input::Input::Of(engine)->SetSource(std::make_unique<bot::AutoPlayer>(0.95f));
+    eng::input::Input::Of(engine)->SetSource(std::make_unique<bot::AutoPlayer>(bot::BotPlay::Perfect, 0.95f));
     content::RegisterAll();
     engine.LoadScene(content::kBootScene);
     for (int i = 0; i < 600; ++i) engine.Step(1.0f / 60.0f);  // into the games

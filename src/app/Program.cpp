@@ -33,13 +33,13 @@ std::uint32_t ChooseSeed(const AppOptions& o) {
 // Set once the bot has played the games asked for.
 bool gEnoughGames = false;
 
-void InstallAutoPlayer(eng::Engine& engine, int games) {
+void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
-  auto player = std::make_unique<bot::AutoPlayer>();
+  auto player = std::make_unique<bot::AutoPlayer>(play);
   player->onGameFinished = [games, played = 0](int count) mutable {
     eng::Log::Info("autoplay: game over at " + std::to_string(count));
     if (games > 0 && ++played >= games) gEnoughGames = true;
@@ -88,7 +88,7 @@ int RunProgram(const AppOptions& options) {
       exitCode = 1;
     } else {
       gEnoughGames = false;
-      if (options.autoplay) InstallAutoPlayer(engine, options.games);
+      if (options.autoplay) InstallAutoPlayer(engine, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player);
       content::RegisterAll();
       // The game keeps its log quiet (its scene manager says so before the first frame); say so
       // before the scenes load, or lines from their set-up (the camera fitting) reach every run.

@@ -94,10 +94,11 @@ TEST(HeadlessSummary, ARunWhereNobodyPlaysSaysHowToPlay) {
   EXPECT_EQ(r.output.find(" over: "), std::string::npos) << "no per-game lines without the bot";
 }
 
-// Stopped by the frame count in the middle of a game: that game is not counted as played.
+// Stopped by the frame count in the middle of the first game (two seconds in, Play was pressed):
+// that game is not counted as played.
 TEST(HeadlessSummary, AGameCutShortByTheFrameLimitIsNamedAsStillOn) {
   TempDataDir data("summary-cut");
-  const ProgramResult r = RunGame("--headless --autoplay --frames 300 --seed 1 --data-dir '" + data.path.string() + "'");
+  const ProgramResult r = RunGame("--headless --autoplay --frames 120 --seed 1 --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("a game was still on when the run stopped"), std::string::npos) << r.output;
 }
