@@ -13,6 +13,7 @@
 #include "content/Content.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchScript.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -72,6 +73,15 @@ void RunWindowed(eng::Engine& engine, int frames) {
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
+  if (!options.scriptPath.empty()) {
+    // A bad script is bad input: the run stops before anything is loaded or made.
+    eng::input::TouchScript script;
+    std::string error;
+    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
+      eng::Log::Error(error);
+      return kExitBadInput;
+    }
+  }
   const std::filesystem::path dataDir = eng::prefs::UserDataFolder(options.dataDir);
   eng::prefs::PreferenceStore store = eng::prefs::PreferenceStore::InFolder(dataDir);
   store.Load();
@@ -81,15 +91,15 @@ int RunProgram(const AppOptions& options) {
   RunSummary summary(analytics, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(&summary);
 
-  int exitCode = 0;
+  int exitCode = kExitDone;
   {
     eng::Engine engine(ChooseSeed(options));
     if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      exitCode = 1;
+      exitCode = kExitFailure;
     } else {
       gEnoughGames = false;
       if (options.autoplay) InstallAutoPlayer(engine, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player);
-      content::RegisterAll();
+      content::RegisterAll(engine);
       // The game keeps its log quiet (its scene manager says so before the first frame); say so
       // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
       eng::Log::SetOutputEnabled(false);
@@ -102,6 +112,8 @@ int RunProgram(const AppOptions& options) {
         summary.Print(GameSaveData::GetHighLevel(), GameSaveData::GetAllLevel(), store.File());
       } else
         RunWindowed(engine, options.frames);
+      FinishRender(engine);
+      if (!FinishAudio(engine)) exitCode = kExitFailure;
     }
   }
   CloseRenderWindow();
