@@ -69,6 +69,29 @@ void RunWindowed(eng::Engine& engine, int frames) {
   }
 }
 
+// What the save file holds now, read back from the disk, against what the game holds.
+RunSummary::SaveReport ReadBackSave(const eng::prefs::PreferenceStore& store) {
+  RunSummary::SaveReport r;
+  r.best = GameSaveData::GetHighLevel();
+  r.total = GameSaveData::GetAllLevel();
+  r.file = store.File();
+  if (store.KeepsToMemory()) {
+    r.saved = RunSummary::Saved::MemoryOnly;
+    return r;
+  }
+  eng::prefs::PreferenceStore onDisk(store.File());
+  const bool read = onDisk.Load() == eng::prefs::LoadOutcome::Loaded;
+  const bool same = read && onDisk.GetInt(GameSaveData::KEY_HIGH_LEVEL) == r.best &&
+                    onDisk.GetInt(GameSaveData::KEY_ALL_LEVEL) == r.total;
+  if (same)
+    r.saved = RunSummary::Saved::InFile;
+  else if (!read && r.best == 0 && r.total == 0)
+    r.saved = RunSummary::Saved::NothingYet;  // not a failure
+  else
+    r.saved = RunSummary::Saved::NotWritten;
+  return r;
+}
+
 }  // namespace
 
 int RunProgram(const AppOptions& options) {
@@ -109,7 +132,7 @@ int RunProgram(const AppOptions& options) {
         // Nothing is drawn headless: say what happened.
         std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
                     frames * kHeadlessFrame);
-        summary.Print(GameSaveData::GetHighLevel(), GameSaveData::GetAllLevel(), store.File());
+        summary.Print(ReadBackSave(store));
       } else
         RunWindowed(engine, options.frames);
       FinishRender(engine);

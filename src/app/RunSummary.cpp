@@ -34,7 +34,7 @@ void RunSummary::GameFinished(bool levelCompleted, double score, const std::stri
   }
 }
 
-void RunSummary::Print(int savedBest, int savedTotal, const std::filesystem::path& saveFile) const {
+void RunSummary::Print(const SaveReport& save) const {
   std::string games = fmt::format("games played: {}", counts_.size());
   if (!counts_.empty()) {
     games += " (counts";
@@ -44,7 +44,22 @@ void RunSummary::Print(int savedBest, int savedTotal, const std::filesystem::pat
   std::fprintf(out_, "%s\n", games.c_str());
   if (started_ > static_cast<int>(counts_.size())) std::fprintf(out_, "a game was still on when the run stopped\n");
   if (started_ == 0) std::fprintf(out_, "no game was started: --autoplay lets the bot play, --script FILE plays your touches\n");
-  std::fprintf(out_, "saved: best count %d, total %d\n", savedBest, savedTotal);
-  std::fprintf(out_, "save file: %s\n", saveFile.string().c_str());
+  switch (save.saved) {
+    case Saved::InFile:
+      std::fprintf(out_, "saved: best count %d, total %d\n", save.best, save.total);
+      break;
+    case Saved::NotWritten:
+      std::fprintf(out_, "not saved: the save file could not be written (best count %d, total %d this run)\n",
+                   save.best, save.total);
+      break;
+    case Saved::NothingYet:
+      std::fprintf(out_, "saved: nothing yet (the file is made when a game ends)\n");
+      break;
+    case Saved::MemoryOnly:
+      std::fprintf(out_, "not saved: the save file could not be read, so this run kept to memory (best count %d, total %d)\n",
+                   save.best, save.total);
+      break;
+  }
+  std::fprintf(out_, "save file: %s\n", save.file.string().c_str());
   std::fflush(out_);
 }

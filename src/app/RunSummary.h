@@ -23,8 +23,21 @@ class RunSummary final : public eng::analytics::Sink {
   const std::vector<int>& Counts() const { return counts_; }
   int GamesStarted() const { return started_; }
 
-  // The closing lines; best and total are the values saved.
-  void Print(int savedBest, int savedTotal, const std::filesystem::path& saveFile) const;
+  // Where the best count and running total ended up.
+  enum class Saved {
+    InFile,       // the save file holds them
+    NotWritten,   // saving failed: the file holds older values, or none
+    MemoryOnly,   // the save file could not be read, so the run never wrote it
+    NothingYet,   // no file, and no game has ended to make one
+  };
+  struct SaveReport {
+    Saved saved = Saved::InFile;
+    int best = 0;   // the values the game holds at the end
+    int total = 0;
+    std::filesystem::path file;
+  };
+  // The closing lines.
+  void Print(const SaveReport& save) const;
 
  private:
   eng::analytics::Sink& next_;

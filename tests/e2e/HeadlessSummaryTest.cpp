@@ -92,6 +92,28 @@ TEST(HeadlessSummary, ARunWhereNobodyPlaysSaysHowToPlay) {
   EXPECT_NE(r.output.find("games played: 0\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("--autoplay lets the bot play"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find(" over: "), std::string::npos) << "no per-game lines without the bot";
+  EXPECT_NE(r.output.find("saved: nothing yet"), std::string::npos) << r.output;
+}
+
+// The summary reads the file back: it never calls a figure saved that did not reach the disk.
+TEST(HeadlessSummary, ASaveThatFailedIsNotReportedAsSaved) {
+  TempDataDir data("summary-unsaved");
+  std::ofstream(data.path / "blocker") << "a file where the data folder should be";
+  const std::string folder = (data.path / "blocker" / "data").string();
+  const ProgramResult blocked = RunGame("--headless --autoplay --games 1 --seed 8 --data-dir '" + folder + "'");
+  EXPECT_EQ(blocked.exitCode, 0) << blocked.output;
+  EXPECT_NE(blocked.output.find("games played: 1 "), std::string::npos) << blocked.output;
+  EXPECT_NE(blocked.output.find("not saved: the save file could not be written"), std::string::npos)
+      << blocked.output;
+  EXPECT_EQ(blocked.output.find("\nsaved: "), std::string::npos) << blocked.output;
+
+  // A save file nobody can open (a loop of links) is left alone, and the run says it kept to memory.
+  TempDataDir loop("summary-loop");
+  std::filesystem::create_symlink("prefs.json", loop.path / "prefs.json");
+  const ProgramResult unread = RunGame("--headless --autoplay --games 1 --seed 8 --data-dir '" + loop.path.string() + "'");
+  EXPECT_NE(unread.output.find("not saved: the save file could not be read, so this run kept to memory"),
+            std::string::npos)
+      << unread.output;
 }
 
 // Stopped by the frame count in the middle of the first game (two seconds in, Play was pressed):
