@@ -1,0 +1,99 @@
+#include "ui/dialogs/SimpleDialogBase.h"
+
+#include "frame/scene/SceneManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TweenService.h"
+
+LayerClose SimpleDialogBase::MyLayerClose() const {
+  return LayerClose(const_cast<SimpleDialogBase*>(this), &SimpleDialogBase::LayerEnd, "LayerEnd");
+}
+
+void SimpleDialogBase::SetDialog(eng::GameObject* _obj) {
+  dialog = _obj ? _obj->SelfRef() : eng::Ref<eng::GameObject>();
+}
+
+void SimpleDialogBase::Open() {
+  eng::GameObject* body = dialog.Get();
+  if (!body || body->activeSelf()) return;
+  if (auto* scenes = SceneManager::Instance()) scenes->AddNowLayerCloseCallBack(MyLayerClose());
+  isDialogAnimation = true;
+  auto& tweens = eng::tween::TweenService::Of(engine());
+  if (SpriteController* back = backGround.Get()) {
+    tweens.StopTweens(back->gameObject());
+    colorTemp = back->Color();
+    colorTemp.a = FADE_ALPHA;
+    back->SetColorA(0.0f);
+    back->gameObject().SetActive(true);
+    tweens.ColorTo(back->gameObject(), colorTemp,
+                   {.time = OPEN_TIME * 0.5f, .ease = easing::EASE_TYPE::easeOutQuad, .ignoreTimeScale = true});
+  }
+  tweens.StopTweens(*body);
+  body->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+  body->SetActive(true);
+  eng::Ref<SimpleDialogBase> self = SelfRef<SimpleDialogBase>();
+  tweens.ScaleTo(*body, {.x = 1.0f, .y = 1.0f},
+                 {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeOutBack, .ignoreTimeScale = true,
+                  .onComplete = [self] {
+                    if (auto* d = self.Get()) d->OpenComplete();
+                  }});
+}
+
+void SimpleDialogBase::Close() {
+  eng::GameObject* body = dialog.Get();
+  if (!body) return;
+  isDialogAnimation = true;
+  auto& tweens = eng::tween::TweenService::Of(engine());
+  if (SpriteController* back = backGround.Get()) {
+    tweens.StopTweens(back->gameObject());
+    colorTemp = back->Color();
+    colorTemp.a = 0.0f;
+    tweens.ColorTo(back->gameObject(), colorTemp,
+                   {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeOutQuad, .ignoreTimeScale = true});
+  }
+  tweens.StopTweens(*body);
+  body->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  eng::Ref<SimpleDialogBase> self = SelfRef<SimpleDialogBase>();
+  tweens.ScaleTo(*body, {.x = 0.0f, .y = 0.0f},
+                 {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeInBack, .ignoreTimeScale = true,
+                  .onComplete = [self] {
+                    if (auto* d = self.Get()) d->CloseComplete();
+                  }});
+}
+
+void SimpleDialogBase::OpenComplete() {
+  isDialogAnimation = false;
+  if (OnOpenComplete) OnOpenComplete();
+}
+
+void SimpleDialogBase::CloseComplete() {
+  if (SpriteController* back = backGround.Get()) back->gameObject().SetActive(false);
+  if (eng::GameObject* body = dialog.Get()) body->SetActive(false);
+  isDialogAnimation = false;
+  if (auto* scenes = SceneManager::Instance()) {
+    // Only our own entry: a dialog opened on top of this one keeps its place.
+    if (scenes->GetNowLayerCloseCallBack() == MyLayerClose()) scenes->CloseComplete();
+  }
+  if (OnCloseComplete) OnCloseComplete();
+}
+
+void SimpleDialogBase::ClickReturnButton() {
+  if (IsBtnActive()) Close();
+}
+
+void SimpleDialogBase::LayerEnd(LayerCloseType /*_closeType*/) { ClickReturnButton(); }
+
+bool SimpleDialogBase::IsActive() const {
+  auto* scenes = SceneManager::Instance();
+  return scenes && scenes->GetNowLayerCloseCallBack() == MyLayerClose();
+}
+
+bool SimpleDialogBase::IsBtnActive() const {
+  const eng::GameObject* body = dialog.Get();
+  return IsActive() && body && body->activeSelf() && !isDialogAnimation;
+}
+
+bool SimpleDialogBase::IsOpen() const {
+  const eng::GameObject* body = dialog.Get();
+  return body && body->activeSelf();
+}
