@@ -17,6 +17,7 @@ struct AppOptions {
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
   std::string assetsDir;
+  std::string storeUrl;  // the store page of the review prompt; empty: the built-in one
   bool log = false;  // print log lines even after the game switches them off   // empty: next to the executable
 };
 

@@ -19,6 +19,7 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
   cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
+  cli.add_option("--store-url", o.storeUrl, "Store page the review prompt opens (an https address)");
   cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
   try {
     cli.parse(argc, argv);

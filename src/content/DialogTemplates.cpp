@@ -122,7 +122,7 @@ void BuildGeneralDialog() {
 
   auto& panel = ui::Panel("DialogPanel", &root, "panel_window", {0.0f, 0.0f}, {560.0f, 340.0f}, kGeneralDialogOrder + 2);
   auto& panelWrap = panel.gameObject().AddComponent<SlicedSpriteController>();
-  auto& text = ui::Label("DialogText", &panel.gameObject(), "", {0.0f, 0.0f}, 48, ui::kInk, kGeneralDialogOrder + 5);
+  auto& text = ui::Label("DialogText", &panel.gameObject(), "", {0.0f, 0.0f}, 50, ui::kInk, kGeneralDialogOrder + 5);
   text.SetAnchor(eng::render::Anchor::UpperCenter);
   text.SetCharacterSize(7.0f);
   auto& anchor = ui::Node("DialogButtonAnchor", &panel.gameObject());
