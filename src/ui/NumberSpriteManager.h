@@ -13,7 +13,7 @@
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
-#include "platform/render/SpriteCollection.h"
+#include "platform/toolkit/SpriteCollection.h"
 #include "ui/SpriteController.h"
 
 class NumberSpriteManager : public ComponentExtension {

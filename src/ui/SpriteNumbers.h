@@ -10,7 +10,7 @@
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/Sprite.h"
 
 class SpriteNumbers : public ComponentExtension {
  public:

@@ -3,7 +3,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 #include "ui/dialogs/DM.h"
 #include "ui/dialogs/OptionButton.h"
 #include "ui/dialogs/OptionDialog.h"

@@ -256,7 +256,7 @@ void DM::OpenDialog(const std::vector<ArgValue>& _args) {
 
   // Measure the text at scale 1 and size the panel around it.
   const glm::vec3 textScale = text->transform().localScale();
-  mDialogTextShowSize = text->GetLocalBounds().size * textScale;
+  mDialogTextShowSize = text->GetLocalBounds().size() * textScale;
   panelSprite->SetDimensions(mDefDialogSize);
   const float Tw = mDialogTextShowSize.x, Th = mDialogTextShowSize.y;
   const float Bx = DIALOG_RESIZE_BODER.x, By = DIALOG_RESIZE_BODER.y;

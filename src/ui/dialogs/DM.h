@@ -24,7 +24,7 @@
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 #include "platform/render/TextMesh.h"
 #include "tween/ArgTable.h"
 #include "ui/SlicedSpriteController.h"

@@ -9,7 +9,7 @@
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 #include "platform/render/TextMesh.h"
 #include "ui/SlicedSpriteController.h"
 

@@ -23,7 +23,7 @@ void ToastManager::ShowText(const std::string& _text) {
   if (!text) return;
   text->SetText(_text);
   if (auto* back = mBackFade.Get()) {
-    const glm::vec3 size = text->GetLocalBounds().size * text->transform().localScale();
+    const glm::vec3 size = text->GetLocalBounds().size() * text->transform().localScale();
     back->SetDimensions({size.x + PADDING.x, size.y + PADDING.y});
   }
 }

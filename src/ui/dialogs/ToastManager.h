@@ -10,7 +10,7 @@
 
 #include "frame/base/SingletonCustom.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/SlicedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
 #include "platform/render/TextMesh.h"
 
 class ToastManager : public SingletonCustom<ToastManager> {
