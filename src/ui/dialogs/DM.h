@@ -12,6 +12,7 @@
 // tapped anywhere. The callbacks run once the shrink has finished; a screen
 // change closes it silently, without them.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ class DM : public SingletonCustom<DM>, public SceneChangeClose {
   // A list written in place as one argument value.
   static std::vector<Action> List(std::vector<Action> _actions) { return _actions; }
   static std::vector<std::string> List(std::vector<std::string> _texts) { return _texts; }
+  static std::vector<std::string> List(std::initializer_list<const char*> _texts) {
+    return std::vector<std::string>(_texts.begin(), _texts.end());
+  }
   // The width of a text mesh's text from its glyph advances.
   static float GetTextMeshWidth(const eng::render::TextMesh& _text);
 
