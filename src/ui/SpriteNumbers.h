@@ -28,7 +28,11 @@ class SpriteNumbers : public ComponentExtension {
   bool isZeroFill = false;
   std::string resMinusSpriteName = "number_minus";
 
-  void Awake() override { Init(); }
+  // Built in code, the digit places may come after the component: then the
+  // first Set initialises.
+  void Awake() override {
+    if (!arraySpriteNumber.empty()) Init();
+  }
 
   void Set(int _num);
   void SetAlpha(float _alpha);
