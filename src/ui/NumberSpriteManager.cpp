@@ -7,7 +7,9 @@
 #include "platform/engine/Log.h"
 
 void NumberSpriteManager::Awake() {
-  if (CREATE_FLG) SetNumber();
+  // A row already set before the object first woke (an object built
+  // inactive) keeps its text.
+  if (CREATE_FLG && !mArrayMade) SetNumber();
 }
 
 std::shared_ptr<eng::render::SpriteCollection> NumberSpriteManager::CurrentFont() const {
