@@ -38,7 +38,7 @@ void RunTitleFrames(benchmark::State& state, bool headless, Open open) {
       state.SkipWithError("could not set up the game");
       return;
     }
-    content::RegisterAll();
+    content::RegisterAll(engine);
     engine.LoadScene(content::kBootScene);
     for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // the title, settled
     if (open == Open::OptionDialog) {

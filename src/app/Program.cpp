@@ -91,7 +91,7 @@ int RunProgram(const AppOptions& options) {
     } else {
       gEnoughGames = false;
       if (options.autoplay) InstallAutoPlayer(engine, options.games);
-      content::RegisterAll();
+      content::RegisterAll(engine);
       engine.LoadScene(content::kBootScene);
       if (options.headless)
         RunHeadless(engine, options.frames);

@@ -131,7 +131,7 @@ void BuildGeneralDialog() {
   dm.mDialog = panelWrap.SelfRef<SlicedSpriteController>();
   dm.mDialogText = text.SelfRef<eng::render::TextMesh>();
   dm.mDialogWholeButton = tap.SelfRef<eng::render::Button>();
-  dm.mDialogButtonPref = eng::Resources::LoadTemplate(kDialogButtonTemplate);
+  dm.mDialogButtonPref = eng::Engine::Current().resources().LoadTemplate(kDialogButtonTemplate);
   dm.mDialogButtonPrefSize = {DMButton::BUTTON_WIDTH, 90.0f};
   dm.mTouchBlock = blockWrap.SelfRef<SpriteController>();
   dm.mButtonAnchor = anchor.SelfRef();
@@ -152,9 +152,9 @@ void BuildToasts() {
   toasts.FADE_INTERVAL = 1.6f;
 }
 
-void RegisterDialogTemplates() {
-  eng::Resources::RegisterTemplate(kDialogButtonTemplate, BuildDialogButton);
-  eng::Resources::RegisterTemplate(kOptionDialogTemplate, BuildOptionDialog);
+void RegisterDialogTemplates(eng::Engine& engine) {
+  engine.resources().RegisterTemplate(kDialogButtonTemplate, BuildDialogButton);
+  engine.resources().RegisterTemplate(kOptionDialogTemplate, BuildOptionDialog);
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 // The dialogs' pieces: the general dialog and the toast queue of the main
 // scene, the general dialog's button and the option dialog as templates.
 namespace eng {
+class Engine;
 class GameObject;
-}
+}  // namespace eng
 
 namespace content {
 
@@ -18,6 +19,6 @@ inline constexpr int kToastOrder = 950;
 
 void BuildGeneralDialog();
 void BuildToasts();
-void RegisterDialogTemplates();
+void RegisterDialogTemplates(eng::Engine& engine);
 
 }  // namespace content

@@ -147,12 +147,12 @@ eng::GameObject& BuildGameWorld(eng::Engine& e, eng::GameObject& root, PenCatchP
   auto& penAnchor = e.CreateObject("PenAnchor", &camera);
   penAnchor.transform().SetLocalPosition(
       players.PLAYER_LOCALPOS + glm::vec3(0.0f, PenCatchPlayer::PENCIL_DROPHIGHT - PenCatchPlayer::PEN_LOCAL_HEIGHT, 0.0f));
-  players.playerTemplate = eng::Resources::LoadTemplate(kHandTemplate);
+  players.playerTemplate = e.resources().LoadTemplate(kHandTemplate);
   players.playerAnchor = root.SelfRef();
   players.playerCamera = camera.SelfRef();
   players.createPenAnchor = penAnchor.SelfRef();
   for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
-    players.pens.push_back(eng::Resources::LoadTemplate(PenTemplateName(kind)));
+    players.pens.push_back(e.resources().LoadTemplate(PenTemplateName(kind)));
   return camera;
 }
 
@@ -178,7 +178,7 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   // The option dialog is built under the screen, apart from the title, so
   // that it sits over everything the screen shows.
   auto& optionOpener = option.gameObject().AddComponent<OptionButton>();
-  optionOpener.dialogTemplate = eng::Resources::LoadTemplate(kOptionDialogTemplate);
+  optionOpener.dialogTemplate = eng::Engine::Current().resources().LoadTemplate(kOptionDialogTemplate);
   optionOpener.dialogAnchor = ui::Node("DialogAnchor", &root).SelfRef();
   auto& hint = ui::Label("OptionHint", &titleRoot, "Sound", {300.0f, 510.0f}, 30, ui::kInk, 6);
   optionOpener.pop_auto = hint.gameObject().SelfRef();
@@ -208,7 +208,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
   auto& scoreObj = ui::Node("ScoreText", &uiObj, {40.0f, 520.0f});
   auto& scoreRow = scoreObj.AddComponent<NumberSpriteManager>();
   scoreRow.mFont = {eng::render::SpriteCollections::Find("Numbers")};
-  scoreRow.mSpriteTemplate = eng::Resources::LoadTemplate(kNumberCharTemplate);
+  scoreRow.mSpriteTemplate = eng::Engine::Current().resources().LoadTemplate(kNumberCharTemplate);
   scoreRow.mAnchorType = NumberSpriteManager::ANCHOR_TYPE::CENTER;
   scoreRow.SIZE = 1.2f;
   scoreRow.STR_SPACE = -10.0f;
@@ -244,13 +244,13 @@ void BuildMainGameScreen(eng::GameObject& root) {
 
 }  // namespace
 
-void RegisterAll() {
-  RegisterPenCatchTemplates();
-  RegisterDialogTemplates();
-  eng::Resources::RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
-  eng::Resources::RegisterScene(kBootScene, BuildBootScene);
-  eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
-  eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
+void RegisterAll(eng::Engine& engine) {
+  RegisterPenCatchTemplates(engine);
+  RegisterDialogTemplates(engine);
+  engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
+  engine.resources().RegisterScene(kBootScene, BuildBootScene);
+  engine.resources().RegisterScene("Scene_Main", BuildMainScene);
+  engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
 }
 
 }  // namespace content

@@ -25,7 +25,7 @@ class NumberSpritesTest : public UiFixture {
       font->AddSprite(d);
     }
     auto shared = font;
-    eng::Resources::RegisterTemplate("Test_NumberChar", [shared](eng::GameObject& root) {
+    engine.resources().RegisterTemplate("Test_NumberChar", [shared](eng::GameObject& root) {
       root.AddComponent<eng::render::Sprite>().SetSprite(shared, "0");
       root.AddComponent<SpriteController>();
     });
@@ -33,7 +33,7 @@ class NumberSpritesTest : public UiFixture {
     o.transform().SetPosition({100.0f, 50.0f, 0.0f});
     row = &o.AddComponent<NumberSpriteManager>();
     row->mFont = {font};
-    row->mSpriteTemplate = eng::Resources::LoadTemplate("Test_NumberChar");
+    row->mSpriteTemplate = engine.resources().LoadTemplate("Test_NumberChar");
   }
   std::vector<float> CentresX() {
     std::vector<float> xs;

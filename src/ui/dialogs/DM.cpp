@@ -85,7 +85,7 @@ eng::GameObject* DM::Panel() const {
   return panel ? &panel->gameObject() : nullptr;
 }
 
-LayerClose DM::MyLayerClose() { return LayerClose(this, &DM::OtherClose, "OtherClose"); }
+LayerClose DM::MyLayerClose() { return LayerClose::Bind<&DM::OtherClose>(this, "OtherClose"); }
 
 bool DM::IsActive() const {
   eng::GameObject* panel = Panel();

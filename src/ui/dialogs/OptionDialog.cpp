@@ -13,10 +13,10 @@ void PlayClick() {
 }  // namespace
 
 void OptionDialog::Awake() {
-  if (auto* b = bgmButton.Get()) b->AddClickEvent(ButtonController::Listener(this, &OptionDialog::ClickBgmButton, "ClickBgmButton"));
-  if (auto* b = seButton.Get()) b->AddClickEvent(ButtonController::Listener(this, &OptionDialog::ClickSeButton, "ClickSeButton"));
+  if (auto* b = bgmButton.Get()) b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickBgmButton>(this, "ClickBgmButton"));
+  if (auto* b = seButton.Get()) b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickSeButton>(this, "ClickSeButton"));
   if (auto* b = vibeButton.Get())
-    b->AddClickEvent(ButtonController::Listener(this, &OptionDialog::ClickVibeButton, "ClickVibeButton"));
+    b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickVibeButton>(this, "ClickVibeButton"));
 }
 
 std::vector<std::string> OptionDialog::NotSupportedText() {

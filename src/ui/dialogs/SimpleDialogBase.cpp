@@ -6,7 +6,7 @@
 #include "platform/tween/TweenService.h"
 
 LayerClose SimpleDialogBase::MyLayerClose() const {
-  return LayerClose(const_cast<SimpleDialogBase*>(this), &SimpleDialogBase::LayerEnd, "LayerEnd");
+  return LayerClose::Bind<&SimpleDialogBase::LayerEnd>(const_cast<SimpleDialogBase*>(this), "LayerEnd");
 }
 
 void SimpleDialogBase::SetDialog(eng::GameObject* _obj) {

@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct ScreenDriver : eng::Component {
   int backKeys = 0;
   void Start() override {
-    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose(this, &ScreenDriver::LayerEnd, "LayerEnd"));
+    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose::Bind<&ScreenDriver::LayerEnd>(this, "LayerEnd"));
   }
   void LayerEnd(LayerCloseType type) {
     if (type == LayerCloseType::BACK_KEY) ++backKeys;
@@ -29,7 +29,7 @@ class SceneManagerTest : public ::testing::Test {
   void SetUp() override {
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
     for (const char* name : {"Scene_MainGame", "Scene_SkinSelect"})
-      eng::Resources::RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
+      engine.resources().RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
     engine.AddService<eng::audio::AudioService>(
         eng::audio::AudioSettings{.clipFolder = PENCATCH_AUDIO_ASSETS_DIR, .output = eng::audio::Output::Loopback});
     engine.CreateObject("audio").AddComponent<AudioManager>();
