@@ -75,21 +75,19 @@ TEST_F(NumberSpritesTest, RowsSitByTheirAnchor) {
 
 TEST_F(NumberSpritesTest, AShorterTextReusesTheRowAndALongerOneRebuildsIt) {
   row->SetNumber("12345", 1.0f, 0.0f);
-  std::vector<SpriteController*> first;
-  for (const auto& s : row->Sprites()) first.push_back(s.Get());
+  std::vector<eng::Ref<SpriteController>> first = row->Sprites();
   row->SetNumber("12", 1.0f, 0.0f);
   ASSERT_EQ(row->Sprites().size(), 5u);
-  EXPECT_EQ(row->Sprites()[0].Get(), first[0]);
-  EXPECT_EQ(row->Sprites()[1].Get(), first[1]);
+  EXPECT_EQ(row->Sprites()[0].Get(), first[0].Get());
+  EXPECT_EQ(row->Sprites()[1].Get(), first[1].Get());
   EXPECT_EQ(Shown(), "12");
   EXPECT_EQ(row->GetNumber(1), 2);
 
   row->SetNumber("1234567", 1.0f, 0.0f);
   Frames(1);
   ASSERT_EQ(row->Sprites().size(), 7u);
-  for (const auto& s : row->Sprites()) EXPECT_NE(s.Get(), first[0]);
   EXPECT_EQ(Shown(), "1234567");
-  for (SpriteController* old : first) EXPECT_TRUE(old == nullptr || old->IsDestroyed() || old->IsDestroyQueued());
+  for (const auto& old : first) EXPECT_FALSE(old) << "the old row is gone";
 }
 
 TEST_F(NumberSpritesTest, ANumberWiderThanItsRoomShrinksToFit) {
