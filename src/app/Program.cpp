@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchScript.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -70,6 +71,15 @@ void RunWindowed(eng::Engine& engine, int frames) {
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
+  if (!options.scriptPath.empty()) {
+    // A bad script is bad input: the run stops before anything is loaded or made.
+    eng::input::TouchScript script;
+    std::string error;
+    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
+      eng::Log::Error(error);
+      return kExitBadInput;
+    }
+  }
   const std::filesystem::path dataDir = eng::prefs::UserDataFolder(options.dataDir);
   eng::prefs::PreferenceStore store = eng::prefs::PreferenceStore::InFolder(dataDir);
   store.Load();
@@ -83,11 +93,11 @@ int RunProgram(const AppOptions& options) {
   eng::device::HeadlessDevice headlessDevice;
   if (options.headless) eng::device::Device::Use(&headlessDevice);
 
-  int exitCode = 0;
+  int exitCode = kExitDone;
   {
     eng::Engine engine(ChooseSeed(options));
     if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      exitCode = 1;
+      exitCode = kExitFailure;
     } else {
       gEnoughGames = false;
       if (options.autoplay) InstallAutoPlayer(engine, options.games);
@@ -97,6 +107,8 @@ int RunProgram(const AppOptions& options) {
         RunHeadless(engine, options.frames);
       else
         RunWindowed(engine, options.frames);
+      FinishRender(engine);
+      if (!FinishAudio(engine)) exitCode = kExitFailure;
     }
   }
   CloseRenderWindow();

@@ -124,7 +124,9 @@ class SpriteNumbersTest : public NumberSpritesTest {
     auto& root = engine.CreateObject("Digits", &holder);
     auto& numbers = holder.AddComponent<SpriteNumbers>();
     for (int i = 0; i < count; ++i) {
-      auto& d = engine.CreateObject("D" + std::to_string(i), &root);
+      std::string name = "D";
+      name += std::to_string(i);
+      auto& d = engine.CreateObject(name, &root);
       d.transform().SetLocalPosition({-30.0f * static_cast<float>(i), 0.0f, 0.0f});
       auto& s = d.AddComponent<eng::render::Sprite>();
       s.SetSprite(font, "number_0");
@@ -137,8 +139,10 @@ class SpriteNumbersTest : public NumberSpritesTest {
   }
   static std::string Faces(const SpriteNumbers& n) {
     std::string out;
-    for (const auto& s : n.GetArraySpriteNumbers())
-      out += s->gameObject().activeSelf() ? s->CurrentSpriteName() + " " : std::string("- ");
+    for (const auto& s : n.GetArraySpriteNumbers()) {
+      out += s->gameObject().activeSelf() ? s->CurrentSpriteName() : std::string("-");
+      out += ' ';
+    }
     return out;
   }
 };

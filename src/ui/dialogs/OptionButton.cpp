@@ -46,13 +46,22 @@ void OptionButton::PopAnimation() {
   if (!pop) return;
   auto& tweens = eng::tween::TweenService::Of(engine());
   eng::Ref<OptionButton> self = SelfRef<OptionButton>();
-  tweens.ColorTo(*pop, {1.0f, 1.0f, 1.0f, 0.0f},
-                 {.time = POP_FADE_TIME, .delay = POP_FADE_DELAY, .ease = easing::EASE_TYPE::easeOutQuad,
-                  .onComplete = [self] {
-                    if (auto* b = self.Get()) b->DestroyPop();
-                  }});
-  tweens.ScaleTo(*pop, {.x = 1.1f, .y = 1.1f},
-                 {.time = 1.0f, .ease = easing::EASE_TYPE::easeInOutSine, .loop = eng::tween::LoopType::PingPong});
+  eng::tween::TweenOptions fade;
+  fade.time = POP_FADE_TIME;
+  fade.delay = POP_FADE_DELAY;
+  fade.ease = easing::EASE_TYPE::easeOutQuad;
+  fade.onComplete = [self] {
+    if (auto* b = self.Get()) b->DestroyPop();
+  };
+  tweens.ColorTo(*pop, {1.0f, 1.0f, 1.0f, 0.0f}, fade);
+  eng::tween::TweenOptions pulse;
+  pulse.time = 1.0f;
+  pulse.ease = easing::EASE_TYPE::easeInOutSine;
+  pulse.loop = eng::tween::LoopType::PingPong;
+  eng::tween::Axes grown;
+  grown.x = 1.1f;
+  grown.y = 1.1f;
+  tweens.ScaleTo(*pop, grown, pulse);
 }
 
 void OptionButton::DestroyPop() {

@@ -5,6 +5,24 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenService.h"
 
+namespace {
+// A tween on real time, so dialogs move while the game is paused.
+eng::tween::TweenOptions RealTime(float time, easing::EASE_TYPE ease, std::function<void()> onComplete = {}) {
+  eng::tween::TweenOptions o;
+  o.time = time;
+  o.ease = ease;
+  o.ignoreTimeScale = true;
+  o.onComplete = std::move(onComplete);
+  return o;
+}
+eng::tween::Axes XY(float v) {
+  eng::tween::Axes a;
+  a.x = v;
+  a.y = v;
+  return a;
+}
+}  // namespace
+
 LayerClose SimpleDialogBase::MyLayerClose() const {
   return LayerClose::Bind<&SimpleDialogBase::LayerEnd>(const_cast<SimpleDialogBase*>(this), "LayerEnd");
 }
@@ -25,18 +43,15 @@ void SimpleDialogBase::Open() {
     colorTemp.a = FADE_ALPHA;
     back->SetColorA(0.0f);
     back->gameObject().SetActive(true);
-    tweens.ColorTo(back->gameObject(), colorTemp,
-                   {.time = OPEN_TIME * 0.5f, .ease = easing::EASE_TYPE::easeOutQuad, .ignoreTimeScale = true});
+    tweens.ColorTo(back->gameObject(), colorTemp, RealTime(OPEN_TIME * 0.5f, easing::EASE_TYPE::easeOutQuad));
   }
   tweens.StopTweens(*body);
   body->transform().SetLocalScale({0.0f, 0.0f, 1.0f});
   body->SetActive(true);
   eng::Ref<SimpleDialogBase> self = SelfRef<SimpleDialogBase>();
-  tweens.ScaleTo(*body, {.x = 1.0f, .y = 1.0f},
-                 {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeOutBack, .ignoreTimeScale = true,
-                  .onComplete = [self] {
-                    if (auto* d = self.Get()) d->OpenComplete();
-                  }});
+  tweens.ScaleTo(*body, XY(1.0f), RealTime(OPEN_TIME, easing::EASE_TYPE::easeOutBack, [self] {
+                   if (auto* d = self.Get()) d->OpenComplete();
+                 }));
 }
 
 void SimpleDialogBase::Close() {
@@ -48,17 +63,14 @@ void SimpleDialogBase::Close() {
     tweens.StopTweens(back->gameObject());
     colorTemp = back->Color();
     colorTemp.a = 0.0f;
-    tweens.ColorTo(back->gameObject(), colorTemp,
-                   {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeOutQuad, .ignoreTimeScale = true});
+    tweens.ColorTo(back->gameObject(), colorTemp, RealTime(OPEN_TIME, easing::EASE_TYPE::easeOutQuad));
   }
   tweens.StopTweens(*body);
   body->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   eng::Ref<SimpleDialogBase> self = SelfRef<SimpleDialogBase>();
-  tweens.ScaleTo(*body, {.x = 0.0f, .y = 0.0f},
-                 {.time = OPEN_TIME, .ease = easing::EASE_TYPE::easeInBack, .ignoreTimeScale = true,
-                  .onComplete = [self] {
-                    if (auto* d = self.Get()) d->CloseComplete();
-                  }});
+  tweens.ScaleTo(*body, XY(0.0f), RealTime(OPEN_TIME, easing::EASE_TYPE::easeInBack, [self] {
+                   if (auto* d = self.Get()) d->CloseComplete();
+                 }));
 }
 
 void SimpleDialogBase::OpenComplete() {
