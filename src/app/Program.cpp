@@ -12,6 +12,9 @@
 #include "app/RunSummary.h"
 #include "content/Content.h"
 #include "diagnostics/bot/AutoPlayer.h"
+#include "frame/base/Define.h"
+#include "platform/device/Device.h"
+#include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchScript.h"
 #include "platform/analytics/Analytics.h"
@@ -114,6 +117,12 @@ int RunProgram(const AppOptions& options) {
   RunSummary summary(analytics, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(&summary);
 
+  // The link is checked when the prompt's button is pressed, not here.
+  if (!options.storeUrl.empty()) Define::URL_ANDROID_STORE = options.storeUrl;
+  // A headless run writes the pages it would open to the log instead.
+  eng::device::HeadlessDevice headlessDevice;
+  if (options.headless) eng::device::Device::Use(&headlessDevice);
+
   int exitCode = kExitDone;
   {
     eng::Engine engine(ChooseSeed(options));
@@ -140,6 +149,7 @@ int RunProgram(const AppOptions& options) {
     }
   }
   CloseRenderWindow();
+  eng::device::Device::Use(nullptr);
   eng::analytics::Analytics::SetSink(nullptr);
   eng::prefs::PlayerPrefs::SetStore(nullptr);
   return exitCode;

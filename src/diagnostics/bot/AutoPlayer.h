@@ -25,6 +25,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "diagnostics/bot/MenuPlayer.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/TouchSource.h"
 
@@ -59,6 +60,8 @@ class AutoPlayer final : public eng::input::TouchSource {
 
   BotPlay play() const { return play_; }
   const AutoPlayerStats& stats() const { return stats_; }
+  const MenuStats& menuStats() const { return menus_.stats(); }
+  MenuPlayer& menus() { return menus_; }
   // Called once whenever a game has ended and its result is on screen.
   std::function<void(int count)> onGameFinished;
 
@@ -78,6 +81,7 @@ class AutoPlayer final : public eng::input::TouchSource {
   float skill_;
   PlayerModel model_;
   AutoPlayerStats stats_;
+  MenuPlayer menus_;  // options and dialogs
   std::int64_t waitUntil_ = 0;     // no decision before this frame
   bool upPending_ = false;
   glm::vec2 lastTap_{0.0f};  // where the finger lifts
