@@ -12,6 +12,7 @@
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
 #include "skins/SkinSelectScene.h"
+#include "ui/dialogs/OptionButton.h"
 
 namespace {
 void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
@@ -48,11 +49,9 @@ void TitleScript::ClickPlayButton() {
   SetActive(penCatchUIManager, true);
 }
 
-// The option dialog is still to come: until then its button clicks and says
-// so, and the title stays as it is.
+// The option dialog opens over the title (its opener plays the click).
 void TitleScript::ClickOptionButton() {
-  PlayButtonSound();
-  ShowComingSoon();
+  if (auto* opener = optionButton.Get()) opener->OpenDialog();
 }
 
 // Without a skin screen to show, the title stays (hiding it would leave the

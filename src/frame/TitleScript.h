@@ -3,6 +3,7 @@
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
+class OptionButton;
 class SkinSelectScene;
 
 class TitleScript : public ComponentExtension {
@@ -12,6 +13,7 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
   eng::Ref<SkinSelectScene> skinSelectScene;    // found by name when the title is shown
   eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
+  eng::Ref<OptionButton> optionButton;          // opens the option dialog
   static constexpr float COMING_SOON_TIME = 1.5f;
 
   void Show();

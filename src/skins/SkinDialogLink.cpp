@@ -1,17 +1,16 @@
 #include "skins/SkinDialogLink.h"
 
-#include "platform/engine/Log.h"
+#include "ui/dialogs/DM.h"
 
 namespace skins {
 
-// The general dialog is not part of the game yet: nothing is ever open, and
-// the notice goes to the log.
-bool IsDialogOpen() { return false; }
+bool IsDialogOpen() {
+  const DM* dialog = DM::Instance();
+  return dialog && dialog->IsActive();
+}
 
 void OpenTextDialog(const std::vector<std::string>& _lines) {
-  std::string text;
-  for (const std::string& line : _lines) text += (text.empty() ? "" : "\n") + line;
-  eng::Log::Info("dialog: " + text);
+  if (DM* dialog = DM::Instance()) dialog->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, _lines});
 }
 
 }  // namespace skins

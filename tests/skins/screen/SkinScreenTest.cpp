@@ -12,6 +12,7 @@
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
 #include "skins/SkinSelectScene.h"
+#include "ui/dialogs/DM.h"
 
 namespace {
 
@@ -209,6 +210,28 @@ TEST_F(SkinScreenTest, ATapOnTheScrollBarJumpsTheKnobAndThePanel) {
   ASSERT_GT(RunUntilPanelRests(), 0);
   EXPECT_FLOAT_EQ(PanelX(), -250.0f);
   EXPECT_FLOAT_EQ(SkinScreen()->scrollManager.Get()->scrollBarManager.Get()->GetScrollValue(), 1.0f);
+}
+
+TEST_F(SkinScreenTest, WithADialogOpenSkinTapsAreIgnoredAndThePanelStays) {
+  GameSaveData::AddAllLevel(50);
+  OpenSkinScreen();
+  SkinScreen()->OpenDialogSeleCanNotUseSkin();
+  RunSeconds(0.8f);  // grown open
+  DM* dialog = DM::Instance();
+  ASSERT_TRUE(dialog && dialog->IsActive());
+  EXPECT_NE(dialog->mDialogText.Get()->GetText().find("have not acquired."), std::string::npos);
+  SkinScreen()->ClickSkinSelectBtn(1, 1);  // as the button would call it
+  EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 0);
+  Drag(ButtonPoint(2), {-200.0f, 0.0f}, 8);
+  Run(12);
+  EXPECT_EQ(PanelX(), 0.0f);
+  EXPECT_TRUE(Scroll()->IsScrollFlg() == false);
+  // Closed, the screen answers again.
+  dialog->DialogClose(LayerCloseType::NORMAL);
+  RunSeconds(0.8f);
+  ASSERT_FALSE(dialog->IsActive());
+  TapAt(ButtonPoint(1));
+  EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 1);
 }
 
 TEST_F(SkinScreenTest, TheOtherTabsAreEmptyAndTheUnlockButtonOnlyClicks) {
