@@ -116,6 +116,25 @@ TEST_F(SkinScreenTest, ATotalOfFiftyUnlocksTheSecondSkinWhichIsSavedAndWornByThe
   EXPECT_TRUE(HandWears(1));
 }
 
+// Through the screen: results exactly at each limit unlock that skin when
+// the screen opens; one below leaves it locked with its condition shown.
+TEST_F(SkinScreenTest, EachLimitExactlyReachedUnlocksOneBelowDoesNot) {
+  const int limits[8] = {0, 50, 100, 200, 10, 20, 30, 40};
+  for (int skin = 1; skin < 8; ++skin)
+    for (int below : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "skin " << skin << (below ? " one below" : " at the limit"));
+      for (int i = 0; i < 8; ++i) GameSaveData::SetLockSkin(i);
+      store.SetInt(GameSaveData::KEY_ALL_LEVEL, skin <= 3 ? limits[skin] - below : 0);
+      store.SetInt(GameSaveData::KEY_HIGH_LEVEL, skin <= 3 ? 0 : limits[skin] - below);
+      RunSeconds(0.4f);  // the Skin button rests a moment after each click
+      OpenSkinScreen();
+      EXPECT_EQ(Button(skin).IsUnlock(), below == 0);
+      EXPECT_EQ(GameSaveData::IsUnlockSkin(skin), below == 0);
+      PressBack();
+      ASSERT_FALSE(SkinScreen()->IsShown());
+    }
+}
+
 // Each skin's preview model is made the first time it is shown and kept,
 // hidden while another is shown; the outline is made afresh for each.
 TEST_F(SkinScreenTest, PreviewModelsAreMadeOnceAndKeptHidden) {
