@@ -3,6 +3,7 @@
 // the title, the count during play and the result screen.
 #include "audio/AudioManager.h"
 #include "content/Content.h"
+#include "content/CutFoodTemplates.h"
 #include "content/PenCatchTemplates.h"
 #include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
@@ -188,6 +189,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
 
 void RegisterAll() {
   RegisterPenCatchTemplates();
+  RegisterCutFoodTemplates();
   eng::Resources::RegisterScene(kBootScene, BuildBootScene);
   eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
   eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);

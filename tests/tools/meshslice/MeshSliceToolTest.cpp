@@ -1,6 +1,6 @@
 // meshslice as its users run it: a good mesh gives the pieces' volumes as
 // JSON and writes them out; every kind of bad input is refused by name with
-// exit code 2, and the food commands say plainly that there are no foods yet.
+// exit code 2; the game's 26 foods are listed and written out by name.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,14 +144,33 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
   }
 }
 
-TEST_F(MeshSliceTool, FoodCommandsSayThereAreNoFoodsYet) {
-  for (const std::string& arguments : {std::string("--list-foods"), "--food Lemon --export '" + (dir_ / "l.obj").string() + "'"}) {
-    SCOPED_TRACE(arguments);
-    const ToolRun r = Meshslice(arguments);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("no food models are built into this tool yet"), std::string::npos) << r.err;
-  }
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "l.obj"));
+TEST_F(MeshSliceTool, ListsTheGamesFoodsAndExportsEachAsAClosedMesh) {
+  const ToolRun list = Meshslice("--list-foods");
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  std::vector<std::string> names;
+  std::istringstream lines(list.out);
+  for (std::string line; std::getline(lines, line);) names.push_back(line);
+  ASSERT_EQ(names.size(), 26u);
+  EXPECT_EQ(names.front(), "Avocado");
+  EXPECT_EQ(names[13], "WaterMelon");
+  EXPECT_EQ(names.back(), "Zucchini");
+
+  // The exported mesh reads back closed, with the volume of a food.
+  const std::string path = (dir_ / "lemon.obj").string();
+  const ToolRun out = Meshslice("--food Lemon --export '" + path + "'");
+  ASSERT_EQ(out.exitCode, 0) << out.err;
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  const eng::ObjReadResult lemon = eng::ReadObj(text.str());
+  ASSERT_TRUE(lemon.ok()) << lemon.message;
+  EXPECT_TRUE(eng::IsClosedMesh(lemon.mesh));
+  EXPECT_GT(eng::MeshVolume(lemon.mesh), 0.001);
+
+  const ToolRun unknown = Meshslice("--food Durian --export '" + (dir_ / "d.obj").string() + "'");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.err.find("unknown food 'Durian'"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "d.obj"));
 }
 
 }  // namespace
