@@ -6,7 +6,8 @@
 
 void ResultBaseContent::SetData(int _guestNo, int _targetPerCent, int _resultPercent, CutResultList _cutResult) {
   if (auto* picture = charaImage.Get())
-    if (auto* result = ResultManager::Instance()) picture->SetTextureName(result->GetCharaSprite(_guestNo));
+    if (auto* result = ResultManager::Instance())
+      if (const std::string sprite = result->GetCharaSprite(_guestNo); !sprite.empty()) picture->SetTextureName(sprite);
   if (auto* text = targetPercentText.Get()) text->SetText(std::to_string(_targetPerCent) + "%");
   if (auto* text = resultPercentText.Get()) text->SetText(std::to_string(_resultPercent) + "%");
 
