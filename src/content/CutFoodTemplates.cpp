@@ -13,6 +13,7 @@
 
 #include "content/UiBuilder.h"
 #include "content/foods/FoodModel.h"
+#include "cutfood/ColliderPoints.h"
 #include "cutfood/CutFoodBurstApartWhenSliced.h"
 #include "cutfood/CutFoodScoreAgent.h"
 #include "cutfood/CutFoodTarget.h"
@@ -102,7 +103,7 @@ void BuildFood(eng::GameObject& root, int kind) {
   renderer.SetSharedMaterial(FoodMaterial());
   auto& collider = root.AddComponent<eng::MeshCollider>();
   collider.SetConvex(true);
-  collider.SetMesh(*food.mesh);
+  collider.SetMesh(cutfood::ConvexColliderPoints(food.mesh->positions), {});
   auto& body = root.AddComponent<eng::Rigidbody>();
   body.SetMass(1.0f);
   body.SetUseGravity(false);  // stands still on the board until cut

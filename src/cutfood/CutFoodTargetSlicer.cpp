@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cutfood/ColliderPoints.h"
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/CutFoodReceivers.h"
 #include "cutfood/CutFoodTarget.h"
@@ -19,11 +20,11 @@ namespace {
 // collider is replaced by a convex one of the piece's mesh.
 void EnsureConvexCollider(eng::GameObject& piece, const eng::MeshData& mesh) {
   auto* collider = piece.GetComponent<eng::MeshCollider>();
-  if (collider && collider->convex() && collider->vertices().size() == mesh.positions.size()) return;
+  if (collider && collider->convex()) return;
   if (collider) piece.engine().Destroy(collider);
   auto& fresh = piece.AddComponent<eng::MeshCollider>();
   fresh.SetConvex(true);
-  fresh.SetMesh(mesh);
+  fresh.SetMesh(cutfood::ConvexColliderPoints(mesh.positions), {});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "cutfood/ColliderPoints.h"
 #include "cutfood/CutFoodSliceHandler.h"
 #include "cutfood/CutFoodTarget.h"
 #include "platform/engine/Camera.h"
@@ -94,7 +95,7 @@ std::vector<eng::GameObject*> FoodObjectSlicer::Split(eng::GameObject& food, con
     pieceRenderer.materials() = materials;
     auto& collider = obj.AddComponent<eng::MeshCollider>();
     collider.SetConvex(true);
-    collider.SetMesh(*mesh);
+    collider.SetMesh(ConvexColliderPoints(mesh->positions), {});
     CopyBody(body, obj.AddComponent<eng::Rigidbody>());
     if (target) obj.AddComponent<CutFoodTarget>().CopySettingsFrom(*target);
     for (const CutFoodSliceHandler* handler : handlers) handler->CopyTo(obj);

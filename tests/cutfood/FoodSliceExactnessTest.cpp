@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "content/foods/FoodModel.h"
+#include "cutfood/ColliderPoints.h"
 #include "cutfood/CutFoodGameManager.h"
 #include "platform/engine/Random.h"
 #include "platform/geometry/MeshClosure.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-// Fewer planes under the sanitizers, which run the slicer some twenty times slower.
+// Fewer planes under the sanitizers, which run the slicer several times slower.
 #ifdef CUTFOOD_SANITIZED_BUILD
-constexpr int kPlanesPerFood = 60;
+constexpr int kPlanesPerFood = 200;
 #else
 constexpr int kPlanesPerFood = 1000;
 #endif
@@ -69,5 +70,33 @@ INSTANTIATE_TEST_SUITE_P(AllFoods, FoodSliceExactness, ::testing::Range(0, conte
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(content::foods::FoodName(info.param));
                          });
+
+}  // namespace
+
+namespace {
+
+// A food's collider is a few dozen of its own vertices that still span it.
+TEST(ConvexColliderPoints, AFewOfTheFoodsOwnVerticesThatStillSpanIt) {
+  for (int kind = 0; kind < content::foods::FOOD_KIND_COUNT; ++kind) {
+    const content::foods::FoodModel food = content::foods::BuildFood(kind);
+    SCOPED_TRACE(food.name);
+    const std::vector<glm::vec3> points = cutfood::ConvexColliderPoints(food.mesh.positions);
+    EXPECT_GE(points.size(), 12u);
+    EXPECT_LE(points.size(), 48u);
+    glm::vec3 lo(1e9f), hi(-1e9f), plo(1e9f), phi(-1e9f);
+    for (const glm::vec3& p : food.mesh.positions) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    for (const glm::vec3& p : points) {
+      EXPECT_NE(std::find(food.mesh.positions.begin(), food.mesh.positions.end(), p), food.mesh.positions.end());
+      plo = glm::min(plo, p);
+      phi = glm::max(phi, p);
+    }
+    for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(phi[axis] - plo[axis], hi[axis] - lo[axis]) << axis;  // the box kept
+  }
+  const std::vector<glm::vec3> few{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  EXPECT_EQ(cutfood::ConvexColliderPoints(few), few);  // small sets are kept whole
+}
 
 }  // namespace
