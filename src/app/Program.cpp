@@ -11,6 +11,7 @@
 #include "content/Content.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/input/Input.h"
+#include "platform/input/TouchScript.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -67,6 +68,15 @@ void RunWindowed(eng::Engine& engine, int frames) {
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
+  if (!options.scriptPath.empty()) {
+    // A bad script is bad input: the run stops before anything is loaded or made.
+    eng::input::TouchScript script;
+    std::string error;
+    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
+      eng::Log::Error(error);
+      return kExitBadInput;
+    }
+  }
   const std::filesystem::path dataDir = eng::prefs::UserDataFolder(options.dataDir);
   eng::prefs::PreferenceStore store = eng::prefs::PreferenceStore::InFolder(dataDir);
   store.Load();
@@ -74,20 +84,22 @@ int RunProgram(const AppOptions& options) {
   eng::analytics::JsonLinesSink analytics = eng::analytics::JsonLinesSink::InFolder(dataDir);
   eng::analytics::Analytics::SetSink(&analytics);
 
-  int exitCode = 0;
+  int exitCode = kExitDone;
   {
     eng::Engine engine(ChooseSeed(options));
     if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      exitCode = 1;
+      exitCode = kExitFailure;
     } else {
       gEnoughGames = false;
       if (options.autoplay) InstallAutoPlayer(engine, options.games);
-      content::RegisterAll();
+      content::RegisterAll(engine);
       engine.LoadScene(content::kBootScene);
       if (options.headless)
         RunHeadless(engine, options.frames);
       else
         RunWindowed(engine, options.frames);
+      FinishRender(engine);
+      if (!FinishAudio(engine)) exitCode = kExitFailure;
     }
   }
   CloseRenderWindow();

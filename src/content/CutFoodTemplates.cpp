@@ -148,7 +148,7 @@ void BuildResult(eng::GameObject& root) {
   result.rootObj = screen.SelfRef();
   result.totalScore = total.InterfaceRef<eng::TextTarget>();
   result.nextButton = next.gameObject().SelfRef();
-  result.baseContent = eng::Resources::LoadTemplate(kCutFoodResultRowTemplate);
+  result.baseContent = root.engine().resources().LoadTemplate(kCutFoodResultRowTemplate);
   result.contentsParent = rows.SelfRef();
   result.rowSpacing = 88.0f;
   for (int i = 0; i < kCutFoodGuestPictures; ++i) result.charaSpriteList.push_back(CutFoodGuestSprite(i));
@@ -158,12 +158,12 @@ void BuildResult(eng::GameObject& root) {
 
 std::string CutFoodGuestSprite(int no) { return fmt::format("guest_{:02}", no); }
 
-void RegisterCutFoodTemplates() {
+void RegisterCutFoodTemplates(eng::Engine& engine) {
   for (int kind = 0; kind < cutfood::TARGET_TYPE_COUNT; ++kind)
-    eng::Resources::RegisterTemplate(cutfood::FoodTemplateName(static_cast<TargetType>(kind)),
+    engine.resources().RegisterTemplate(cutfood::FoodTemplateName(static_cast<TargetType>(kind)),
                                      [kind](eng::GameObject& root) { BuildFood(root, kind); });
-  eng::Resources::RegisterTemplate(kCutFoodResultRowTemplate, BuildResultRow);
-  eng::Resources::RegisterTemplate(kCutFoodResultTemplate, BuildResult);
+  engine.resources().RegisterTemplate(kCutFoodResultRowTemplate, BuildResultRow);
+  engine.resources().RegisterTemplate(kCutFoodResultTemplate, BuildResult);
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace eng {
+class Engine;
 class GameObject;
 }
 
@@ -16,6 +17,6 @@ inline constexpr int kCutFoodGuestPictures = 24;
 // The sprite of guest kind `no`: "guest_00" ... in the "CutFoodUI" collection.
 std::string CutFoodGuestSprite(int no);
 
-void RegisterCutFoodTemplates();
+void RegisterCutFoodTemplates(eng::Engine& engine);
 
 }  // namespace content

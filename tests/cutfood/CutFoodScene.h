@@ -63,7 +63,7 @@ class CutFoodScene : public ::testing::Test {
     engine.AddService<eng::render::NullRenderer>(750, 1334);
     engine.AddService<eng::PhysicsWorld>();
     if (eng::render::SpriteCollections::Names().empty()) eng::render::SpriteCollections::LoadFolder(PENCATCH_SPRITES_DIR);
-    content::RegisterAll();
+    content::RegisterAll(engine);
 
     // Looking down at the board from the guest's side, as the game's camera does.
     auto& cameraObj = engine.CreateObject("WorldCamera");
