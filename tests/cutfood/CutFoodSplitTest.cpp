@@ -9,6 +9,8 @@
 #include "cutfood/CutFoodBurstApartWhenSliced.h"
 #include "cutfood/CutFoodScoreAgent.h"
 #include "cutfood/CutFoodScoreModel.h"
+#include "cutfood/CutFoodScoreView.h"
+#include "platform/render/TextMesh.h"
 #include "cutfood/FoodObjectSlicer.h"
 
 namespace {
@@ -67,6 +69,7 @@ TEST_F(SplitTest, AFoodCutThroughTheCameraBecomesPiecesWithBodiesAndHandlers) {
 
   Run(1);
   EXPECT_FALSE(orangeRef);  // gone at the end of the frame
+  EXPECT_EQ(targets->GetAllSliceObjMesh().size(), pieces.size());
   // The push parts them; gravity takes them down.
   const float y0 = pieces[0]->transform().position().y;
   RunSeconds(0.5f);
@@ -110,6 +113,9 @@ TEST_F(SplitTest, TheShareIsThatOfTheFirstPieceTheSlicerReturns) {
 }
 
 TEST_F(SplitTest, ASwipeAcrossTwoFoodsCutsBothAndOnlyTheFirstReportCounts) {
+  auto& label = engine.CreateObject("SliceCount");
+  label.AddComponent<eng::render::TextMesh>();
+  label.AddComponent<CutFoodScoreView>();
   eng::GameObject* left = MakeFood(TargetType::Lemon, {-0.25f, 0.0f, 0.0f});
   eng::GameObject* right = MakeFood(TargetType::Lime, {0.25f, 0.0f, 0.0f});
   const eng::Ref<eng::GameObject> leftRef = left->SelfRef(), rightRef = right->SelfRef();
@@ -124,6 +130,17 @@ TEST_F(SplitTest, ASwipeAcrossTwoFoodsCutsBothAndOnlyTheFirstReportCounts) {
   Run(1);
   EXPECT_FALSE(leftRef);
   EXPECT_FALSE(rightRef);
+  EXPECT_EQ(label.GetComponent<eng::render::TextMesh>()->text(), "Score: 2");
+}
+
+TEST_F(SplitTest, AWholeFoodThatDropsOutOfViewCountsAsMissedOnce) {
+  eng::GameObject* egg = MakeFood(TargetType::Egg);
+  Run(1);
+  EXPECT_EQ(CutFoodScoreModel::Of(engine).missed, 0);  // made in view
+  egg->GetComponent<eng::Rigidbody>()->SetUseGravity(true);
+  RunSeconds(3.0f);
+  EXPECT_LT(camera->WorldToViewportPoint(egg->transform().position()).y, 0.0f);
+  EXPECT_EQ(CutFoodScoreModel::Of(engine).missed, 1);
 }
 
 TEST_F(SplitTest, ASwipeThatMissesOrAFoodNotMarkedIsLeftWhole) {
