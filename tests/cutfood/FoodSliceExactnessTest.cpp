@@ -67,8 +67,8 @@ TEST_P(FoodSliceExactness, EveryPieceIsClosedAndThePiecesAddUpToTheFood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFoods, FoodSliceExactness, ::testing::Range(0, content::foods::FOOD_KIND_COUNT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(content::foods::FoodName(info.param));
+                         [](const ::testing::TestParamInfo<int>& food) {
+                           return std::string(content::foods::FoodName(food.param));
                          });
 
 }  // namespace

@@ -123,17 +123,17 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
     std::string message;
   };
   const Case cases[] = {
-      {"missing file", "'" + (dir_ / "none.obj").string() + "' --plane 1 0 0 0", "cannot read"},
-      {"not an OBJ", "'" + File("png.obj", "\x89PNG\r\n\x1a\n....") + "' --plane 1 0 0 0", "is not an OBJ statement"},
-      {"empty", "'" + File("empty.obj", "# nothing\n") + "' --plane 1 0 0 0", "no faces"},
-      {"open mesh", "'" + File("open.obj", open) + "' --plane 1 0 0 0.5", "not closed"},
-      {"NaN coordinate", "'" + File("nan.obj", "v 0 0 nan\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + "' --plane 1 0 0 0",
+      {"missing file", std::string("'") + (dir_ / "none.obj").string() + "' --plane 1 0 0 0", "cannot read"},
+      {"not an OBJ", std::string("'") + File("png.obj", "\x89PNG\r\n\x1a\n....") + "' --plane 1 0 0 0", "is not an OBJ statement"},
+      {"empty", std::string("'") + File("empty.obj", "# nothing\n") + "' --plane 1 0 0 0", "no faces"},
+      {"open mesh", std::string("'") + File("open.obj", open) + "' --plane 1 0 0 0.5", "not closed"},
+      {"NaN coordinate", std::string("'") + File("nan.obj", "v 0 0 nan\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + "' --plane 1 0 0 0",
        "line 1: 'v' needs 3 finite numbers"},
-      {"index out of range", "'" + File("range.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") + "' --plane 1 0 0 0",
+      {"index out of range", std::string("'") + File("range.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") + "' --plane 1 0 0 0",
        "line 4: vertex index '4'"},
-      {"zero normal", "'" + cube + "' --plane 0 0 0 1", "the plane's normal is zero"},
-      {"no plane", "'" + cube + "'", "--plane NX NY NZ D is needed"},
-      {"a word for a number", "'" + cube + "' --plane 1 0 zero 1", "zero"},
+      {"zero normal", std::string("'") + cube + "' --plane 0 0 0 1", "the plane's normal is zero"},
+      {"no plane", std::string("'") + cube + "'", "--plane NX NY NZ D is needed"},
+      {"a word for a number", std::string("'") + cube + "' --plane 1 0 zero 1", "zero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
