@@ -35,6 +35,14 @@ class KeyMap {
     mask_ = capacity - 1;
     size_ = 0;
   }
+  std::uint32_t Find(std::uint64_t key) const {
+    std::size_t i = Mix(key) & mask_;
+    while (keys_[i] != kEmpty) {
+      if (keys_[i] == key) return values_[i];
+      i = (i + 1) & mask_;
+    }
+    return kNone;
+  }
   // The value stored for key, or kNone after storing `value` for it.
   std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t value) {
     if ((size_ + 1) * 2 > keys_.size()) Grow();
@@ -89,8 +97,9 @@ struct MeshSlicer::Work {
   std::vector<double> nodeDist;
   std::vector<std::int8_t> nodeSide;
   KeyMap cutNodes;      // (node, node) -> cut node
-  KeyMap triangleSeen;  // rotated triangle -> first copy (hash of the three nodes)
-  std::vector<std::uint32_t> seenCorners;
+  // Repeated triangles: each triangle filed under its lowest node.
+  std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
+  std::vector<std::uint8_t> repeated;
 
   struct Side {
     MeshData mesh;
@@ -136,9 +145,6 @@ namespace {
 struct Frame {
   glm::dvec3 normal, u, v, origin;
 };
-
-// Signed area of a loop in the cap's frame.
-double LoopArea(const glm::dvec2* p, std::size_t n) { return RingArea(p, n); }
 
 bool InsideLoop(const glm::dvec2* ring, std::size_t n, glm::dvec2 p) {
   bool inside = false;
@@ -188,26 +194,39 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     frame.origin = frame.normal * planeDistance;
   }
 
-  // Weld positions into nodes and measure them against the plane.
+  // Weld positions into nodes and measure them against the plane. Cut points
+  // are welded the same way, so nodes and places stay one to one.
   std::size_t capacity = 16;
-  while (capacity < vertexCount * 2) capacity <<= 1;
+  while (capacity < vertexCount * 2 + 64) capacity <<= 1;
   w.slots.assign(capacity, kNone);
   w.nodeOfVertex.resize(vertexCount);
   w.nodePos.clear();
-  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-  for (std::size_t i = 0; i < vertexCount; ++i) {
-    const glm::vec3& p = mesh.positions[i];
+  const auto internPosition = [&](const glm::vec3& p) {
+    if ((w.nodePos.size() + 1) * 2 > capacity) {
+      capacity *= 2;
+      w.slots.assign(capacity, kNone);
+      for (std::uint32_t n = 0; n < w.nodePos.size(); ++n) {
+        std::size_t s = PositionHash(w.nodePos[n]) & (capacity - 1);
+        while (w.slots[s] != kNone) s = (s + 1) & (capacity - 1);
+        w.slots[s] = n;
+      }
+    }
     std::size_t s = PositionHash(p) & (capacity - 1);
     while (w.slots[s] != kNone && !SameBits(w.nodePos[w.slots[s]], p)) s = (s + 1) & (capacity - 1);
     if (w.slots[s] == kNone) {
       w.slots[s] = static_cast<std::uint32_t>(w.nodePos.size());
       w.nodePos.push_back(p);
-      if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-      }
     }
-    w.nodeOfVertex[i] = w.slots[s];
+    return w.slots[s];
+  };
+  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  for (std::size_t i = 0; i < vertexCount; ++i) {
+    const glm::vec3& p = mesh.positions[i];
+    w.nodeOfVertex[i] = internPosition(p);
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
   }
   const std::size_t pointCount = w.nodePos.size();
   if (!(low.x <= high.x)) return result;  // nothing finite
@@ -229,8 +248,51 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
 
   const std::size_t triangleCount = mesh.indices.size() / 3;
   w.cutNodes.Reset(64);
-  w.triangleSeen.Reset(triangleCount);
-  w.seenCorners.clear();
+  {
+    // Repeated copies of a triangle (in any rotation) would stack caps: file
+    // every triangle under its lowest node and compare within each file.
+    w.rotated.resize(3 * triangleCount);
+    w.bucketStart.assign(pointCount + 2, 0);
+    for (std::size_t t = 0; t < triangleCount; ++t) {
+      const std::uint32_t n0 = w.nodeOfVertex[mesh.indices[3 * t]], n1 = w.nodeOfVertex[mesh.indices[3 * t + 1]],
+                          n2 = w.nodeOfVertex[mesh.indices[3 * t + 2]];
+      const int r = n0 < n1 ? (n0 < n2 ? 0 : 2) : (n1 < n2 ? 1 : 2);
+      const std::uint32_t n[3] = {n0, n1, n2};
+      w.rotated[3 * t] = n[r];
+      w.rotated[3 * t + 1] = n[(r + 1) % 3];
+      w.rotated[3 * t + 2] = n[(r + 2) % 3];
+      ++w.bucketStart[n[r] + 2];
+    }
+    for (std::size_t i = 2; i < w.bucketStart.size(); ++i) w.bucketStart[i] += w.bucketStart[i - 1];
+    w.bucketTriangles.resize(triangleCount);
+    for (std::size_t t = 0; t < triangleCount; ++t)
+      w.bucketTriangles[w.bucketStart[w.rotated[3 * t] + 1]++] = static_cast<std::uint32_t>(t);
+    w.repeated.assign(triangleCount, 0);
+    const auto same = [&](std::uint32_t ti, std::uint32_t tj) {
+      return w.rotated[3 * ti + 1] == w.rotated[3 * tj + 1] && w.rotated[3 * ti + 2] == w.rotated[3 * tj + 2];
+    };
+    for (std::size_t node = 0; node < pointCount; ++node) {
+      const std::uint32_t begin = w.bucketStart[node], end = w.bucketStart[node + 1];
+      if (end - begin > 8) {
+        // A big fan: sort it (earliest first among equals) rather than compare every pair.
+        std::sort(w.bucketTriangles.begin() + begin, w.bucketTriangles.begin() + end,
+                  [&](std::uint32_t ti, std::uint32_t tj) {
+                    const std::uint32_t* a = &w.rotated[3 * ti];
+                    const std::uint32_t* b = &w.rotated[3 * tj];
+                    return a[1] != b[1] ? a[1] < b[1] : (a[2] != b[2] ? a[2] < b[2] : ti < tj);
+                  });
+        for (std::uint32_t i = begin + 1; i < end; ++i)
+          if (same(w.bucketTriangles[i], w.bucketTriangles[i - 1])) w.repeated[w.bucketTriangles[i]] = 1;
+        continue;
+      }
+      for (std::uint32_t i = begin + 1; i < end; ++i)
+        for (std::uint32_t j = begin; j < i; ++j)
+          if (same(w.bucketTriangles[i], w.bucketTriangles[j])) {
+            w.repeated[w.bucketTriangles[i]] = 1;  // the later copy; the earlier stays
+            break;
+          }
+    }
+  }
   for (Side& side : w.sides) {
     side.mesh = MeshData{};
     side.mesh.positions.reserve(vertexCount / 2 + 16);
@@ -261,15 +323,18 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   // triangle asks: worked out from the lower node towards the higher.
   const auto cutNode = [&](std::uint32_t a, std::uint32_t b) {
     if (a > b) std::swap(a, b);
-    const auto id = static_cast<std::uint32_t>(w.nodePos.size());
-    const std::uint32_t found = w.cutNodes.FindOrAdd(PairKey(a, b), id);
+    const std::uint32_t found = w.cutNodes.Find(PairKey(a, b));
     if (found != kNone) return found;
     const double t = w.nodeDist[a] / (w.nodeDist[a] - w.nodeDist[b]);
     const glm::dvec3 pa(w.nodePos[a]), pb(w.nodePos[b]);
-    w.nodePos.push_back(glm::vec3(pa + t * (pb - pa)));
-    w.nodeDist.push_back(0.0);
-    w.nodeSide.push_back(0);
-    return id;
+    const auto before = w.nodePos.size();
+    const std::uint32_t node = internPosition(glm::vec3(pa + t * (pb - pa)));
+    if (w.nodePos.size() > before) {
+      w.nodeDist.push_back(0.0);
+      w.nodeSide.push_back(0);
+    }
+    w.cutNodes.FindOrAdd(PairKey(a, b), node);
+    return node;
   };
   const auto cutVertex = [&](Side& side, std::uint32_t va, std::uint32_t vb) {
     std::uint32_t na = w.nodeOfVertex[va], nb = w.nodeOfVertex[vb];
@@ -293,12 +358,19 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     side.vertexNode.push_back(node);
     return id;
   };
-  const auto addTriangle = [](Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  const auto addTriangle = [&w](Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    // A cut point may land on another (edges running the same way from one
+    // corner): the triangle then has no area and its edges cancel out.
+    const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
+    if (na == nb || nb == nc || nc == na) return;
+    if (w.nodeSide[na] != 0 || w.nodeSide[nb] != 0 || w.nodeSide[nc] != 0) side.offPlane = true;
     side.mesh.indices.push_back(a);
     side.mesh.indices.push_back(b);
     side.mesh.indices.push_back(c);
   };
-  const auto planeEdge = [](Side& side, std::uint32_t a, std::uint32_t b) { side.planeEdges.push_back(PairKey(a, b)); };
+  const auto planeEdge = [](Side& side, std::uint32_t a, std::uint32_t b) {
+    if (a != b) side.planeEdges.push_back(PairKey(a, b));
+  };
   const auto sideOf = [&](int s) -> Side& { return w.sides[s > 0 ? 0 : 1]; };
 
   for (std::size_t t = 0; t < triangleCount; ++t) {
@@ -307,22 +379,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;  // collapsed
     int s[3] = {w.nodeSide[n[0]], w.nodeSide[n[1]], w.nodeSide[n[2]]};
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
-    {
-      // Repeated copies of a triangle (in any rotation) would stack caps.
-      const int r = n[0] < n[1] ? (n[0] < n[2] ? 0 : 2) : (n[1] < n[2] ? 1 : 2);
-      const std::uint32_t a = n[r], b = n[(r + 1) % 3], c = n[(r + 2) % 3];
-      const std::uint64_t key = Mix(PairKey(a, b)) ^ (Mix(c + 0x9e3779b97f4a7c15ULL) >> 1);
-      const auto corner = static_cast<std::uint32_t>(w.seenCorners.size());
-      std::uint32_t found = w.triangleSeen.FindOrAdd(key == ~0ULL ? 0 : key, corner);
-      if (found != kNone && w.seenCorners[found] == a && w.seenCorners[found + 1] == b &&
-          w.seenCorners[found + 2] == c)
-        continue;
-      if (found == kNone) {
-        w.seenCorners.push_back(a);
-        w.seenCorners.push_back(b);
-        w.seenCorners.push_back(c);
-      }
-    }
+    if (w.repeated[t]) continue;
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
@@ -335,13 +392,11 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
         to = facing > 0.0 ? -1 : (facing < 0.0 ? 1 : -1);
       }
       Side& side = sideOf(to);
-      if (front || back) side.offPlane = true;
       addTriangle(side, inputVertex(side, v[0]), inputVertex(side, v[1]), inputVertex(side, v[2]));
       for (int k = 0; k < 3; ++k)
         if (s[k] == 0 && s[(k + 1) % 3] == 0) planeEdge(side, n[k], n[(k + 1) % 3]);
       continue;
     }
-    w.sides[0].offPlane = w.sides[1].offPlane = true;
     const int zeros = (s[0] == 0) + (s[1] == 0) + (s[2] == 0);
     if (zeros == 1) {
       // One corner on the plane: the opposite edge is cut once.
@@ -480,7 +535,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     w.loopArea.resize(loopCount);
     for (std::uint32_t l = 0; l < loopCount; ++l) {
       const std::uint32_t b = w.loopStarts[l], e = w.loopStarts[l + 1];
-      w.loopArea[l] = LoopArea(w.loopPoints.data() + b, e - b);
+      w.loopArea[l] = RingArea(w.loopPoints.data() + b, e - b);
       if (w.loopArea[l] > 0.0) w.outers.push_back(l);
       else if (w.loopArea[l] < 0.0) w.holes.push_back(l);
     }

@@ -52,6 +52,9 @@ struct SliceOptions {
 };
 
 struct SlicePiece {
+  // In the input's own space. Normals and colours when the input has them,
+  // uvs always (zero on the surface of an input without); points where a
+  // triangle was split take the mix of their edge's two ends.
   MeshData mesh;
   // indices[capIndexStart ...] are the cap (the cut face, the food's inside,
   // its own material); the triangles before it come from the input surface.

@@ -8,8 +8,8 @@ namespace eng {
 
 namespace {
 
-// Rings above this size look up blocking points through the z-order curve;
-// below it a plain walk round the ring is quicker.
+// Rings above this size look up blocking corners through a grid; below it a
+// plain walk round the ring is quicker.
 constexpr std::size_t kHashThreshold = 64;
 
 // Twice the signed area of (p, q, r): positive when counter-clockwise.
@@ -92,9 +92,50 @@ void PolygonTriangulator::RemoveNode(std::int32_t n) {
   Node& node = nodes_[n];
   nodes_[node.next].prev = node.prev;
   nodes_[node.prev].next = node.next;
-  if (node.prevZ >= 0) nodes_[node.prevZ].nextZ = node.nextZ;
-  if (node.nextZ >= 0) nodes_[node.nextZ].prevZ = node.prevZ;
-  node.prevZ = node.nextZ = -1;
+  node.removed = true;
+  if (hashed_ && ++removedSinceCompact_ * 2 > blockers_.size()) CompactBlockers();
+}
+
+// Drops the blockers that were cut off or have turned convex and refiles
+// the rest in a grid sized to them, so lookups stay short as the ring shrinks.
+void PolygonTriangulator::CompactBlockers() {
+  removedSinceCompact_ = 0;
+  unsortedBlockers_.clear();
+  for (const Blocker& b : blockers_) {
+    const Node& n = nodes_[b.node];
+    if (!n.removed && Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) unsortedBlockers_.push_back(b);
+  }
+  FileBlockers();
+}
+
+std::size_t PolygonTriangulator::CellX(double x) const {
+  const double c = (x - minX_) * gridInvCell_;
+  if (!(c >= 0.0)) return 0;
+  return std::min(gridSize_ - 1, static_cast<std::size_t>(c));
+}
+
+std::size_t PolygonTriangulator::CellY(double y) const {
+  const double c = (y - minY_) * gridInvCell_;
+  if (!(c >= 0.0)) return 0;
+  return std::min(gridSize_ - 1, static_cast<std::size_t>(c));
+}
+
+// Files unsortedBlockers_ into blockers_, grouped by cell (about two a cell).
+void PolygonTriangulator::FileBlockers() {
+  const std::size_t count = unsortedBlockers_.size();
+  gridSize_ = std::max<std::size_t>(1, static_cast<std::size_t>(std::sqrt(double(count) / 2.0)));
+  gridInvCell_ = invSize_ * double(gridSize_);
+  cellStart_.assign(gridSize_ * gridSize_ + 1, 0);
+  cellOf_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    cellOf_[i] = static_cast<std::uint32_t>(CellY(unsortedBlockers_[i].y) * gridSize_ + CellX(unsortedBlockers_[i].x));
+    ++cellStart_[cellOf_[i] + 1];
+  }
+  for (std::size_t c = 0; c < gridSize_ * gridSize_; ++c) cellStart_[c + 1] += cellStart_[c];
+  blockers_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) blockers_[cellStart_[cellOf_[i]]++] = unsortedBlockers_[i];
+  for (std::size_t c = gridSize_ * gridSize_; c > 0; --c) cellStart_[c] = cellStart_[c - 1];
+  cellStart_[0] = 0;
 }
 
 std::int32_t PolygonTriangulator::BuildRing(const glm::dvec2* points, std::uint32_t begin, std::uint32_t end,
@@ -149,16 +190,7 @@ std::int32_t PolygonTriangulator::SplitPolygon(std::int32_t a, std::int32_t b) {
     const auto id = static_cast<std::int32_t>(nodes_.size());
     Node n = nodes_[of];
     n.prev = n.next = id;
-    n.prevZ = n.nextZ = -1;
-    if (hashed_) {  // the copy sits beside its original on the z curve
-      n.prevZ = of;
-      n.nextZ = nodes_[of].nextZ;
-    }
     nodes_.push_back(n);
-    if (hashed_) {
-      if (nodes_[id].nextZ >= 0) nodes_[nodes_[id].nextZ].prevZ = id;
-      nodes_[of].nextZ = id;
-    }
     return id;
   };
   const std::int32_t a2 = copy(a);
@@ -270,37 +302,19 @@ std::int32_t PolygonTriangulator::BridgeHole(std::int32_t hole, std::int32_t out
   return FilterPoints(bridge, nodes_[bridge].next);
 }
 
-std::uint32_t PolygonTriangulator::ZOrder(double x, double y) const {
-  const auto cell = [](double v) {
-    if (!(v >= 0.0)) return 0u;  // also NaN
-    return v > 32767.0 ? 32767u : static_cast<std::uint32_t>(v);
-  };
-  std::uint32_t ix = cell((x - minX_) * invSize_);
-  std::uint32_t iy = cell((y - minY_) * invSize_);
-  const auto spread = [](std::uint32_t v) {
-    v = (v | (v << 8)) & 0x00FF00FFu;
-    v = (v | (v << 4)) & 0x0F0F0F0Fu;
-    v = (v | (v << 2)) & 0x33333333u;
-    v = (v | (v << 1)) & 0x55555555u;
-    return v;
-  };
-  return spread(ix) | (spread(iy) << 1);
-}
-
-void PolygonTriangulator::BuildZOrder(std::int32_t start) {
-  zSort_.clear();
+// Files the ring's reflex corners, the only ones that can block an ear
+// (corners only ever turn from reflex to convex as ears are cut, so the
+// filing just grows stale, never short, until it is refiled).
+void PolygonTriangulator::FileReflexCorners(std::int32_t start) {
+  unsortedBlockers_.clear();
+  removedSinceCompact_ = 0;
   std::int32_t p = start;
   do {
-    nodes_[p].z = ZOrder(nodes_[p].x, nodes_[p].y);
-    zSort_.push_back(p);
-    p = nodes_[p].next;
+    const Node& n = nodes_[p];
+    if (Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0) unsortedBlockers_.push_back({n.x, n.y, p});
+    p = n.next;
   } while (p != start);
-  std::sort(zSort_.begin(), zSort_.end(),
-            [this](std::int32_t a, std::int32_t b) { return nodes_[a].z < nodes_[b].z; });
-  for (std::size_t i = 0; i < zSort_.size(); ++i) {
-    nodes_[zSort_[i]].prevZ = i > 0 ? zSort_[i - 1] : -1;
-    nodes_[zSort_[i]].nextZ = i + 1 < zSort_.size() ? zSort_[i + 1] : -1;
-  }
+  FileBlockers();
 }
 
 // A point inside the ear (a, b, c) that is not a convex corner means part of
@@ -311,16 +325,23 @@ bool PolygonTriangulator::BlocksEar(std::int32_t p, std::int32_t a, std::int32_t
   const Node& na = nodes_[a];
   const Node& nb = nodes_[b];
   const Node& nc = nodes_[c];
+  if (!InTriangleCcw(na.x, na.y, nb.x, nb.y, nc.x, nc.y, n.x, n.y)) return false;
   if (SamePoint(n, na) || SamePoint(n, nb) || SamePoint(n, nc)) return false;
-  return InTriangleCcw(na.x, na.y, nb.x, nb.y, nc.x, nc.y, n.x, n.y) &&
-         Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0;
+  return Area(nodes_[n.prev], n, nodes_[n.next]) <= 0.0;
 }
 
 bool PolygonTriangulator::IsEar(std::int32_t ear) const {
   const std::int32_t a = nodes_[ear].prev, c = nodes_[ear].next;
-  if (Area(nodes_[a], nodes_[ear], nodes_[c]) <= 0.0) return false;
-  for (std::int32_t p = nodes_[c].next; p != a; p = nodes_[p].next)
-    if (BlocksEar(p, a, ear, c)) return false;
+  const Node& na = nodes_[a];
+  const Node& nb = nodes_[ear];
+  const Node& nc = nodes_[c];
+  if (Area(na, nb, nc) <= 0.0) return false;
+  const double x0 = std::min({na.x, nb.x, nc.x}), y0 = std::min({na.y, nb.y, nc.y});
+  const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
+  for (std::int32_t p = nc.next; p != a; p = nodes_[p].next) {
+    const Node& n = nodes_[p];
+    if (n.x >= x0 && n.x <= x1 && n.y >= y0 && n.y <= y1 && BlocksEar(p, a, ear, c)) return false;
+  }
   return true;
 }
 
@@ -330,18 +351,17 @@ bool PolygonTriangulator::IsEarHashed(std::int32_t ear) const {
   const Node& nb = nodes_[ear];
   const Node& nc = nodes_[c];
   if (Area(na, nb, nc) <= 0.0) return false;
-  const std::uint32_t minZ = ZOrder(std::min({na.x, nb.x, nc.x}), std::min({na.y, nb.y, nc.y}));
-  const std::uint32_t maxZ = ZOrder(std::max({na.x, nb.x, nc.x}), std::max({na.y, nb.y, nc.y}));
-  std::int32_t p = nb.prevZ, n = nb.nextZ;
-  while (p >= 0 && nodes_[p].z >= minZ && n >= 0 && nodes_[n].z <= maxZ) {
-    if (BlocksEar(p, a, ear, c) || BlocksEar(n, a, ear, c)) return false;
-    p = nodes_[p].prevZ;
-    n = nodes_[n].nextZ;
+  const double x0 = std::min({na.x, nb.x, nc.x}), y0 = std::min({na.y, nb.y, nc.y});
+  const double x1 = std::max({na.x, nb.x, nc.x}), y1 = std::max({na.y, nb.y, nc.y});
+  const std::size_t cx0 = CellX(x0), cx1 = CellX(x1), cy0 = CellY(y0), cy1 = CellY(y1);
+  for (std::size_t cy = cy0; cy <= cy1; ++cy) {
+    const std::size_t row = cy * gridSize_;
+    for (std::size_t i = cellStart_[row + cx0], end = cellStart_[row + cx1 + 1]; i < end; ++i) {
+      const Blocker& b = blockers_[i];
+      if (b.x < x0 || b.x > x1 || b.y < y0 || b.y > y1) continue;
+      if (!nodes_[b.node].removed && BlocksEar(b.node, a, ear, c)) return false;
+    }
   }
-  for (; p >= 0 && nodes_[p].z >= minZ; p = nodes_[p].prevZ)
-    if (BlocksEar(p, a, ear, c)) return false;
-  for (; n >= 0 && nodes_[n].z <= maxZ; n = nodes_[n].nextZ)
-    if (BlocksEar(n, a, ear, c)) return false;
   return true;
 }
 
@@ -377,6 +397,7 @@ bool PolygonTriangulator::SplitRing(std::int32_t start) {
   do {
     for (std::int32_t b = nodes_[nodes_[a].next].next; b != nodes_[a].prev; b = nodes_[b].next) {
       if (nodes_[a].index != nodes_[b].index && IsValidDiagonal(a, b)) {
+        hashed_ = false;  // the copies made here are not in the blocker list
         std::int32_t c = SplitPolygon(a, b);
         a = FilterPoints(a, nodes_[a].next);
         c = FilterPoints(c, nodes_[c].next);
@@ -490,9 +511,9 @@ const std::vector<std::uint32_t>& PolygonTriangulator::Triangulate(const glm::dv
       maxY = std::max(maxY, n.y);
     }
     const double size = std::max(maxX - minX_, maxY - minY_);
-    invSize_ = size > 0.0 && std::isfinite(size) ? 32767.0 / size : 0.0;
+    invSize_ = size > 0.0 && std::isfinite(size) ? 1.0 / size : 0.0;
     hashed_ = true;
-    BuildZOrder(outer);
+    FileReflexCorners(outer);
   }
 
   work_.push_back(outer);

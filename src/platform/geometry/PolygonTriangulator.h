@@ -4,8 +4,9 @@
 //
 // Ear clipping: each hole is first bridged to the outer ring by a two-way
 // channel towards a vertex it can see, leaving one ring; ears are then cut off
-// that ring, the points that could block an ear looked up through a z-order
-// curve so large rings stay fast. A ring that admits no ear (touching or
+// that ring. Only reflex corners can poke into an ear, so large rings file
+// their reflex corners in a grid (refiled as the ring shrinks) and look up
+// just those in the cells an ear covers. A ring that admits no ear (touching or
 // slightly crossing edges, from rounding) is cleaned, then split along a
 // diagonal, and as a last resort clipped anyway, so every ring ends up
 // entirely covered and the call always returns.
@@ -50,8 +51,12 @@ class PolygonTriangulator {
     double x, y;
     std::uint32_t index;  // into the caller's points
     std::int32_t prev, next;
-    std::int32_t prevZ = -1, nextZ = -1;
-    std::uint32_t z = 0;
+    bool removed = false;
+  };
+  // A corner that may block ears (reflex or straight), filed in a grid cell.
+  struct Blocker {
+    double x, y;
+    std::int32_t node;
   };
 
   std::int32_t BuildRing(const glm::dvec2* points, std::uint32_t begin, std::uint32_t end, bool counterClockwise);
@@ -61,8 +66,7 @@ class PolygonTriangulator {
   std::int32_t BridgeHole(std::int32_t hole, std::int32_t outer);
   std::int32_t FindBridge(std::int32_t hole, std::int32_t outer) const;
   std::int32_t SplitPolygon(std::int32_t a, std::int32_t b);
-  void BuildZOrder(std::int32_t start);
-  std::uint32_t ZOrder(double x, double y) const;
+  void FileReflexCorners(std::int32_t start);
   bool IsEar(std::int32_t ear) const;
   bool IsEarHashed(std::int32_t ear) const;
   bool BlocksEar(std::int32_t p, std::int32_t a, std::int32_t b, std::int32_t c) const;
@@ -81,9 +85,17 @@ class PolygonTriangulator {
   std::vector<std::uint32_t> triangles_;
   std::vector<std::int32_t> work_;  // rings waiting to be clipped: start node and pass
   std::vector<std::pair<double, std::int32_t>> holeOrder_;
-  std::vector<std::int32_t> zSort_;
+  std::vector<Blocker> blockers_, unsortedBlockers_;  // grouped by cell
+  std::vector<std::uint32_t> cellStart_, cellOf_;
+  std::size_t gridSize_ = 0;
+  double gridInvCell_ = 0.0;
+  std::size_t removedSinceCompact_ = 0;
+  void FileBlockers();
+  void CompactBlockers();
+  std::size_t CellX(double x) const;
+  std::size_t CellY(double y) const;
   bool hashed_ = false;
-  double minX_ = 0.0, minY_ = 0.0, invSize_ = 0.0;
+  double minX_ = 0.0, minY_ = 0.0, invSize_ = 0.0;  // the ring's bounds, for the grid
 };
 
 // One-off convenience form: outer ring and hole rings as separate lists.

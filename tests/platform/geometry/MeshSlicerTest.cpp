@@ -60,6 +60,13 @@ TEST(MeshSlicer, TestShapesAreClosedAndOutward) {
     EXPECT_TRUE(eng::IsClosedMesh(mesh));
     EXPECT_GT(eng::MeshVolume(mesh), 0.0);
   }
+  // The check itself: a missing or a flipped triangle opens the surface.
+  eng::MeshData open = testshapes::GridBox();
+  open.indices.resize(open.indices.size() - 3);
+  EXPECT_EQ(eng::CheckEdgeBalance(open).unmatchedEdges, 3u);
+  eng::MeshData flipped = testshapes::GridBox();
+  std::swap(flipped.indices[0], flipped.indices[1]);
+  EXPECT_FALSE(eng::IsClosedMesh(flipped));
 }
 
 TEST(MeshSlicer, UnitCubeCutAtPointThree) {
@@ -165,6 +172,21 @@ TEST(MeshSlicer, TwoLumpsComeApartAsSeparatePieces) {
   eng::SliceOptions together;
   together.separateParts = false;
   EXPECT_EQ(eng::SliceMesh(lumps, one, together).pieces.size(), 2u);
+}
+
+// Two blocks sharing an edge: their sections touch at one point, which both
+// loops pass through; each must still be closed on its own.
+TEST(MeshSlicer, SectionsTouchingAtAPointAreBothCapped) {
+  const eng::MeshData blocks =
+      testshapes::Join(testshapes::GridBox({0, 0, 0}, {1, 1, 1}), testshapes::GridBox({1, 0, 1}, {2, 1, 2}));
+  const eng::Plane plane({0, 1, 0}, 0.5f);
+  const eng::SliceResult cut = eng::SliceMesh(blocks, plane);
+  ASSERT_EQ(cut.pieces.size(), 2u);  // the shared edge joins the blocks on each side
+  for (const eng::SlicePiece& piece : cut.pieces) {
+    EXPECT_NEAR(eng::MeshVolume(piece.mesh), 1.0, 1e-6);
+    EXPECT_NEAR(CapArea(piece), 2.0, 1e-6);
+  }
+  ExpectSoundPieces(cut, plane, 2.0);
 }
 
 TEST(MeshSlicer, PlanesThroughVerticesEdgesAndFaces) {
