@@ -128,7 +128,7 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
   SkinPicture("SkinTitle", &root, "skin_title", {0.0f, 590.0f}, 5);
 
   // The preview on its stage, turned by the preview manager; the outline is
-  // an ink copy a little larger, just behind.
+  // a black copy a little larger, just behind.
   SkinPicture("PreviewStage", &root, "preview_stage", {0.0f, 200.0f}, 1).transform().SetLocalPosition({0.0f, 200.0f, 300.0f});
   auto& preview = root.AddComponent<SkinSelectManager>();
   auto& previewRoot = ui::Node("PreviewRoot", &root, {0.0f, 330.0f});
@@ -137,7 +137,7 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
   outlineRoot.transform().SetLocalPosition({0.0f, 330.0f, 70.0f});
   outlineRoot.transform().SetLocalScale(glm::vec3(kPreviewScale));
   auto outline = std::make_shared<eng::render::Material>("skin_outline", eng::render::ShaderKind::Unlit);
-  outline->color = ui::kInk;
+  outline->color = {0.0f, 0.0f, 0.0f, 1.0f};
   preview.outlineMaterial = outline;
   preview.rootUniformOperation = previewRoot.SelfRef();
   preview.rootUniformOutlineOperation = outlineRoot.SelfRef();

@@ -1,7 +1,5 @@
 #include "skins/SkinSelectManager.h"
 
-#include <algorithm>
-
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "skins/SkinLayer.h"
@@ -51,19 +49,7 @@ void SkinSelectManager::MakeOutline(SkinListManager& list, int _no) {
   made->transform().SetLocalScale(glm::vec3(outlineScale));
   std::vector<eng::render::MeshRenderer*> renderers;
   made->GetComponentsInChildren(renderers, true);
-  for (eng::render::MeshRenderer* r : renderers) {
-    r->SetSharedMaterial(outlineMaterial);
-    if (r->mesh && !r->mesh->colors.empty()) {
-      std::shared_ptr<eng::render::Mesh>& plain = unpainted[r->mesh];
-      if (!plain) {
-        // Painted in the outline's colour, so one material draws it flat.
-        eng::MeshData data = *r->mesh;
-        std::fill(data.colors.begin(), data.colors.end(), glm::vec4(1.0f));
-        plain = std::make_shared<eng::render::Mesh>(std::move(data), r->mesh->name + "_outline");
-      }
-      r->mesh = plain;
-    }
-  }
+  for (eng::render::MeshRenderer* r : renderers) r->SetSharedMaterial(outlineMaterial);
   outlineSkinObj = made->SelfRef();
 }
 

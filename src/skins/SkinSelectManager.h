@@ -2,12 +2,10 @@
 // The large 3-D preview of the skin picked on the skin-select screen. Each
 // skin's model is made the first time it is shown and then kept, hidden
 // while another one is shown.
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
@@ -20,7 +18,8 @@ class SkinSelectManager : public ComponentExtension {
   eng::Ref<eng::GameObject> rootUniformOperation;         // parent of the preview model
   eng::Ref<eng::GameObject> rootUniformOutlineOperation;  // parent of its outline copy
   float AUTO_ROT_SPEED = 40.0f;                           // degrees a second while turning on its own
-  // The outline: a copy in one flat colour, a little larger, behind the model.
+  // The outline: a copy a little larger, behind the model, in this material
+  // (black: painted meshes multiply their paint by the material's colour).
   std::shared_ptr<eng::render::Material> outlineMaterial;
   float outlineScale = 1.05f;
 
@@ -41,6 +40,4 @@ class SkinSelectManager : public ComponentExtension {
 
  private:
   void MakeOutline(SkinListManager& list, int _no);
-  // Painted meshes drawn in the outline's one colour need their paint off.
-  std::map<std::shared_ptr<eng::render::Mesh>, std::shared_ptr<eng::render::Mesh>> unpainted;
 };
