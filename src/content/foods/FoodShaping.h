@@ -1,8 +1,8 @@
 #pragma once
 // The small steps the foods are made of: a turned profile sampled from a
 // radius function, bending and bulging a welded shape, painting it by vertex
-// colour. Moving the vertices of a welded
-// shape keeps it closed, which is what the slicer and the volumes rely on.
+// colour. Moving the vertices of a welded shape keeps it closed, which is
+// what the slicer and the volumes rely on.
 #include <functional>
 #include <vector>
 
