@@ -3,6 +3,7 @@
 // the title, the count during play and the result screen.
 #include "audio/AudioManager.h"
 #include "content/Content.h"
+#include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
@@ -248,6 +249,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
 void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
   RegisterCutFoodTemplates(engine);
+  RegisterCutFoodArtTemplates(engine);
   RegisterDialogTemplates(engine);
   engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
   engine.resources().RegisterScene(kBootScene, BuildBootScene);
