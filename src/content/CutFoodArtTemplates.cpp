@@ -65,7 +65,7 @@ int Clamped(const char* what, int kind, int count) {
 
 // A burst of flat squares on the HUD layer: design units, so speeds in the hundreds.
 eng::fx::ParticleSystem& Burst(eng::GameObject& parent, const char* name, glm::vec2 at, const glm::vec4& colour, int count,
-                               float speed, float size, bool playOnEnable) {
+                               float speed, float size, bool playOnEnable, float fall = 1.1f) {
   auto& o = ui::Node(name, &parent, at);
   auto& p = o.AddComponent<eng::fx::ParticleSystem>();
   p.burstCount = count;
@@ -77,7 +77,7 @@ eng::fx::ParticleSystem& Burst(eng::GameObject& parent, const char* name, glm::v
   p.endSize = size * 0.6f;
   p.startColor = colour;
   p.endColor = {colour.r, colour.g, colour.b, 0.0f};
-  p.gravity = {0.0f, -speed * 1.1f, 0.0f};
+  p.gravity = {0.0f, -speed * fall, 0.0f};
   p.playOnEnable = playOnEnable;
   o.AddComponent<eng::render::ParticleRenderer>().sortingOrder = 20;
   return p;
@@ -178,12 +178,14 @@ void BuildCutFoodConfetti(eng::GameObject& root) {
                                                       std::vector<unsigned>{0x00F600, 0xFFE870},
                                                       std::vector<unsigned>{0x00C3FF, 0x8AA0B8}};
   const std::array<int, 4> perColour{30, 26, 18, 8};
-  const std::array<float, 4> speeds{1500.0f, 1300.0f, 1100.0f, 600.0f};
+  // Thrown up from the bottom corners: the best grades reach the top of the screen.
+  const std::array<float, 4> speeds{1900.0f, 1700.0f, 1400.0f, 800.0f};
   for (std::size_t g = 0; g < 4; ++g) {
     auto& shower = ui::Node(kGradeNames[g], &root);
     for (std::size_t c = 0; c < palettes[g].size(); ++c)
       for (int side = -1; side <= 1; side += 2)
-        Burst(shower, "Pieces", {330.0f * static_cast<float>(side), -640.0f}, Rgb(palettes[g][c]), perColour[g], speeds[g], 18.0f, true);
+        Burst(shower, "Pieces", {330.0f * static_cast<float>(side), -640.0f}, Rgb(palettes[g][c]), perColour[g], speeds[g], 18.0f, true,
+              0.8f);
     shower.SetActive(false);  // the result's grade shows one
     bill.effectList.push_back(shower.SelfRef());
   }

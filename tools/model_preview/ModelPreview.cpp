@@ -11,6 +11,9 @@
 //       the cut-food guests, one row each, in every mood (walking twice).
 //   SDL_VIDEODRIVER=offscreen model_preview table.png --cutfood table
 //       the six plates, the cutting board, both knives and the decorations.
+//   SDL_VIDEODRIVER=offscreen model_preview effects.png --cutfood effects
+//       the result effects on the 750 x 1334 screen half a second in: the
+//       four grade effects, the PERFECT confetti and a dashed line.
 #include <cstdio>
 #include <string>
 
@@ -18,7 +21,13 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include "content/Content.h"
+#include "content/CutFoodArtTemplates.h"
 #include "content/cutfood_models/CutFoodModelCache.h"
+#include "cutfood/CutResultList.h"
+#include "cutfood/effects/ConfettiBill.h"
+#include "cutfood/effects/CutFoodBrokenLine.h"
+#include "platform/toolkit/SpriteCollections.h"
 #include "content/cutfood_models/DecorationModels.h"
 #include "content/cutfood_models/GuestPose.h"
 #include "content/cutfood_models/GuestPoser.h"
@@ -205,6 +214,35 @@ void BuildTableGrid(eng::Engine& engine, float aspect) {
           k == 2 ? 180.0f : 0.0f);  // the clock's face towards the camera
 }
 
+// The HUD's effects as the 2-D camera shows them.
+void BuildEffectsView(eng::Engine& engine) {
+  eng::render::SpriteCollections::LoadFolder(PENCATCH_SPRITE_ASSETS_DIR);
+  content::RegisterAll(engine);
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -100.0f});
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 667.0f;
+  cam.backgroundColor = {0.89f, 0.71f, 0.48f, 1.0f};  // the board's wood
+  for (int g = 0; g < 4; ++g) {
+    // Made under a holder in place, as the HUD does: the burst starts where the effect is made.
+    auto& holder = engine.CreateObject("ResultEffectAnchor");
+    holder.transform().SetPosition({0.0f, 420.0f - 230.0f * static_cast<float>(g), 0.0f});
+    engine.Instantiate(content::CutFoodGradeEffectTemplate(g), &holder);
+  }
+  if (eng::GameObject* confetti = engine.Instantiate(content::kCutFoodConfettiTemplate))
+    confetti->GetComponent<ConfettiBill>()->SetCutResult(CutResultList::PERFECT);
+  auto& a = engine.CreateObject("LineStart");
+  a.transform().SetPosition({-280.0f, -560.0f, 0.0f});
+  auto& b = engine.CreateObject("LineEnd");
+  b.transform().SetPosition({280.0f, -380.0f, 0.0f});
+  if (eng::GameObject* line = engine.Instantiate(content::kCutFoodDashedLineTemplate)) {
+    auto* dashes = line->GetComponent<CutFoodBrokenLine>();
+    dashes->startAnchor = a.SelfRef();
+    dashes->endAnchor = b.SelfRef();
+  }
+}
+
 // The hand and a pen as the game's camera sees them.
 void BuildGameView(eng::Engine& engine, int skin, bool closed, int pen, float fov) {
   auto& camObj = engine.CreateObject("Camera");
@@ -236,8 +274,8 @@ int main(int argc, char** argv) {
   app.add_option("--game-view", gameSkin, "draw the game's view of this hand skin instead of the grid");
   app.add_option("--pen", pen, "pen kind for the game view");
   app.add_flag("--foods", foods, "draw the cut-food game's foods instead of the pens and hands");
-  app.add_option("--cutfood", cutfood, "draw the cut-food models: \"guests\" or \"table\"")
-      ->check(CLI::IsMember({"guests", "table"}));
+  app.add_option("--cutfood", cutfood, "draw the cut-food art: \"guests\", \"table\" or \"effects\"")
+      ->check(CLI::IsMember({"guests", "table", "effects"}));
   app.add_flag("--closed", closed, "game view: the hand closed on the pen");
   app.add_option("--fov", fov, "game view: the camera's vertical field of view");
   app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
@@ -256,8 +294,9 @@ int main(int argc, char** argv) {
   options.title = "Model preview";
   options.fitToDesktop = false;
   options.resizable = false;
-  options.designWidth = gameView ? 750 : width;
-  options.designHeight = gameView ? 1334 : height;
+  const bool portrait = gameView || cutfood == "effects";
+  options.designWidth = portrait ? 750 : width;
+  options.designHeight = portrait ? 1334 : height;
   auto window = r::Window::Open(options);
   if (!window) return 1;
   int code = 0;
@@ -270,14 +309,18 @@ int main(int argc, char** argv) {
       BuildGuestGrid(engine, aspect);
     else if (cutfood == "table")
       BuildTableGrid(engine, aspect);
+    else if (cutfood == "effects")
+      BuildEffectsView(engine);
     else if (foods)
       BuildFoodGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
     else if (gameView)
       BuildGameView(engine, gameSkin, closed, pen, fov);
     else
       BuildGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight), penTurn);
-    renderer.RequestScreenshot(2, output);
-    for (int i = 0; i < 2; ++i) {
+    // The effects are shown a third of a second in, everything else at once.
+    const int frames = cutfood == "effects" ? 20 : 2;
+    renderer.RequestScreenshot(frames, output);
+    for (int i = 0; i < frames; ++i) {
       window->PumpEvents();
       engine.Step(1.0f / 60.0f);
       window->Swap();
