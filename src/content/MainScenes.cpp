@@ -3,6 +3,7 @@
 // the title, the count during play and the result screen.
 #include "audio/AudioManager.h"
 #include "content/Content.h"
+#include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
@@ -250,6 +251,7 @@ void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
   RegisterSkinTemplates(engine);
   RegisterCutFoodTemplates(engine);
+  RegisterCutFoodArtTemplates(engine);
   RegisterDialogTemplates(engine);
   engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
   engine.resources().RegisterScene(kBootScene, BuildBootScene);
