@@ -1,97 +1,27 @@
 #include "app/Program.h"
 
-#include <chrono>
-#include <exception>
-#include <iostream>
-#include <random>
+#include <memory>
 
-#include "app/AudioSetup.h"
-#include "app/InputSetup.h"
-#include "app/RenderSetup.h"
-#include "content/Content.h"
-#include "diagnostics/bot/AutoPlayer.h"
-#include "platform/input/Input.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/engine/Engine.h"
+#include "app/GameRun.h"
+#include "app/Host.h"
 #include "platform/engine/Log.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "platform/prefs/UserDataFolder.h"
 
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-std::uint32_t ChooseSeed(const AppOptions& o) {
-  if (o.seedGiven) return o.seed;
-  return std::random_device{}();
-}
-
-// Set once the bot has played the games asked for.
-bool gEnoughGames = false;
-
-void InstallAutoPlayer(eng::Engine& engine, int games) {
-  auto* input = eng::input::Input::Of(engine);
-  if (!input) {
-    engine.AddService<eng::input::Input>();
-    input = eng::input::Input::Of(engine);
-  }
-  auto player = std::make_unique<bot::AutoPlayer>();
-  player->onGameFinished = [games, played = 0](int count) mutable {
-    eng::Log::Info("autoplay: game over at " + std::to_string(count));
-    if (games > 0 && ++played >= games) gEnoughGames = true;
-  };
-  input->SetSource(std::move(player));
-}
-
 // A fixed 60 frames per second, as fast as the machine runs.
-void RunHeadless(eng::Engine& engine, int frames) {
-  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
-}
-
-// Real time: each frame steps by the time that really passed, and the
-// presenter waits out the rest of the frame.
-void RunWindowed(eng::Engine& engine, int frames) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point last = Clock::now();
-  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames && PumpRenderWindow(); ++i) {
-    const Clock::time_point now = Clock::now();
-    const float dt = i == 0 ? kHeadlessFrame : std::chrono::duration<float>(now - last).count();
-    last = now;
-    engine.Step(dt);
-    PresentRenderFrame(engine.runSettings().targetFrameRate);
-  }
+void RunHeadless(GameRun& run, int frames) {
+  for (int i = 0; (frames <= 0 || i < frames) && !run.enoughGames(); ++i) run.engine().Step(kHeadlessFrame);
 }
 
 }  // namespace
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
-  const std::filesystem::path dataDir = eng::prefs::UserDataFolder(options.dataDir);
-  eng::prefs::PreferenceStore store = eng::prefs::PreferenceStore::InFolder(dataDir);
-  store.Load();
-  eng::prefs::PlayerPrefs::SetStore(&store);
-  eng::analytics::JsonLinesSink analytics = eng::analytics::JsonLinesSink::InFolder(dataDir);
-  eng::analytics::Analytics::SetSink(&analytics);
-
-  int exitCode = 0;
-  {
-    eng::Engine engine(ChooseSeed(options));
-    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      exitCode = 1;
-    } else {
-      gEnoughGames = false;
-      if (options.autoplay) InstallAutoPlayer(engine, options.games);
-      content::RegisterAll();
-      engine.LoadScene(content::kBootScene);
-      if (options.headless)
-        RunHeadless(engine, options.frames);
-      else
-        RunWindowed(engine, options.frames);
-    }
-  }
-  CloseRenderWindow();
-  eng::analytics::Analytics::SetSink(nullptr);
-  eng::prefs::PlayerPrefs::SetStore(nullptr);
-  return exitCode;
+  auto run = std::make_unique<GameRun>(options);
+  if (!run->ok()) return 1;
+  if (!options.headless) return RunWindowed(std::move(run), options.frames);
+  RunHeadless(*run, options.frames);
+  return 0;
 }

@@ -96,6 +96,7 @@ bool PreferenceStore::Save() {
     Log::Warning(fmt::format("prefs: could not save {}: {}; the values stay in memory", file_.string(), error));
     return false;
   }
+  if (onSaved) onSaved();
   return true;
 }
 

@@ -16,6 +16,7 @@
 //
 // A default-made store lives in memory only: Load and Save never touch disk.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // Called after every save that reached the file: where files live in
+  // memory until flushed (a browser's storage), the host flushes here.
+  std::function<void()> onSaved;
 
   bool IsInMemory() const { return file_.empty(); }
   const std::filesystem::path& File() const { return file_; }

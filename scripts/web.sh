@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the game for phone browsers (WebAssembly) into build/web/ and serves
+# it: one page (index.html), its script, the wasm and the packed assets.
+#
+#   bash scripts/web.sh [--no-serve] [--host ADDRESS] [--port N]
+#
+# --no-serve     build only
+# --host ADDRESS listen there instead of 127.0.0.1 (0.0.0.0: every network of
+#                this machine, so a phone on the same network can open it)
+# --port N       default 8080
+#
+# The C libraries are built once with emscripten from Debian's source
+# packages and kept in a cache (scripts/web/libraries.sh); the sprites and
+# sounds are the desktop build's, which this script builds first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=1 host=127.0.0.1 port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-serve) serve=0 ;;
+    --host) host=$2; shift ;;
+    --port) port=$2; shift ;;
+    *) echo "web: unknown option $1 (see the top of $0)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+bash scripts/setup.sh
+export NODE_PATH=/usr/share/nodejs CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+
+# The desktop build makes the sprites and sounds the page packs.
+cmake --preset release >/dev/null
+cmake --build --preset release --target pencatch_sprites pencatch_sounds >/dev/null
+
+prefix=$(bash scripts/web/libraries.sh | tail -1)
+sysroot=$(em-config CACHE)/sysroot
+
+werror=OFF
+if [ "${CI:-}" = "true" ]; then werror=ON; fi
+EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-sUSE_SDL=0 \
+  "-DCMAKE_CXX_FLAGS=-sUSE_SDL=0 -Wno-deprecated-experimental-coroutine" \
+  -DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  -DOPENAL_LIBRARY=openal -DOPENAL_INCLUDE_DIR="$sysroot/include/AL" \
+  -DPENCATCH_WEB_ASSETS="$PWD/build/release/assets" >/dev/null
+cmake --build build/web-cmake --target pencatch -j "$(nproc)"
+
+rm -rf build/web && mkdir -p build/web
+cp build/web-cmake/src/app/index.{html,js,wasm,data} build/web/
+echo "web: built build/web ($(du -sh build/web | cut -f1); $(cat build/web/* | gzip -9 | wc -c) bytes gzip-compressed)"
+
+if [ "$serve" -eq 1 ]; then
+  echo "web: serving the game at http://$host:$port/ (Ctrl-C stops)"
+  exec python3 -m http.server --bind "$host" --directory build/web "$port"
+fi
