@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the game and runs every test: once in the
-# release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then the browser build played in headless Chromium as on a phone.
 # Under CI (CI=true) warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,3 +25,10 @@ for build in release asan; do
   echo "== ${preset}: tests"
   ctest --preset "${preset}" -j "${jobs}"
 done
+
+# The browser build, made with the release build's assets, and its test in a
+# headless browser. Its libraries come from a cache after the first run.
+echo "== web: build"
+PENCATCH_WEB_PRESET="${prefix}release" bash scripts/web.sh --no-serve
+echo "== web: browser test"
+bash scripts/web/test.sh

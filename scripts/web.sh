@@ -28,9 +28,11 @@ done
 bash scripts/setup.sh
 export NODE_PATH=/usr/share/nodejs CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
-# The desktop build makes the sprites and sounds the page packs.
-cmake --preset release >/dev/null
-cmake --build --preset release --target pencatch_sprites pencatch_sounds >/dev/null
+# The desktop build makes the sprites and sounds the page packs
+# (PENCATCH_WEB_PRESET: the desktop preset to take them from).
+preset=${PENCATCH_WEB_PRESET:-release}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target pencatch_sprites pencatch_sounds >/dev/null
 
 prefix=$(bash scripts/web/libraries.sh | tail -1)
 sysroot=$(em-config CACHE)/sysroot
@@ -43,7 +45,7 @@ EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake
   -DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DOPENAL_LIBRARY=openal -DOPENAL_INCLUDE_DIR="$sysroot/include/AL" \
-  -DPENCATCH_WEB_ASSETS="$PWD/build/release/assets" >/dev/null
+  -DPENCATCH_WEB_ASSETS="$PWD/build/$preset/assets" >/dev/null
 cmake --build build/web-cmake --target pencatch -j "$(nproc)"
 
 rm -rf build/web && mkdir -p build/web
