@@ -14,11 +14,14 @@ function(pencatch_warnings target)
   endif()
 endfunction()
 
-# A library of one source folder: the .cpp files directly in it (a subfolder
-# with a CMakeLists.txt of its own is another library), headers included from src/.
+# A library of one source folder: the .cpp files directly in it and in its
+# detail/ folder (a subfolder with a CMakeLists.txt of its own is another
+# library), headers included from src/. Headers in detail/ are the library's
+# own: scripts/check_includes.py fails the tests when another target includes
+# them, or includes any header of a library it does not depend on through DEPS.
 function(pencatch_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
   if(NOT sources)  # headers only, so far: still a real library others can link
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers_only.cpp)
     file(WRITE ${stub} "// ${name} has no sources of its own yet.\n")

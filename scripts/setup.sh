@@ -14,6 +14,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
   # tests and figures
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+  python3
   # asset generators (build time)
   librsvg2-bin espeak-ng sox
   # looking at the game as a player does

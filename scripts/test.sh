@@ -2,7 +2,9 @@
 # Sets up the machine, builds the game and runs every test: once in the
 # release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then the browser build played in headless Chromium as on a phone.
-# Under CI (CI=true) warnings are errors.
+# Each build also checks that every file includes only headers of libraries
+# its target depends on (scripts/check_includes.py). Under CI (CI=true)
+# warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,8 +22,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktra
 for build in release asan; do
   preset="${prefix}${build}"
   echo "== ${preset}: configure and build"
-  cmake --preset "${preset}" >/dev/null
+  cmake --preset "${preset}" --graphviz="build/${preset}/graph/deps.dot" >/dev/null
   cmake --build --preset "${preset}" -j "${jobs}"
+  echo "== ${preset}: every include within its target's dependencies"
+  python3 scripts/check_includes.py --source-dir . --build-dir "build/${preset}" --graph "build/${preset}/graph/deps.dot"
   echo "== ${preset}: tests"
   ctest --preset "${preset}" -j "${jobs}"
 done

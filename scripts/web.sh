@@ -34,6 +34,20 @@ preset=${PENCATCH_WEB_PRESET:-release}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target pencatch_sprites pencatch_sounds >/dev/null
 
+# The page's assets: the sprites as they are; the sounds as 4-bit IMA ADPCM
+# WAV, a quarter of the download, which the game's decoder reads as it reads
+# plain WAV.
+assets=build/web-assets
+mkdir -p "$assets"
+rm -rf "$assets/sprites" && cp -r "build/$preset/assets/sprites" "$assets/sprites"
+(cd "build/$preset/assets/audio" && find . -name '*.wav') | while read -r clip; do
+  from="build/$preset/assets/audio/$clip" to="$assets/audio/$clip"
+  if [ ! -f "$to" ] || [ "$from" -nt "$to" ]; then
+    mkdir -p "$(dirname "$to")"
+    sox "$from" -e ima-adpcm "$to"
+  fi
+done
+
 prefix=$(bash scripts/web/libraries.sh | tail -1)
 sysroot=$(em-config CACHE)/sysroot
 
@@ -45,7 +59,7 @@ EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake
   -DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DOPENAL_LIBRARY=openal -DOPENAL_INCLUDE_DIR="$sysroot/include/AL" \
-  -DPENCATCH_WEB_ASSETS="$PWD/build/$preset/assets" >/dev/null
+  -DPENCATCH_WEB_ASSETS="$PWD/$assets" >/dev/null
 cmake --build build/web-cmake --target pencatch -j "$(nproc)"
 
 rm -rf build/web && mkdir -p build/web

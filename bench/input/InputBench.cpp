@@ -10,7 +10,7 @@
 #include "platform/input/TouchSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 namespace {
 

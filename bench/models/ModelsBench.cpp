@@ -6,19 +6,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/HandMeshes.h"
-#include "content/models/MeshClosure.h"
+#include "platform/geometry/MeshClosure.h"
 #include "content/models/PenMeshes.h"
 #include "platform/render/MeshPrimitives.h"
 
 namespace {
 
 using namespace content::models;
+using eng::CheckClosure;
 
 void BM_PlainCylinderPen(benchmark::State& state) {
   for (auto _ : state) {
     auto pen = eng::render::primitives::Cylinder(0.06f, 1.5f, 28);
     pen->Append(*eng::render::primitives::Cone(0.06f, 0.2f, 28), glm::translate(glm::mat4(1.0f), {0.0f, 0.75f, 0.0f}));
-    benchmark::DoNotOptimize(pen->vertices.data());
+    benchmark::DoNotOptimize(pen->positions.data());
   }
 }
 BENCHMARK(BM_PlainCylinderPen);

@@ -17,16 +17,16 @@
 #include "platform/engine/Log.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Font.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/PixelPerfectCamera.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteCollections.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace r = eng::render;
 

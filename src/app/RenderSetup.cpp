@@ -9,11 +9,11 @@
 #include <system_error>
 
 #include "platform/engine/Log.h"
-#include "platform/render/ButtonInput.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/SpriteCollections.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
+#include "platform/toolkit/ButtonInput.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace {
 

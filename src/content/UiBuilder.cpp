@@ -1,11 +1,11 @@
 #include "content/UiBuilder.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/render/Button.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteCollections.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace content::ui {
 

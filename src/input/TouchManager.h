@@ -16,7 +16,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/RaycastHit.h"
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 class TouchManager : public SingletonCustom<TouchManager> {
  public:

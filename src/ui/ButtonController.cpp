@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/render/SlicedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
 
 void ButtonController::ButtonInit() {
   if (button.Get()) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The wrapper of a clipped sprite: what SpriteController does, plus the clip
 // rectangle (fractions of the sprite from its lower-left corner).
-#include "platform/render/ClippedSprite.h"
+#include "platform/toolkit/ClippedSprite.h"
 #include "ui/SpriteController.h"
 
 class ClippedSpriteController : public SpriteController {

@@ -1,7 +1,7 @@
 #pragma once
 // The wrapper of a nine-slice sprite: what SpriteController does, plus its
 // dimensions and borders.
-#include "platform/render/SlicedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
 #include "ui/SpriteController.h"
 
 class SlicedSpriteController : public SpriteController {

@@ -3,8 +3,8 @@
 // or run up or down at a speed in alpha per second until fully shown or gone.
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
 
 class SpriteColorSetter : public ComponentExtension {
  public:

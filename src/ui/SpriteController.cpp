@@ -76,7 +76,7 @@ void SpriteController::SetScaleY(float _v) {
 
 glm::vec3 SpriteController::GetSize() {
   eng::render::BaseSprite* s = Wrapped();
-  return s ? s->GetLocalBounds().size : glm::vec3(0.0f);
+  return s ? s->GetLocalBounds().size() : glm::vec3(0.0f);
 }
 
 void SpriteController::SetPositionX(float _x) {

@@ -12,8 +12,8 @@
 
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/BaseSprite.h"
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/BaseSprite.h"
+#include "platform/toolkit/Sprite.h"
 
 class SpriteController : public ComponentExtension {
  public:

@@ -16,7 +16,7 @@
 #include "platform/input/ScriptedTouchSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 #include "save/GameSaveData.h"
 
 namespace touch_test {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
 #include "ui/ButtonController.h"
 
 namespace {

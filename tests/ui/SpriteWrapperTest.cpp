@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "platform/render/ClippedSprite.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
+#include "platform/toolkit/ClippedSprite.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
 #include "ui/ClippedSpriteController.h"
 #include "ui/SlicedSpriteController.h"
 #include "ui/SpriteController.h"

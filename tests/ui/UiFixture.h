@@ -9,10 +9,10 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/render/ButtonInput.h"
 #include "platform/render/NullRenderer.h"
-#include "platform/render/PixelPerfectCamera.h"
-#include "platform/render/SpriteCollection.h"
+#include "platform/toolkit/ButtonInput.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/SpriteCollection.h"
 
 class UiFixture : public ::testing::Test {
  protected:

@@ -14,16 +14,17 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include "content/foods/FoodModel.h"
 #include "content/models/HandMeshes.h"
 #include "content/models/PenMeshes.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/render/DirectionalLight.h"
-#include "platform/render/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
 
 namespace r = eng::render;
 namespace m = content::models;
@@ -99,6 +100,30 @@ void BuildGrid(eng::Engine& engine, float aspect, const glm::vec3& penTurn) {
     }
 }
 
+// The 26 foods in rows of seven, seen from the front and a little above,
+// each on a stand-in plate line, with its name.
+void BuildFoodGrid(eng::Engine& engine, float aspect) {
+  const int columns = 7, rows = (content::foods::FOOD_KIND_COUNT + columns - 1) / columns;
+  const float cell = 2.3f, rowHeight = 2.0f;
+  const float width = columns * cell, height = rows * rowHeight;
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -30.0f});
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = std::max(height, width / aspect) * 0.5f;
+  cam.backgroundColor = {0.93f, 0.93f, 0.9f, 1.0f};
+  AddLight(engine);
+  for (int kind = 0; kind < content::foods::FOOD_KIND_COUNT; ++kind) {
+    const int row = kind / columns, col = kind % columns;
+    const float x = -width * 0.5f + cell * (static_cast<float>(col) + 0.5f);
+    const float y = height * 0.5f - rowHeight * (static_cast<float>(row) + 0.75f);
+    content::foods::FoodModel food = content::foods::BuildFood(kind);
+    auto mesh = std::make_shared<r::Mesh>(std::move(food.mesh), food.name);
+    AddModel(engine, food.name, {{mesh, glm::vec4(1.0f)}}, {x, y, 0.0f}, {-25.0f, 0.0f, 0.0f});
+    AddLabel(engine, fmt::format("{} {}", kind, food.name), {x, y - 0.25f, -2.0f}, 0.045f);
+  }
+}
+
 // The hand and a pen as the game's camera sees them.
 void BuildGameView(eng::Engine& engine, int skin, bool closed, int pen, float fov) {
   auto& camObj = engine.CreateObject("Camera");
@@ -120,7 +145,7 @@ int main(int argc, char** argv) {
   std::string output = "model_preview.png";
   int width = 2400, height = 1700;
   int gameSkin = -1, pen = 0;
-  bool closed = false;
+  bool closed = false, foods = false;
   float fov = 60.0f;
   glm::vec3 penTurn(10.0f, 25.0f, 0.0f);
   app.add_option("output", output, "PNG file to write");
@@ -128,6 +153,7 @@ int main(int argc, char** argv) {
   app.add_option("--height", height, "picture height in pixels");
   app.add_option("--game-view", gameSkin, "draw the game's view of this hand skin instead of the grid");
   app.add_option("--pen", pen, "pen kind for the game view");
+  app.add_flag("--foods", foods, "draw the cut-food game's foods instead of the pens and hands");
   app.add_flag("--closed", closed, "game view: the hand closed on the pen");
   app.add_option("--fov", fov, "game view: the camera's vertical field of view");
   app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
@@ -147,7 +173,9 @@ int main(int argc, char** argv) {
     eng::Engine engine(1);
     auto& renderer = engine.AddService<r::GlRenderer>(*window);
     if (!renderer.ok()) return 1;
-    if (gameView)
+    if (foods)
+      BuildFoodGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
+    else if (gameView)
       BuildGameView(engine, gameSkin, closed, pen, fov);
     else
       BuildGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight), penTurn);

@@ -8,6 +8,7 @@ set(PENCATCH_SPRITE_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets/sprites CACHE INTERN
 set(PENCATCH_SPRITE_SCALE 1.5)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 add_executable(spritepack ${CMAKE_CURRENT_LIST_DIR}/SpritePack.cpp)
 target_link_libraries(spritepack PRIVATE PkgConfig::STB nlohmann_json::nlohmann_json)

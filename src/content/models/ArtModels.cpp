@@ -4,11 +4,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Prism.h"
 #include "content/models/PenShapes.h"
-#include "content/models/Tube.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/Tube.h"
 
 namespace content::models::pens {
+
+using eng::Tube;
+using eng::TubeEnd;
+using eng::Prism;
 
 void Crayon(PartBuilder& out, const PenLook& look) {
   const float r = look.thickness * 0.5f, len = look.length;

@@ -7,21 +7,34 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Lathe.h"
 #include "content/models/PartBuilder.h"
 #include "content/models/PenShapes.h"
-#include "content/models/Prism.h"
-#include "content/models/RoundedBox.h"
-#include "content/models/Torus.h"
-#include "content/models/Tube.h"
 #include "platform/engine/Log.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/RoundedBox.h"
+#include "platform/geometry/Torus.h"
+#include "platform/geometry/Tube.h"
 
 namespace content::models {
+
+using eng::Ball;
+using eng::Lathe;
+using eng::Prism;
+using eng::RoundedBox;
+using eng::SmoothPath;
+using eng::StarOutline;
+using eng::Torus;
+using eng::Tube;
+using eng::TubeEnd;
+using eng::TubeOptions;
+using eng::TubePoint;
 
 namespace {
 
 using namespace hand;
-using eng::render::Mesh;
+using eng::MeshData;
 
 constexpr int kFingerSides = 16;
 
@@ -54,7 +67,7 @@ std::vector<TubePoint> BonePath(const std::vector<glm::vec3>& joints, float alon
   return SmoothPath(points, 6);
 }
 
-Mesh FingerTube(const std::vector<TubePoint>& path, float tipReach = 0.0f) {
+MeshData FingerTube(const std::vector<TubePoint>& path, float tipReach = 0.0f) {
   TubeOptions o;
   o.sides = kFingerSides;
   o.up = {0.0f, 1.0f, 0.0f};  // the wide way of a pouch runs up and down the hand
@@ -89,7 +102,7 @@ std::vector<TubePoint> Stretch(const std::vector<TubePoint>& path, float from, f
 }
 
 // A ring of cloth or paint round a finger: the stretch, a little fatter.
-Mesh Band(const std::vector<TubePoint>& path, float from, float to, float grow) {
+MeshData Band(const std::vector<TubePoint>& path, float from, float to, float grow) {
   std::vector<TubePoint> s = Stretch(path, from, to);
   for (TubePoint& p : s) {
     p.radiusU *= grow;
@@ -105,7 +118,7 @@ Mesh Band(const std::vector<TubePoint>& path, float from, float to, float grow) 
 void Palm(PartBuilder& out, const glm::vec4& color, float rounding, bool thenar = true) {
   out.Add("palm", color, RoundedBox(kPalmSize, rounding, 5), At(kPalmCentre));
   if (thenar)
-    out.Add("palm", color, pens::Ball(1.0f, 18, 12),
+    out.Add("palm", color, Ball(1.0f, 18, 12),
             glm::scale(At({0.21f, 0.07f, 0.16f}), {0.13f, 0.15f, 0.085f}));
 }
 
@@ -113,7 +126,7 @@ void Palm(PartBuilder& out, const glm::vec4& color, float rounding, bool thenar 
 constexpr float kWristY = -0.01f, kWristZ = 0.235f;
 constexpr float kWristHalfHeight = 0.185f, kWristHalfDepth = 0.085f;
 
-Mesh AlongX(float from, float to, float halfHeight, float halfDepth, float endHalfHeight, float endHalfDepth,
+MeshData AlongX(float from, float to, float halfHeight, float halfDepth, float endHalfHeight, float endHalfDepth,
             bool roundEnd) {
   TubeOptions o;
   o.sides = 24;
@@ -167,7 +180,7 @@ void BareHand(PartBuilder& out, const HandSkinLook& look, bool closed) {
   out.Add("wrist", look.palm, AlongX(0.34f, 0.56f, kWristHalfHeight, kWristHalfDepth, 0.17f, 0.08f, false));
   // A shirt cuff with a button.
   out.Add("cuff", look.cuff, AlongX(0.5f, 0.68f, 0.215f, 0.11f, 0.215f, 0.11f, false));
-  out.Add("pattern", look.pattern, pens::Ball(0.022f, 12, 8), At(WristFront(0.59f, 0.09f, 0.215f, 0.11f)));
+  out.Add("pattern", look.pattern, Ball(0.022f, 12, 8), At(WristFront(0.59f, 0.09f, 0.215f, 0.11f)));
 }
 
 void Glove(PartBuilder& out, const HandSkinLook& look, bool closed) {
@@ -211,9 +224,9 @@ void RobotDigit(PartBuilder& out, const std::string& part, const glm::vec4& meta
     const float s = 1.0f - 0.08f * static_cast<float>(i);
     out.Add(part, metal, RoundedBox({half * 1.7f * s, length, half * 1.6f * s}, 0.018f, 2),
             AlongDirection((a + b) * 0.5f, b - a));
-    out.Add("pattern", joint, pens::Ball(half * 0.95f * s, 14, 8), At(a));
+    out.Add("pattern", joint, Ball(half * 0.95f * s, 14, 8), At(a));
   }
-  out.Add(part, metal, pens::Ball(half * 0.8f, 14, 8), At(joints.back()));
+  out.Add(part, metal, Ball(half * 0.8f, 14, 8), At(joints.back()));
 }
 
 void Robot(PartBuilder& out, const HandSkinLook& look, bool closed) {
@@ -235,7 +248,7 @@ void Robot(PartBuilder& out, const HandSkinLook& look, bool closed) {
           glm::rotate(At({kPalmCentre.x + 0.04f, 0.0f, frontZ + 0.006f}), glm::radians(-90.0f), {1.0f, 0.0f, 0.0f}));
   for (int i = 0; i < 4; ++i) {
     const glm::vec3 bolt(kPalmCentre.x + (i % 2 == 0 ? -0.22f : 0.24f), i < 2 ? 0.19f : -0.19f, frontZ);
-    out.Add("pattern", look.pattern, pens::Ball(0.022f, 10, 6), At(bolt));
+    out.Add("pattern", look.pattern, Ball(0.022f, 10, 6), At(bolt));
   }
 }
 
@@ -254,7 +267,7 @@ void Golden(PartBuilder& out, const HandSkinLook& look, bool closed) {
   glm::vec3 facing = closed ? glm::vec3(at.x, 0.0f, at.z) : glm::vec3(0.0f, 0.0f, -1.0f);
   facing -= dir * glm::dot(facing, dir);
   facing = glm::length(facing) > 1e-4f ? glm::normalize(facing) : glm::vec3(0.0f, 1.0f, 0.0f);
-  out.Add("detail", look.detail, pens::Ball(0.03f, 14, 8), At(at + facing * (r + 0.022f)));
+  out.Add("detail", look.detail, Ball(0.03f, 14, 8), At(at + facing * (r + 0.022f)));
 }
 
 void Zebra(PartBuilder& out, const HandSkinLook& look, bool closed) {

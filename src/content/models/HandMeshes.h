@@ -6,8 +6,8 @@
 // layout and the line a pen falls along are described in HandPose.h. Every
 // part is a closed, outward-facing mesh with normals.
 #include "content/models/ColoredPart.h"
-#include "content/models/HandSkinLook.h"
 #include "content/models/HandPose.h"
+#include "content/models/HandSkinLook.h"
 
 namespace content::models {
 

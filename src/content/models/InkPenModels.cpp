@@ -5,18 +5,23 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Prism.h"
 #include "content/models/PenShapes.h"
 #include "content/models/Rgb.h"
-#include "content/models/RoundedBox.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Prism.h"
+#include "platform/geometry/RoundedBox.h"
 
 namespace content::models::pens {
+
+using eng::Ball;
+using eng::Prism;
+using eng::RoundedBox;
 
 namespace {
 
 // A nib lying in the x-y plane, point at y = 0, `height` tall: the shield
 // of a fountain pen (wide) or the long point of a dip pen (narrow).
-eng::render::Mesh Nib(float width, float height) {
+eng::MeshData Nib(float width, float height) {
   const float w = width * 0.5f;
   return Prism({{0.0f, 0.0f},
                 {w * 0.25f, height * 0.08f},

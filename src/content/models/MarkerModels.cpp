@@ -2,10 +2,14 @@
 // tip, the flat highlighter and the thin felt-tip.
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Lathe.h"
 #include "content/models/PenShapes.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/RectSection.h"
 
 namespace content::models::pens {
+
+using eng::Lathe;
+using eng::RectSection;
 
 void Marker(PartBuilder& out, const PenLook& look) {
   const float r = look.thickness * 0.5f, len = look.length;

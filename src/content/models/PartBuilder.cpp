@@ -2,13 +2,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/MeshWeld.h"
+#include "platform/geometry/MeshWeld.h"
 
 namespace content::models {
 
-void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::render::Mesh shell, const glm::mat4& at,
+using eng::ApplyCreaseNormals;
+
+void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::MeshData shell, const glm::mat4& at,
                       float creaseDegrees) {
-  if (shell.triangles.empty()) return;
+  if (shell.indices.empty()) return;
   ApplyCreaseNormals(shell, creaseDegrees < 0.0f ? creaseDegrees_ : creaseDegrees);
   ColoredPart* target = nullptr;
   for (ColoredPart& p : parts_)
@@ -22,12 +24,12 @@ void PartBuilder::Add(const std::string& part, const glm::vec4& color, eng::rend
   target->mesh->Append(shell, at);
 }
 
-eng::render::Bounds PartBuilder::bounds() const {
-  eng::render::Bounds all;
+eng::Bounds PartBuilder::bounds() const {
+  eng::Bounds all;
   bool first = true;
   for (const ColoredPart& p : parts_) {
-    if (p.mesh->vertices.empty()) continue;
-    const eng::render::Bounds b = p.mesh->GetBounds();
+    if (p.mesh->positions.empty()) continue;
+    const eng::Bounds b = p.mesh->GetBounds();
     if (first) {
       all = b;
       first = false;
@@ -41,7 +43,7 @@ eng::render::Bounds PartBuilder::bounds() const {
 
 ColoredParts PartBuilder::Finish(const glm::vec3& shift) {
   for (ColoredPart& p : parts_) {
-    for (glm::vec3& v : p.mesh->vertices) v += shift;
+    for (glm::vec3& v : p.mesh->positions) v += shift;
     p.mesh->MarkChanged();
   }
   return std::move(parts_);

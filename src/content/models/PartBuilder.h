@@ -9,7 +9,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "content/models/ColoredPart.h"
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
+#include "platform/geometry/MeshData.h"
 
 namespace content::models {
 
@@ -19,10 +20,10 @@ class PartBuilder {
 
   // Adds `shell`, moved by `at`, to the part called `part` (made with `color`
   // the first time that name is used). A negative crease takes the default.
-  void Add(const std::string& part, const glm::vec4& color, eng::render::Mesh shell,
+  void Add(const std::string& part, const glm::vec4& color, eng::MeshData shell,
            const glm::mat4& at = glm::mat4(1.0f), float creaseDegrees = -1.0f);
 
-  eng::render::Bounds bounds() const;
+  eng::Bounds bounds() const;
   // The parts in the order they were first used, all moved by `shift`.
   ColoredParts Finish(const glm::vec3& shift = glm::vec3(0.0f));
 

@@ -37,7 +37,7 @@ ColoredParts BuildPenMesh(int kind) {
     case F::GelPen: pens::GelPen(out, look); break;
   }
   // Built point-down from y = 0; the game holds a pen by its middle.
-  const eng::render::Bounds b = out.bounds();
+  const eng::Bounds b = out.bounds();
   return out.Finish({0.0f, -b.center.y, 0.0f});
 }
 

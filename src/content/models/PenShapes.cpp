@@ -5,40 +5,19 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/models/Lathe.h"
-#include "content/models/RingSweep.h"
-#include "content/models/RoundedBox.h"
+#include "platform/geometry/Ball.h"
+#include "platform/geometry/Lathe.h"
+#include "platform/geometry/RoundedBox.h"
 
 namespace content::models::pens {
+
+using eng::Ball;
+using eng::Lathe;
+using eng::RoundedBox;
 
 void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, const Profile& profile, int sides,
             float phaseDegrees) {
   out.Add(part, color, Lathe(profile, sides, phaseDegrees));
-}
-
-eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows) {
-  std::vector<Ring> rings;
-  for (const glm::vec3& r : rows) {
-    Ring ring;
-    ring.centre = {0.0f, r.x, 0.0f};
-    // Four points at 45 degrees off the axes land on the rectangle's corners.
-    ring.radiusU = r.y * glm::root_two<float>();
-    ring.radiusV = r.z * glm::root_two<float>();
-    rings.push_back(ring);
-  }
-  eng::render::Mesh m = SweepRings(rings, 4, glm::quarter_pi<float>());
-  m.name = "RectSection";
-  return m;
-}
-
-eng::render::Mesh Ball(float radius, int sides, int rings) {
-  Profile p;
-  for (int i = 0; i <= rings; ++i) {
-    const float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);
-    p.push_back({radius * std::sin(phi), -radius * std::cos(phi)});
-  }
-  p.front().x = p.back().x = 0.0f;
-  return Lathe(p, sides);
 }
 
 void Clip(PartBuilder& out, const glm::vec4& color, float barrelRadius, float top, float length, bool ballEnd) {

@@ -23,13 +23,6 @@ inline constexpr int kRoundSides = 28;
 void Turned(PartBuilder& out, const std::string& part, const glm::vec4& color, const Profile& profile,
             int sides = kRoundSides, float phaseDegrees = 0.0f);
 
-// Rows of (y, half width along x, half depth along z): a section with a
-// rectangular cross-section that may change shape along the way.
-eng::render::Mesh RectSection(const std::vector<glm::vec3>& rows);
-
-// A ball of radius r around the origin.
-eng::render::Mesh Ball(float radius, int sides = 16, int rings = 10);
-
 // Where a clip sits around the barrel: towards the camera, a little to the
 // right, so it shows both in front and in the outline.
 inline constexpr float kClipAngleDegrees = 65.0f;

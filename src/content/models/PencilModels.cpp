@@ -6,8 +6,11 @@
 
 #include "content/models/PenShapes.h"
 #include "content/models/Rgb.h"
+#include "platform/geometry/RectSection.h"
 
 namespace content::models::pens {
+
+using eng::RectSection;
 
 namespace {
 

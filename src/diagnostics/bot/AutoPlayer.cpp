@@ -8,7 +8,7 @@
 #include "pencatch/PenCatchResultManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/Button.h"
+#include "platform/toolkit/Button.h"
 
 namespace bot {
 namespace {

@@ -5,7 +5,7 @@
 // phone shows no bars and the design area is always wholly visible.
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/PixelPerfectCamera.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 class CameraFitOnResize : public eng::Component {
  public:

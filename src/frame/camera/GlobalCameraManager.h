@@ -12,9 +12,9 @@
 #include "frame/base/SingletonCustom.h"
 #include "frame/camera/Orientation.h"
 #include "platform/engine/Camera.h"
-#include "platform/render/CameraAnchor.h"
-#include "platform/render/PixelPerfectCamera.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/CameraAnchor.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
 
 class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
  public:

@@ -2,7 +2,7 @@
 
 #include <AL/al.h>
 
-#include "platform/audio/AlDevice.h"
+#include "platform/audio/detail/AlDevice.h"
 
 namespace eng::audio {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AlDevice.h"
-#include "platform/audio/ClipDecoder.h"
+#include "platform/audio/detail/AlDevice.h"
+#include "platform/audio/detail/ClipDecoder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

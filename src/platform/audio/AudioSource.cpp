@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/audio/AlDevice.h"
 #include "platform/audio/AudioService.h"
+#include "platform/audio/detail/AlDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 

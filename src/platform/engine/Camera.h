@@ -7,20 +7,10 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/geometry/Ray.h"
+#include "platform/geometry/Rect.h"
 
 namespace eng {
-
-struct Ray {
-  glm::vec3 origin{0.0f};
-  glm::vec3 direction{0.0f, 0.0f, 1.0f};
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
-// A rectangle in normalised screen units (0..1) or pixels.
-struct Rect {
-  float x = 0.0f, y = 0.0f, width = 1.0f, height = 1.0f;
-  bool Contains(const glm::vec2& p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-};
 
 class Camera : public Component {
  public:

@@ -33,4 +33,14 @@ double MeshArea(const MeshData& mesh) {
   return twice / 2.0;
 }
 
+Bounds MeshBounds(const MeshData& mesh) {
+  if (mesh.positions.empty()) return {};
+  glm::vec3 lo = mesh.positions.front(), hi = mesh.positions.front();
+  for (const glm::vec3& v : mesh.positions) {
+    lo = glm::min(lo, v);
+    hi = glm::max(hi, v);
+  }
+  return Bounds::FromMinMax(lo, hi);
+}
+
 }  // namespace eng

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/BulletConvert.h"
-#include "platform/physics/ShapeLimits.h"
+#include "platform/physics/detail/ShapeLimits.h"
 
 namespace eng {
 

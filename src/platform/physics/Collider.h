@@ -15,7 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Component.h"
-#include "platform/physics/Bounds.h"
+#include "platform/geometry/Bounds.h"
 
 class btCollisionObject;
 class btCollisionShape;

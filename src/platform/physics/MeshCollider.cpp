@@ -35,14 +35,14 @@ void MeshCollider::SetConvex(bool convex) {
   MarkShapeDirty();
 }
 
-void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<int> triangles) {
-  const int count = static_cast<int>(vertices.size());
-  std::vector<int> kept;
+void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> triangles) {
+  const std::size_t count = vertices.size();
+  std::vector<std::uint32_t> kept;
   kept.reserve(triangles.size());
   bool dropped = triangles.size() % 3 != 0;
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+    const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (a >= count || b >= count || c >= count) {
       dropped = true;
       continue;
     }
@@ -80,9 +80,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
   }
   auto triangles = std::make_unique<btTriangleMesh>();
   for (std::size_t i = 0; i < triangles_.size(); i += 3) {
-    triangles->addTriangle(ToBt(vertices_[static_cast<std::size_t>(triangles_[i])] * scale),
-                           ToBt(vertices_[static_cast<std::size_t>(triangles_[i + 1])] * scale),
-                           ToBt(vertices_[static_cast<std::size_t>(triangles_[i + 2])] * scale));
+    triangles->addTriangle(ToBt(vertices_[triangles_[i]] * scale),
+                           ToBt(vertices_[triangles_[i + 1]] * scale),
+                           ToBt(vertices_[triangles_[i + 2]] * scale));
   }
   return std::make_unique<OwnedTriangleMeshShape>(std::move(triangles));
 }

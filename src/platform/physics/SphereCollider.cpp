@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/BulletConvert.h"
-#include "platform/physics/ShapeLimits.h"
+#include "platform/physics/detail/ShapeLimits.h"
 
 namespace eng {
 

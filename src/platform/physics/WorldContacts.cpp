@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/physics/WorldCore.h"
+#include "platform/physics/detail/WorldCore.h"
 
 namespace eng::physics_detail {
 

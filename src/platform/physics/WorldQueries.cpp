@@ -9,8 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RayShapes.h"
-#include "platform/physics/WorldCore.h"
+#include "platform/physics/detail/RayShapes.h"
+#include "platform/physics/detail/WorldCore.h"
 
 namespace eng::physics_detail {
 

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
-#include "platform/render/GlyphAtlas.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 namespace eng::render {
 

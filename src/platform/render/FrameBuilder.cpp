@@ -4,10 +4,10 @@
 
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/BeforeFrame.h"
 #include "platform/render/CameraOrder.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/OverlayCanvas.h"
-#include "platform/render/PixelPerfectCamera.h"
 #include "platform/render/Renderer.h"
 
 namespace eng::render {
@@ -29,8 +29,8 @@ void FrameBuilder::Build(Engine& engine) {
         renderers.push_back({r, Layers::Mask(o.layer())});
       else if (auto* canvas = dynamic_cast<OverlayCanvas*>(raw))
         canvases.push_back(canvas);
-      else if (auto* ppc = dynamic_cast<PixelPerfectCamera*>(raw))
-        ppc->Apply();  // the screen may have changed since its update
+      else if (auto* prepared = dynamic_cast<BeforeFrame*>(raw))
+        prepared->PrepareFrame();  // the screen may have changed since its update
       else if (auto* light = dynamic_cast<DirectionalLight*>(raw); light && !sun)
         sun = light;
     }

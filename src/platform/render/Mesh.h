@@ -9,34 +9,32 @@
 // UVs have v = 0 at the bottom of a texture.
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
+#include "platform/geometry/MeshData.h"
 #include "platform/render/GpuSlot.h"
 
 namespace eng::render {
 
-class Mesh {
+// The arrays are the geometry library's MeshData (positions, normals, uvs,
+// colours, indices); what the renderer adds is a name and the GPU copy.
+class Mesh : public MeshData {
  public:
   std::string name;
-  std::vector<glm::vec3> vertices;
-  std::vector<glm::vec3> normals;   // one per vertex, or empty
-  std::vector<glm::vec2> uv;        // one per vertex, or empty
-  std::vector<std::uint32_t> triangles;  // three vertex indices per triangle
 
-  std::size_t triangleCount() const { return triangles.size() / 3; }
+  Mesh() = default;
+  explicit Mesh(MeshData data, std::string meshName = {}) : MeshData(std::move(data)), name(std::move(meshName)) {}
 
-  // Every index in range, three per triangle, and per-vertex arrays sized to match.
-  bool IsValid() const;
   // Smooth normals: each vertex gets the area-weighted average of its faces'.
   void RecalculateNormals();
   Bounds GetBounds() const;
   // Signed volume enclosed by the triangles (positive for a closed, outward mesh).
   float Volume() const;
   // Appends another mesh, moved by a matrix (normals follow).
-  void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f));
+  void Append(const MeshData& other, const glm::mat4& transform = glm::mat4(1.0f));
 
   // Call after changing the arrays so the renderer uploads them again.
   void MarkChanged() { ++revision_; }

@@ -10,36 +10,36 @@ namespace {
 
 // Adds a quad a-b-c-d (clockwise seen from the side it faces) with one normal.
 void AddFace(Mesh& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d) {
-  const auto base = static_cast<std::uint32_t>(m.vertices.size());
+  const auto base = static_cast<std::uint32_t>(m.positions.size());
   const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
   for (const glm::vec3& v : {a, b, c, d}) {
-    m.vertices.push_back(v);
+    m.positions.push_back(v);
     m.normals.push_back(n);
   }
-  m.uv.insert(m.uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-  m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  m.uvs.insert(m.uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 // A disc at height y facing up (+y) or down.
 void AddDisc(Mesh& m, float radius, float y, bool up, int segments) {
-  const auto centre = static_cast<std::uint32_t>(m.vertices.size());
+  const auto centre = static_cast<std::uint32_t>(m.positions.size());
   const glm::vec3 n(0.0f, up ? 1.0f : -1.0f, 0.0f);
-  m.vertices.push_back({0.0f, y, 0.0f});
+  m.positions.push_back({0.0f, y, 0.0f});
   m.normals.push_back(n);
-  m.uv.push_back({0.5f, 0.5f});
+  m.uvs.push_back({0.5f, 0.5f});
   for (int i = 0; i <= segments; ++i) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
-    m.vertices.push_back({radius * std::cos(a), y, radius * std::sin(a)});
+    m.positions.push_back({radius * std::cos(a), y, radius * std::sin(a)});
     m.normals.push_back(n);
-    m.uv.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+    m.uvs.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
   }
   for (int i = 0; i < segments; ++i) {
     const auto p = centre + 1 + static_cast<std::uint32_t>(i);
     // Angle grows from +x towards +z; seen from above that is clockwise.
     if (up)
-      m.triangles.insert(m.triangles.end(), {centre, p + 1, p});
+      m.indices.insert(m.indices.end(), {centre, p + 1, p});
     else
-      m.triangles.insert(m.triangles.end(), {centre, p, p + 1});
+      m.indices.insert(m.indices.end(), {centre, p, p + 1});
   }
 }
 
@@ -72,9 +72,9 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
       const float u = static_cast<float>(s) / static_cast<float>(segments);
       const float theta = glm::two_pi<float>() * u;
       const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
-      m->vertices.push_back(n * radius);
+      m->positions.push_back(n * radius);
       m->normals.push_back(n);
-      m->uv.push_back({u, 1.0f - v});
+      m->uvs.push_back({u, 1.0f - v});
     }
   }
   const auto row = static_cast<std::uint32_t>(segments + 1);
@@ -82,8 +82,8 @@ std::shared_ptr<Mesh> Sphere(float radius, int segments, int rings) {
     for (int s = 0; s < segments; ++s) {
       const auto a = static_cast<std::uint32_t>(r) * row + static_cast<std::uint32_t>(s);
       const auto b = a + row;
-      if (r != 0) m->triangles.insert(m->triangles.end(), {a, a + 1, b});
-      if (r != rings - 1) m->triangles.insert(m->triangles.end(), {a + 1, b + 1, b});
+      if (r != 0) m->indices.insert(m->indices.end(), {a, a + 1, b});
+      if (r != rings - 1) m->indices.insert(m->indices.end(), {a + 1, b + 1, b});
     }
   return m;
 }
@@ -97,14 +97,14 @@ std::shared_ptr<Mesh> Cylinder(float radius, float height, int segments) {
     const float u = static_cast<float>(i) / static_cast<float>(segments);
     const float a = glm::two_pi<float>() * u;
     const glm::vec3 n(std::cos(a), 0.0f, std::sin(a));
-    m->vertices.push_back({radius * n.x, y0, radius * n.z});
-    m->vertices.push_back({radius * n.x, y1, radius * n.z});
+    m->positions.push_back({radius * n.x, y0, radius * n.z});
+    m->positions.push_back({radius * n.x, y1, radius * n.z});
     m->normals.insert(m->normals.end(), {n, n});
-    m->uv.insert(m->uv.end(), {{u, 0.0f}, {u, 1.0f}});
+    m->uvs.insert(m->uvs.end(), {{u, 0.0f}, {u, 1.0f}});
   }
   for (int i = 0; i < segments; ++i) {
     const auto b = static_cast<std::uint32_t>(i) * 2u;
-    m->triangles.insert(m->triangles.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+    m->indices.insert(m->indices.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
   }
   AddDisc(*m, radius, y1, true, segments);
   AddDisc(*m, radius, y0, false, segments);
@@ -120,14 +120,14 @@ std::shared_ptr<Mesh> Cone(float radius, float height, int segments) {
     const float u = static_cast<float>(i) / static_cast<float>(segments);
     const float a = glm::two_pi<float>() * u;
     const glm::vec3 n = glm::normalize(glm::vec3(std::cos(a), slope, std::sin(a)));
-    m->vertices.push_back({radius * std::cos(a), 0.0f, radius * std::sin(a)});
-    m->vertices.push_back({0.0f, height, 0.0f});
+    m->positions.push_back({radius * std::cos(a), 0.0f, radius * std::sin(a)});
+    m->positions.push_back({0.0f, height, 0.0f});
     m->normals.insert(m->normals.end(), {n, n});
-    m->uv.insert(m->uv.end(), {{u, 0.0f}, {u, 1.0f}});
+    m->uvs.insert(m->uvs.end(), {{u, 0.0f}, {u, 1.0f}});
   }
   for (int i = 0; i < segments; ++i) {
     const auto b = static_cast<std::uint32_t>(i) * 2u;
-    m->triangles.insert(m->triangles.end(), {b, b + 1, b + 2});
+    m->indices.insert(m->indices.end(), {b, b + 1, b + 2});
   }
   AddDisc(*m, radius, 0.0f, false, segments);
   return m;

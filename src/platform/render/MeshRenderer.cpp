@@ -40,7 +40,7 @@ void MeshRenderer::SetColor(const glm::vec4& rgba) { material()->color = rgba; }
 Bounds MeshRenderer::GetLocalBounds() const { return mesh ? mesh->GetBounds() : Bounds{}; }
 
 void MeshRenderer::Collect(DrawList& list) {
-  if (!mesh || mesh->triangles.empty()) return;
+  if (!mesh || mesh->indices.empty()) return;
   const glm::mat4 model = transform().localToWorldMatrix();
   const float depth = list.DepthOf(glm::vec3(model * glm::vec4(mesh->GetBounds().center, 1.0f)));
   for (const auto& m : materials_)

@@ -2,7 +2,7 @@
 // The base of everything a camera draws (sprites, texts, meshes). Disabling
 // the component hides it; the object's layer decides which cameras see it.
 #include "platform/engine/Component.h"
-#include "platform/render/Bounds.h"
+#include "platform/geometry/Bounds.h"
 #include "platform/render/DrawList.h"
 
 namespace eng::render {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Transform.h"
-#include "platform/render/GlyphAtlas.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 namespace eng::render {
 

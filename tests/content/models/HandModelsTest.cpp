@@ -16,7 +16,7 @@
 namespace {
 
 using namespace content::models;
-using content::models::testing::ShapeProblems;
+using eng::shape_checks::ShapeProblems;
 
 struct Pose {
   int skin;
@@ -49,18 +49,18 @@ TEST_P(EveryHand, IsClosedOutwardAndHandSized) {
   ASSERT_NE(Find(parts, "palm"), nullptr);
   ASSERT_NE(Find(parts, "fingers"), nullptr);
   ASSERT_NE(Find(parts, "thumb"), nullptr);
-  eng::render::Bounds all = parts.front().mesh->GetBounds();
+  eng::Bounds all = parts.front().mesh->GetBounds();
   for (const ColoredPart& p : parts) {
     SCOPED_TRACE(p.mesh->name);
     EXPECT_EQ(ShapeProblems(*p.mesh), "");
-    ASSERT_EQ(p.mesh->normals.size(), p.mesh->vertices.size());
+    ASSERT_EQ(p.mesh->normals.size(), p.mesh->positions.size());
     all.Encapsulate(p.mesh->GetBounds().min());
     all.Encapsulate(p.mesh->GetBounds().max());
   }
   // About 1.2 wide when open; a fist is narrower.
-  EXPECT_GE(all.size.x, GetParam().closed ? 0.85f : 1.05f);
-  EXPECT_LE(all.size.x, 1.45f);
-  EXPECT_LE(all.size.y, 1.0f);
+  EXPECT_GE(all.size().x, GetParam().closed ? 0.85f : 1.05f);
+  EXPECT_LE(all.size().x, 1.45f);
+  EXPECT_LE(all.size().y, 1.0f);
 }
 
 // A pen up to the clear radius falls through the open hand and is held by
@@ -68,7 +68,7 @@ TEST_P(EveryHand, IsClosedOutwardAndHandSized) {
 TEST_P(EveryHand, LeavesThePensLineClear) {
   const float r2 = hand::kGripClearRadius * hand::kGripClearRadius;
   for (const ColoredPart& p : parts)
-    for (const glm::vec3& v : p.mesh->vertices)
+    for (const glm::vec3& v : p.mesh->positions)
       ASSERT_GE(v.x * v.x + v.z * v.z, r2) << p.mesh->name << " reaches in at " << v.x << ", " << v.y << ", " << v.z;
 }
 
@@ -77,7 +77,7 @@ TEST_P(EveryHand, LeavesThePensLineClear) {
 TEST_P(EveryHand, OpensTowardsTheCameraAndWrapsWhenClosed) {
   std::size_t inFront = 0;
   for (const char* name : {"fingers", "thumb"})
-    for (const glm::vec3& v : Find(parts, name)->mesh->vertices)
+    for (const glm::vec3& v : Find(parts, name)->mesh->positions)
       if (std::abs(v.x) < 0.06f && v.z < 0.0f && v.z > -0.4f && std::abs(v.y) < 0.2f) ++inFront;
   if (GetParam().closed)
     EXPECT_GT(inFront, 20u);
@@ -110,7 +110,7 @@ TEST(HandModelsTest, OpenAndClosedDiffer) {
 TEST(HandModelsTest, IsBuiltTheSameEveryTime) {
   const ColoredParts a = BuildHandMesh(true, 3), b = BuildHandMesh(true, 3);
   ASSERT_EQ(a.size(), b.size());
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].mesh->vertices, b[i].mesh->vertices);
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].mesh->positions, b[i].mesh->positions);
 }
 
 TEST(HandModelsTest, SkinsOutOfRangeLogAnErrorAndGiveTheBareHand) {
@@ -119,7 +119,7 @@ TEST(HandModelsTest, SkinsOutOfRangeLogAnErrorAndGiveTheBareHand) {
     eng::Log::Clear();
     const ColoredParts parts = BuildHandMesh(false, skin);
     ASSERT_EQ(parts.size(), bare.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i].mesh->vertices, bare[i].mesh->vertices);
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(parts[i].mesh->positions, bare[i].mesh->positions);
     EXPECT_TRUE(eng::Log::Contains(fmt::format("BuildHandMesh: no skin {}", skin), eng::LogLevel::Error));
 
     eng::Log::Clear();

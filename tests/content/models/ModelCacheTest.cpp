@@ -16,7 +16,7 @@ TEST(ModelCacheTest, HandsOutOneBuildPerModel) {
   EXPECT_EQ(pen.front().mesh, SharedPenParts(12).front().mesh);
   const ColoredParts fresh = BuildPenMesh(12);
   ASSERT_EQ(pen.size(), fresh.size());
-  for (std::size_t i = 0; i < pen.size(); ++i) EXPECT_EQ(pen[i].mesh->vertices, fresh[i].mesh->vertices);
+  for (std::size_t i = 0; i < pen.size(); ++i) EXPECT_EQ(pen[i].mesh->positions, fresh[i].mesh->positions);
 
   // Open and closed are kept apart.
   EXPECT_NE(&SharedHandParts(false, 5), &SharedHandParts(true, 5));

@@ -17,10 +17,10 @@
 namespace {
 
 using namespace content::models;
-using content::models::testing::ShapeProblems;
+using eng::shape_checks::ShapeProblems;
 
-eng::render::Bounds BoundsOf(const ColoredParts& parts) {
-  eng::render::Bounds b = parts.front().mesh->GetBounds();
+eng::Bounds BoundsOf(const ColoredParts& parts) {
+  eng::Bounds b = parts.front().mesh->GetBounds();
   for (const ColoredPart& p : parts) {
     b.Encapsulate(p.mesh->GetBounds().min());
     b.Encapsulate(p.mesh->GetBounds().max());
@@ -48,15 +48,15 @@ TEST_P(EveryPen, IsClosedOutwardAndPenSized) {
     SCOPED_TRACE(p.mesh->name);
     EXPECT_TRUE(names.insert(p.mesh->name).second) << "one part per name";
     EXPECT_EQ(ShapeProblems(*p.mesh), "");
-    ASSERT_EQ(p.mesh->normals.size(), p.mesh->vertices.size());
+    ASSERT_EQ(p.mesh->normals.size(), p.mesh->positions.size());
     for (const glm::vec3& n : p.mesh->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f);
     EXPECT_EQ(p.color.a, 1.0f);
   }
-  const eng::render::Bounds b = BoundsOf(parts);
-  EXPECT_NEAR(b.size.y, look.length, 0.005f);
-  EXPECT_GE(b.size.y, 1.4f);
-  EXPECT_LE(b.size.y, 1.9f);
-  const float thickness = std::max(b.size.x, b.size.z);
+  const eng::Bounds b = BoundsOf(parts);
+  EXPECT_NEAR(b.size().y, look.length, 0.005f);
+  EXPECT_GE(b.size().y, 1.4f);
+  EXPECT_LE(b.size().y, 1.9f);
+  const float thickness = std::max(b.size().x, b.size().z);
   EXPECT_GE(thickness, 0.08f);
   EXPECT_LE(thickness, 0.25f);
   // Centred on its middle, its axis the y axis.
@@ -70,8 +70,8 @@ TEST_P(EveryPen, IsBuiltTheSameEveryTime) {
   const ColoredParts a = BuildPenMesh(GetParam()), b = BuildPenMesh(GetParam());
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_EQ(a[i].mesh->vertices, b[i].mesh->vertices);
-    EXPECT_EQ(a[i].mesh->triangles, b[i].mesh->triangles);
+    EXPECT_EQ(a[i].mesh->positions, b[i].mesh->positions);
+    EXPECT_EQ(a[i].mesh->indices, b[i].mesh->indices);
     EXPECT_EQ(a[i].color, b[i].color);
   }
 }

@@ -9,9 +9,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OverlayImage.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteCollection.h"
-#include "platform/render/SpriteCollections.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollection.h"
+#include "platform/toolkit/SpriteCollections.h"
 #include "ui/SpriteController.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Log.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -178,6 +179,26 @@ TEST_F(PhysicsScene, ACastSeesWhatMovedSinceTheLastStep) {
   engine.Step(kFrame);
   ASSERT_TRUE(Physics::Raycast(kForward, hit));
   EXPECT_NEAR(hit.distance, 28.0f, 1e-3f);
+}
+
+// A mesh collider takes the same MeshData the renderer draws; a triangle
+// with a corner past the end is left out and the rest still collides.
+TEST_F(PhysicsScene, AMeshColliderTakesMeshDataAndDropsBadTriangles) {
+  eng::GameObject& o = Object("cube", {0, 0, 10});
+  auto& collider = o.AddComponent<eng::MeshCollider>();
+  CubeMesh(collider);
+  eng::MeshData data;
+  data.positions = collider.vertices();
+  data.indices = collider.triangles();
+  data.indices.insert(data.indices.end(), {0, 1, 8});
+  eng::Log::Clear();
+  collider.SetMesh(data);
+  EXPECT_EQ(collider.triangles().size(), 36u);
+  EXPECT_TRUE(eng::Log::Contains("triangles with bad corner indices were left out", eng::LogLevel::Warning));
+  eng::Log::Clear();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(kForward, hit));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
 TEST_F(PhysicsScene, RaysMissWhenThereIsNothingOrNoDirection) {

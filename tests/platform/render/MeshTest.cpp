@@ -31,8 +31,8 @@ TEST(MeshTest, PrimitivesAreClosedFacingOutwardsWithTheirVolume) {
     ASSERT_TRUE(c.mesh->IsValid()) << c.name;
     EXPECT_NEAR(c.mesh->Volume(), c.volume, c.volume * c.tolerance) << c.name;
     const glm::vec3 middle = c.mesh->GetBounds().center;
-    const auto& v = c.mesh->vertices;
-    const auto& t = c.mesh->triangles;
+    const auto& v = c.mesh->positions;
+    const auto& t = c.mesh->indices;
     for (std::size_t i = 0; i < t.size(); i += 3) {
       const glm::vec3 n = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
       const glm::vec3 centre = (v[t[i]] + v[t[i + 1]] + v[t[i + 2]]) / 3.0f;
@@ -47,16 +47,29 @@ TEST(MeshTest, AppendingAMirroredCopyKeepsItFacingOutwards) {
   m.Append(*prim::Box(glm::vec3(1.0f)), glm::scale(glm::mat4(1.0f), {-1, 1, 1}));
   EXPECT_TRUE(m.IsValid());
   EXPECT_NEAR(m.Volume(), 2.0f, 1e-4f);
-  EXPECT_EQ(m.normals.size(), m.vertices.size());
-  m.triangles.push_back(999);
+  EXPECT_EQ(m.normals.size(), m.positions.size());
+  m.indices.push_back(999);
   EXPECT_FALSE(m.IsValid());
+}
+
+// A shape built by the geometry library becomes a drawable mesh as it is.
+TEST(MeshTest, AMeshMadeFromMeshDataKeepsItsArraysAndTakesAName) {
+  eng::MeshData data = *prim::Box(glm::vec3(1.0f));
+  data.colors.assign(data.positions.size(), glm::vec4(0.5f));
+  const eng::render::Mesh m(data, "plate");
+  EXPECT_EQ(m.name, "plate");
+  EXPECT_EQ(m.positions, data.positions);
+  EXPECT_EQ(m.indices, data.indices);
+  EXPECT_EQ(m.colors, data.colors);
+  EXPECT_NEAR(m.Volume(), 1.0f, 1e-5f);
+  EXPECT_EQ(m.GetBounds().size(), glm::vec3(1.0f));
 }
 
 TEST(MeshTest, RecalculatedNormalsPointOutwards) {
   auto sphere = prim::Sphere(2.0f, 16, 12);
   sphere->normals.clear();
   sphere->RecalculateNormals();
-  for (std::uint32_t i : sphere->triangles) EXPECT_GT(glm::dot(sphere->normals[i], sphere->vertices[i]), 0.0f);
+  for (std::uint32_t i : sphere->indices) EXPECT_GT(glm::dot(sphere->normals[i], sphere->positions[i]), 0.0f);
 }
 
 TEST(MeshTest, AnObjectsOwnMaterialLeavesTheSharedOneAlone) {

@@ -129,11 +129,11 @@ TEST_F(TextTest, ATextMeshMeasuresInWorldUnitsFromCharacterSize) {
   t.SetCharacterSize(2.5f);
   t.SetText("RESULT");
   // 0.1 world units per font pixel at character size 1.
-  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT", 40) * 2.5f * 0.1f, 1e-3f);
+  EXPECT_NEAR(t.GetLocalBounds().size().x, Advances("RESULT", 40) * 2.5f * 0.1f, 1e-3f);
   t.SetText("RESULT!");
-  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT!", 40) * 0.25f, 1e-3f);
+  EXPECT_NEAR(t.GetLocalBounds().size().x, Advances("RESULT!", 40) * 0.25f, 1e-3f);
   t.SetFontSize(0);  // the default size
-  EXPECT_NEAR(t.GetLocalBounds().size.x, Advances("RESULT!", eng::render::TextMesh::kDefaultFontSize) * 0.25f, 1e-3f);
+  EXPECT_NEAR(t.GetLocalBounds().size().x, Advances("RESULT!", eng::render::TextMesh::kDefaultFontSize) * 0.25f, 1e-3f);
 }
 
 }  // namespace

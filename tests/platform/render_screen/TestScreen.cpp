@@ -4,17 +4,17 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Layers.h"
-#include "platform/render/ClippedSprite.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OverlayCanvas.h"
 #include "platform/render/OverlayImage.h"
-#include "platform/render/PixelPerfectCamera.h"
-#include "platform/render/SlicedSprite.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteCollections.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/ClippedSprite.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/SlicedSprite.h"
+#include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollections.h"
 
 namespace r = eng::render;
 

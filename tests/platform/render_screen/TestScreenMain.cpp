@@ -8,8 +8,8 @@
 #include "TestScreen.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/Window.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/Window.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,0 +1,100 @@
+#include "platform/audio/detail/AlDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+// The loopback device is OpenAL Soft's; a browser's OpenAL has no extension
+// header and no loopback, and plays through its device only.
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#define PENCATCH_AL_LOOPBACK 1
+#endif
+
+#include <string>
+
+#include "platform/engine/Log.h"
+
+namespace eng::audio {
+
+AlDevice::AlDevice(Kind kind, ALCdevice* device, ALCcontext* context, int sampleRate)
+    : kind_(kind), device_(device), context_(context), sampleRate_(sampleRate) {}
+
+AlDevice::~AlDevice() {
+  if (context_) {
+    if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+  }
+  if (device_) alcCloseDevice(device_);
+}
+
+namespace {
+// Clips and voices are plain 2-D sounds: no distance, no direction.
+void SetFlatListener() {
+  alDistanceModel(AL_NONE);
+  alListener3f(AL_POSITION, 0, 0, 0);
+  alListenerf(AL_GAIN, 1.0f);
+}
+}  // namespace
+
+std::shared_ptr<AlDevice> AlDevice::OpenDevice() {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) return nullptr;
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  ALCint rate = 44100;
+  alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
+  SetFlatListener();
+  return std::shared_ptr<AlDevice>(new AlDevice(Kind::Device, device, context, rate));
+}
+
+std::shared_ptr<AlDevice> AlDevice::OpenLoopback(int sampleRate) {
+#ifndef PENCATCH_AL_LOOPBACK
+  (void)sampleRate;
+  return nullptr;
+#else
+  if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto supported =
+      reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (!open || !supported || !render) return nullptr;
+  ALCdevice* device = open(nullptr);
+  if (!device) return nullptr;
+  if (!supported(device, sampleRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,            sampleRate,      ALC_HRTF_SOFT,        ALC_FALSE,
+                               0};
+  ALCcontext* context = alcCreateContext(device, attributes);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  SetFlatListener();
+  auto out = std::shared_ptr<AlDevice>(new AlDevice(Kind::Loopback, device, context, sampleRate));
+  out->render_ = reinterpret_cast<RenderFunction>(render);
+  return out;
+#endif
+}
+
+std::shared_ptr<AlDevice> AlDevice::Silent() {
+  return std::shared_ptr<AlDevice>(new AlDevice(Kind::Silent, nullptr, nullptr, 44100));
+}
+
+void AlDevice::MakeCurrent() const {
+  if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+}
+
+void AlDevice::Render(float* stereoOut, int frames) {
+  if (!render_ || frames <= 0) return;
+  MakeCurrent();
+  render_(device_, stereoOut, frames);
+}
+
+}  // namespace eng::audio

@@ -1,0 +1,3 @@
+#include "high/High.h"
+
+int HighTwice() { return 2 * High(); }

@@ -1,0 +1,5 @@
+#include "low/Low.h"
+
+#include "low/detail/Internal.h"
+
+int Low() { return Internal(); }

@@ -1,0 +1,3 @@
+#include "low/detail/Internal.h"
+
+int Internal() { return 1; }

@@ -1,0 +1,3 @@
+#include "other/Other.h"
+
+int Other() { return 3; }

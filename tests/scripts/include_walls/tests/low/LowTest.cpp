@@ -1,0 +1,3 @@
+#include "Fixture.h"
+
+int main() { return Twice() == 2 ? 0 : 1; }
