@@ -200,8 +200,10 @@ const frameFigures = (t) => ({
 test('a phone (390×844 at 3×): title, Play, catches, the result; the best count survives a reload', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, errors, caught, ended, frameTimes, audio } = await playOneGame('phone', device, context);
+  const { page, log, errors, caught, ended, frameTimes, audio } = await playOneGame('phone', device, context);
   assert.deepEqual(errors, [], 'the page threw');
+  // Every sprite, sound and the font loaded: no warning or error line.
+  assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
   // The canvas is the whole screen at full pixel density.
   const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, scroll: document.scrollingElement.scrollHeight }));
   assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 390 * 3, h: 844 * 3 });
