@@ -102,14 +102,37 @@ function installWatcher() {
     });
 }
 
+const audioState = (page) =>
+  page.evaluate(() => (window.AL && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'no OpenAL context'));
+
 async function waitForPalm(page, want, timeout) {
   await page.evaluate((x) => Object.assign(pencatchWatch, { want: x, seen: false, sameFor: 0 }), want);
   await page.waitForFunction(() => pencatchWatch.seen, null, { polling: 'raf', timeout });
 }
 
+// Audio as a phone's browser allows it: contexts start suspended and resume
+// only from inside an event that counts as a user gesture: a touch that
+// ends, a click, a key (not a touch that starts).
+function strictAutoplay() {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      Real.prototype.suspend.call(this);
+    }
+    resume() {
+      const gesture = ['touchend', 'click', 'keydown', 'mousedown', 'pointerup'].includes(window.event?.type);
+      if (!gesture) return new Promise(() => {});  // as Chromium: waits, never runs
+      return super.resume();
+    }
+  };
+  window.webkitAudioContext = undefined;
+}
+
 async function openGame(device, context) {
   const page = await context.newPage();
   await page.addInitScript(installWatcher);
+  await page.addInitScript(strictAutoplay);
   const log = [];
   const errors = [];
   page.on('console', (m) => log.push(m.text()));
@@ -151,11 +174,13 @@ async function playOneGame(name, device, context) {
   await page.screenshot({ path: path.join(outDir, `${name}-title.png`) });
   await watchPalm(page, device);
 
+  // Sound waits for the page's first touch, as browsers require.
+  const audioBefore = await audioState(page);
   // Play: the tap is the page's first touch, which also lets sound start.
   const play = toPage(device, PLAY);
   await page.touchscreen.tap(play.x, play.y);
   await waitForLine(page, log, 'スタート:Level_', 5000);
-  const audio = await page.evaluate(() => (window.AL && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'no OpenAL context'));
+  const audio = await audioState(page);
 
   const stepsBefore = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
   for (let pen = 0; pen < CATCHES; pen++) {
@@ -180,7 +205,10 @@ async function playOneGame(name, device, context) {
   await page.screenshot({ path: path.join(outDir, `${name}-result.png`) });
   const ended = log.find((l) => l.includes('終了:'));
   const caught = log.filter((l) => l.includes('キャッチ')).length;
-  return { page, log, errors, caught, ended, frameTimes, audio };
+  // Clips went to the sound device: OpenAL sources with queued buffers of samples.
+  const sounding = await page.evaluate(() =>
+    Object.values(AL.currentCtx.sources).filter((src) => src.bufQueue.some((b) => b && b.length > 0)).length);
+  return { page, log, errors, caught, ended, frameTimes, audio, audioBefore, sounding };
 }
 
 const quantile = (xs, q) => {
@@ -200,7 +228,7 @@ const frameFigures = (t) => ({
 test('a phone (390×844 at 3×): title, Play, catches, the result; the best count survives a reload', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors, caught, ended, frameTimes, audio } = await playOneGame('phone', device, context);
+  const { page, log, errors, caught, ended, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context);
   assert.deepEqual(errors, [], 'the page threw');
   // Every sprite, sound and the font loaded: no warning or error line.
   assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
@@ -208,7 +236,16 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, scroll: document.scrollingElement.scrollHeight }));
   assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 390 * 3, h: 844 * 3 });
   assert.ok(canvas.scroll <= 844, 'the page scrolls');
+  assert.equal(audioBefore, 'suspended', 'sound ran before any touch');
   assert.equal(audio, 'running', 'sound did not start with the first tap');
+  assert.ok(sounding > 0, 'no clip reached an OpenAL source');
+  // The loading bar went away with the first frame.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
+  // A pinch does not zoom the page, and a drag does not scroll it.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 300, scaleFactor: 2.5, gestureSourceType: 'touch' });
+  await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 600, yDistance: -400, gestureSourceType: 'touch' });
+  assert.deepEqual(await page.evaluate(() => ({ zoom: visualViewport.scale, x: scrollX, y: scrollY })), { zoom: 1, x: 0, y: 0 });
   assert.ok(caught >= 1, `no pen was caught (${caught})`);
   // The count is of pens reached: the caught ones and the one that fell.
   const count = Number(/終了:本数_(\d+)/.exec(ended)?.[1]);

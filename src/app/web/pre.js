@@ -40,3 +40,30 @@ Module.preRun.push(function () {
     });
   };
 })();
+
+// Sound: browsers let audio start only from a user gesture, and a touch
+// counts as one when it ends (emscripten's OpenAL resumes once, on
+// touchstart, which phones refuse). Every gesture resumes the game's audio
+// until it runs; a hidden page goes quiet and comes back with its sound.
+(function () {
+  var gestures = ['touchend', 'pointerup', 'mouseup', 'click', 'keydown'];
+  function audioContexts() {
+    var out = [];
+    if (typeof AL !== 'undefined' && AL.contexts)
+      for (var id in AL.contexts) if (AL.contexts[id] && AL.contexts[id].audioCtx) out.push(AL.contexts[id].audioCtx);
+    return out;
+  }
+  function resume() {
+    if (document.hidden) return;
+    audioContexts().forEach(function (ac) {
+      if (ac.state === 'suspended') ac.resume().catch(function () {});
+    });
+  }
+  gestures.forEach(function (e) { document.addEventListener(e, resume, true); });
+  document.addEventListener('visibilitychange', function () {
+    audioContexts().forEach(function (ac) {
+      if (document.hidden && ac.state === 'running') ac.suspend();
+      else if (!document.hidden && ac.state === 'suspended') ac.resume().catch(function () {});
+    });
+  });
+})();
