@@ -269,11 +269,41 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   await context.close();
 });
 
+// The design's own size in pixels (375×667 at 2× is 750×1334), the size the
+// desktop build's windowed frame figure draws at: frame figures only.
+test('the design size (375×667 at 2×): frame figures during play', async () => {
+  const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const context = await browser.newContext(device);
+  const { page, log, errors } = await openGame(device, context);
+  await page.waitForTimeout(1500);
+  await watchPalm(page, device);
+  const play = toPage(device, PLAY);
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForLine(page, log, 'スタート:Level_', 5000);
+  const from = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
+  await page.waitForTimeout(3000);
+  const t = await page.evaluate((f) => ({
+    step: pencatchPage.stepMs.slice(f.steps),
+    whole: pencatchWatch.frameMs.slice(f.frames),
+    interval: pencatchPage.frameAt.slice(f.at).map((x, i, a) => (i ? x - a[i - 1] : 0)).slice(1),
+  }), from);
+  assert.deepEqual(errors, []);
+  assert.ok(t.whole.length > 30, `only ${t.whole.length} frames in 3 s`);
+  figures.designSize = frameFigures(t);
+  await context.close();
+});
+
 test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
   const device = devices.tablet;
   const context = await browser.newContext(device);
-  const { errors, caught, ended, frameTimes } = await playOneGame('tablet', device, context);
+  const { page, errors, caught, ended, frameTimes } = await playOneGame('tablet', device, context);
   assert.deepEqual(errors, []);
+  // Turned on its side, the page follows: the canvas takes the new size at
+  // full density and the game fits its portrait layout into it.
+  await page.setViewportSize({ width: 1180, height: 820 });
+  await page.waitForFunction(() => Module.canvas.width === 2360 && Module.canvas.height === 1640, null, { timeout: 5000 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(outDir, 'tablet-landscape.png') });
   assert.ok(caught >= 1, `no pen was caught (${caught})`);
   assert.equal(Number(/終了:本数_(\d+)/.exec(ended)?.[1]), caught + 1);
   figures.tablet = { caught, ...frameFigures(frameTimes) };
