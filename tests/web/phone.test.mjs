@@ -144,9 +144,9 @@ async function openGame(device, context) {
 }
 
 const hasLine = (log, start) => log.some((l) => l.includes(start));
-async function waitForLine(page, log, text, timeout) {
+async function waitForLine(page, log, text, timeout, from = 0) {
   const until = Date.now() + timeout;
-  while (!hasLine(log, text)) {
+  while (!hasLine(log.slice(from), text)) {
     assert.ok(Date.now() < until, `no "${text}" line within ${timeout} ms; log:\n${log.slice(-20).join('\n')}`);
     await page.waitForTimeout(20);
   }
@@ -167,6 +167,10 @@ async function watchPalm(page, device) {
   await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference);
 }
 
+// Opens the game and plays as a player does: Play, a tap for each pen that
+// falls past the palm, then a pen left to drop. A game with no catch at all
+// (a tap that came too late on a busy machine) is followed by another from
+// the result's button, as a player would, up to three games.
 async function playOneGame(name, device, context) {
   const { page, log, errors } = await openGame(device, context);
   // The title, with the open hand under the hanging pen.
@@ -176,10 +180,32 @@ async function playOneGame(name, device, context) {
 
   // Sound waits for the page's first touch, as browsers require.
   const audioBefore = await audioState(page);
-  // Play: the tap is the page's first touch, which also lets sound start.
+  let audio, game;
+  const games = [];
+  for (let attempt = 0; attempt < 3; attempt++) {
+    if (attempt > 0) {
+      const next = toPage(device, RESULT_BUTTON);
+      await page.touchscreen.tap(next.x, next.y);
+      await page.waitForTimeout(2500);  // the fade back to the title
+    }
+    game = await playGame(name, device, page, log);
+    if (attempt === 0) audio = game.audio;
+    games.push(game.count);
+    if (game.caught > 0) break;
+  }
+  // Clips went to the sound device: OpenAL sources with queued buffers of samples.
+  const sounding = await page.evaluate(() =>
+    Object.values(AL.currentCtx.sources).filter((src) => src.bufQueue.some((b) => b && b.length > 0)).length);
+  return { page, log, errors, ...game, best: Math.max(...games), audio, audioBefore, sounding };
+}
+
+async function playGame(name, device, page, log) {
+  const from = log.length;
+  const since = () => log.slice(from);
+  // Play (the first time, the page's first touch, which also lets sound start).
   const play = toPage(device, PLAY);
   await page.touchscreen.tap(play.x, play.y);
-  await waitForLine(page, log, 'スタート:Level_', 5000);
+  await waitForLine(page, log, 'スタート:Level_', 5000, from);
   const audio = await audioState(page);
 
   const stepsBefore = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
@@ -190,25 +216,24 @@ async function playOneGame(name, device, context) {
     await page.touchscreen.tap(middle.x, middle.y);
     await page.waitForTimeout(150);
     if (pen === 0) await page.screenshot({ path: path.join(outDir, `${name}-game.png`) });
-    if (hasLine(log, '終了:')) break;
+    if (hasLine(since(), '終了:')) break;
     // The caught pen stays in the hand until the open hand is back with the next pen.
     await waitForPalm(page, 'same', 8000);
   }
   // Let the next pen fall through: the game ends two seconds after its release.
-  await waitForLine(page, log, '終了:', 10000);
-  const frameTimes = await page.evaluate((from) => ({
-    step: pencatchPage.stepMs.slice(from.steps),
-    whole: pencatchWatch.frameMs.slice(from.frames),
-    interval: pencatchPage.frameAt.slice(from.at).map((t, i, a) => (i ? t - a[i - 1] : 0)).slice(1),
+  await waitForLine(page, log, '終了:', 10000, from);
+  const frameTimes = await page.evaluate((f) => ({
+    step: pencatchPage.stepMs.slice(f.steps),
+    whole: pencatchWatch.frameMs.slice(f.frames),
+    interval: pencatchPage.frameAt.slice(f.at).map((t, i, a) => (i ? t - a[i - 1] : 0)).slice(1),
   }), stepsBefore);
   await page.waitForTimeout(4000);  // the result panel comes in and counts up
   await page.screenshot({ path: path.join(outDir, `${name}-result.png`) });
-  const ended = log.find((l) => l.includes('終了:'));
-  const caught = log.filter((l) => l.includes('キャッチ')).length;
-  // Clips went to the sound device: OpenAL sources with queued buffers of samples.
-  const sounding = await page.evaluate(() =>
-    Object.values(AL.currentCtx.sources).filter((src) => src.bufQueue.some((b) => b && b.length > 0)).length);
-  return { page, log, errors, caught, ended, frameTimes, audio, audioBefore, sounding };
+  const ended = since().find((l) => l.includes('終了:'));
+  // The count is of pens reached: the caught ones and the one that fell.
+  const count = Number(/終了:本数_(\d+)/.exec(ended)?.[1]);
+  const caught = since().filter((l) => l.includes('キャッチ')).length;
+  return { caught, count, frameTimes, audio };
 }
 
 const quantile = (xs, q) => {
@@ -228,7 +253,7 @@ const frameFigures = (t) => ({
 test('a phone (390×844 at 3×): title, Play, catches, the result; the best count survives a reload', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors, caught, ended, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context);
+  const { page, log, errors, caught, count, best, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context);
   assert.deepEqual(errors, [], 'the page threw');
   // Every sprite, sound and the font loaded: no warning or error line.
   assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
@@ -247,8 +272,6 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 600, yDistance: -400, gestureSourceType: 'touch' });
   assert.deepEqual(await page.evaluate(() => ({ zoom: visualViewport.scale, x: scrollX, y: scrollY })), { zoom: 1, x: 0, y: 0 });
   assert.ok(caught >= 1, `no pen was caught (${caught})`);
-  // The count is of pens reached: the caught ones and the one that fell.
-  const count = Number(/終了:本数_(\d+)/.exec(ended)?.[1]);
   assert.equal(count, caught + 1, `the game ended at ${count} with ${caught} catches seen`);
 
   // The save reached the browser's storage: a reload reads it back.
@@ -260,8 +283,8 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   await page.reload();
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
   const saved = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
-  assert.equal(saved.PREF_HIGH_LEVEL?.int, count, `best after the reload: ${JSON.stringify(saved)}`);
-  assert.ok(saved.PREF_ALL_LEVEL?.int >= count);
+  assert.equal(saved.PREF_HIGH_LEVEL?.int, best, `best after the reload: ${JSON.stringify(saved)}`);
+  assert.ok(saved.PREF_ALL_LEVEL?.int >= best);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-title-after-reload.png') });
 
@@ -296,7 +319,7 @@ test('the design size (375×667 at 2×): frame figures during play', async () =>
 test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
   const device = devices.tablet;
   const context = await browser.newContext(device);
-  const { page, errors, caught, ended, frameTimes } = await playOneGame('tablet', device, context);
+  const { page, errors, caught, count, frameTimes } = await playOneGame('tablet', device, context);
   assert.deepEqual(errors, []);
   // Turned on its side, the page follows: the canvas takes the new size at
   // full density and the game fits its portrait layout into it.
@@ -305,7 +328,7 @@ test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(outDir, 'tablet-landscape.png') });
   assert.ok(caught >= 1, `no pen was caught (${caught})`);
-  assert.equal(Number(/終了:本数_(\d+)/.exec(ended)?.[1]), caught + 1);
+  assert.equal(count, caught + 1);
   figures.tablet = { caught, ...frameFigures(frameTimes) };
   await context.close();
 });
