@@ -135,7 +135,11 @@ async function openGame(device, context) {
   await page.addInitScript(strictAutoplay);
   const log = [];
   const errors = [];
-  page.on('console', (m) => log.push(m.text()));
+  page.on('console', (m) => {
+    log.push(m.text());
+    // A failed request, or a GL call WebGL 2 refuses, is an error of the page.
+    if (m.type() === 'error' || /GL_INVALID|WebGL:|WebGL-/.test(m.text())) errors.push(m.text());
+  });
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(`${server.url}?seed=4&log=1`);
   // The first frame, then a moment for the title's fade.
