@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build clang-14 libclang-rt-14-dev pkg-config
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libgles-dev libstb-dev fonts-dejavu-core
-  libbullet-dev libbox2d-dev
+  libbullet-dev
   libopenal-dev libsndfile1-dev
   libssl-dev
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev

@@ -39,7 +39,7 @@ void RunGameFrames(benchmark::State& state, bool headless) {
       return;
     }
     eng::input::Input::Of(engine)->SetSource(std::make_unique<bot::AutoPlayer>(0.95f));
-    content::RegisterAll();
+    content::RegisterAll(engine);
     engine.LoadScene(content::kBootScene);
     for (int i = 0; i < 600; ++i) engine.Step(1.0f / 60.0f);  // into the games
     for (auto _ : state) {

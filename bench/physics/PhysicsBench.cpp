@@ -36,7 +36,7 @@ struct PenCatchScene {
 
   PenCatchScene() {
     for (int i = 0; i < 30; ++i)
-      eng::Resources::RegisterTemplate("Pen_" + std::to_string(i), [](eng::GameObject& root) {
+      engine.resources().RegisterTemplate("Pen_" + std::to_string(i), [](eng::GameObject& root) {
         root.SetTag("Respawn");
         root.AddComponent<eng::CapsuleCollider>(0.04f, 0.6f);
       });

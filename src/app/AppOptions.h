@@ -5,9 +5,18 @@
 #include <utility>
 #include <vector>
 
+// The exit codes of the program (and of the tools in tools/).
+enum ExitCode : int {
+  kExitDone = 0,      // ran to its end
+  kExitFailure = 1,   // something failed at run time (no window, no GL...)
+  kExitBadInput = 2,  // a bad option or a bad input file (a touch script, a PNG...)
+};
+
 struct AppOptions {
   bool headless = false;
-  // Frames to run before exiting; 0 runs until the window closes (headless: 600).
+  // Frames to run before exiting; 0 is no limit (until the window closes or
+  // the games asked for are played). A headless run without --frames stops
+  // after kHeadlessDefaultFrames.
   int frames = 0;
   std::uint32_t seed = 0;
   bool seedGiven = false;
@@ -16,9 +25,12 @@ struct AppOptions {
   bool autoplay = false;
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
-  std::string assetsDir;
-  bool log = false;  // print log lines even after the game switches them off   // empty: next to the executable
+  std::string assetsDir;   // empty: next to the executable
+  std::string audioOut;    // WAV file the game's sound is mixed into; empty: none
+  bool log = false;  // print log lines even after the game switches them off
 };
+
+inline constexpr int kHeadlessDefaultFrames = 600;
 
 // Parses the command line. Returns -1 to go on, or the exit code to stop with
 // (after --help, --version or a bad option).

@@ -16,9 +16,27 @@ bool InstallAudio(eng::Engine& engine, const AppOptions& options) {
   if (!std::filesystem::is_directory(clips, ec)) eng::Log::Warning("Audio: no clip folder at " + clips.string());
   // Headless runs mix on the frame clock and throw the sound away, so they
   // play exactly as a run with a sound card would; without a device, the same.
-  const auto output = options.headless ? eng::audio::Output::Loopback : eng::audio::Output::Device;
-  engine.AddService<eng::audio::AudioService>(eng::audio::AudioSettings{.clipFolder = clips, .output = output});
+  // With --audio-out the mix goes to a file in step with the frames, windowed too.
+  const bool toFile = !options.audioOut.empty();
+  const auto output = options.headless || toFile ? eng::audio::Output::Loopback : eng::audio::Output::Device;
+  auto& audio =
+      engine.AddService<eng::audio::AudioService>(eng::audio::AudioSettings{.clipFolder = clips, .output = output});
+  if (toFile) {
+    std::string error;
+    if (!audio.StartRecording(options.audioOut, error)) {
+      eng::Log::Error("Audio: " + error);
+      return false;
+    }
+  }
   eng::tween::TweenService::Of(engine);
   engine.AddService<VibrationCooldown>();
   return true;
+}
+
+bool FinishAudio(eng::Engine& engine) {
+  auto* audio = eng::audio::AudioService::Of(engine);
+  std::string error;
+  if (!audio || audio->StopRecording(error)) return true;
+  eng::Log::WarnUser("Audio: " + error);
+  return false;
 }

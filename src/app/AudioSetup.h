@@ -5,3 +5,7 @@
 
 // False when the run cannot go on (the program then exits non-zero).
 bool InstallAudio(eng::Engine& engine, const AppOptions& options);
+
+// Finishes what the run's audio writes (the --audio-out file); false, with a
+// warning the player sees, when it could not all be written.
+bool FinishAudio(eng::Engine& engine);

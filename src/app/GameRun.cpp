@@ -51,9 +51,14 @@ GameRun::GameRun(const AppOptions& options)
   if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
     return;
   if (options.autoplay) InstallAutoPlayer(*engine_, options.games, enoughGames_);
-  content::RegisterAll();
+  content::RegisterAll(*engine_);
   engine_->LoadScene(content::kBootScene);
   ok_ = true;
+}
+
+int GameRun::Finish() {
+  FinishRender(*engine_);
+  return FinishAudio(*engine_) ? kExitDone : kExitFailure;
 }
 
 GameRun::~GameRun() {

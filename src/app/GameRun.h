@@ -24,6 +24,9 @@ class GameRun {
   eng::Engine& engine() { return *engine_; }
   // True once the bot has played the games that --games asked for.
   bool enoughGames() const { return *enoughGames_; }
+  // At the end of the run: tells of screenshots never reached and finishes
+  // what the audio writes; the exit code (kExitDone or kExitFailure).
+  int Finish();
 
  private:
   std::filesystem::path dataDir_;

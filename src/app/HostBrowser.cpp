@@ -33,6 +33,7 @@ void StepFrame(void* arg) {
   ++b->played;
   if ((b->frames > 0 && b->played >= b->frames) || b->run->enoughGames()) {
     emscripten_cancel_main_loop();
+    b->run->Finish();
     eng::Log::Info("browser: the run is over");
     delete b;
   }
@@ -44,7 +45,7 @@ int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
   auto* b = new BrowserRun{std::move(run), frames};
   // One step per animation frame; main() returns and the page keeps running.
   emscripten_set_main_loop_arg(StepFrame, b, 0, false);
-  return 0;
+  return kExitDone;
 }
 
 void FlushSavedFiles() {

@@ -21,7 +21,7 @@ int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
     engine.Step(dt);
     PresentRenderFrame(engine.runSettings().targetFrameRate);
   }
-  return 0;
+  return run->Finish();
 }
 
 void FlushSavedFiles() {}

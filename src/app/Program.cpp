@@ -1,10 +1,12 @@
 #include "app/Program.h"
 
 #include <memory>
+#include <string>
 
 #include "app/GameRun.h"
 #include "app/Host.h"
 #include "platform/engine/Log.h"
+#include "platform/input/TouchScript.h"
 
 namespace {
 
@@ -19,9 +21,18 @@ void RunHeadless(GameRun& run, int frames) {
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
+  if (!options.scriptPath.empty()) {
+    // A bad script is bad input: the run stops before anything is loaded or made.
+    eng::input::TouchScript script;
+    std::string error;
+    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
+      eng::Log::Error(error);
+      return kExitBadInput;
+    }
+  }
   auto run = std::make_unique<GameRun>(options);
-  if (!run->ok()) return 1;
+  if (!run->ok()) return kExitFailure;
   if (!options.headless) return RunWindowed(std::move(run), options.frames);
   RunHeadless(*run, options.frames);
-  return 0;
+  return run->Finish();
 }

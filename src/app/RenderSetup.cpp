@@ -70,6 +70,12 @@ bool InstallRenderer(eng::Engine& engine, const AppOptions& options) {
   return true;
 }
 
+void FinishRender(eng::Engine& engine) {
+  const std::int64_t last = engine.clock().frameCount();
+  if (auto* gl = engine.GetService<eng::render::GlRenderer>()) gl->WarnUnreachedScreenshots(last);
+  if (auto* null = engine.GetService<eng::render::NullRenderer>()) null->WarnUnreachedScreenshots(last);
+}
+
 bool PumpRenderWindow() { return !gWindow || !gShown || gWindow->PumpEvents(); }
 
 void PresentRenderFrame(int targetFrameRate) {

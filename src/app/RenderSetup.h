@@ -37,3 +37,6 @@ void PresentRenderFrame(int targetFrameRate = 60);
 eng::render::Window* RenderWindow();
 // Closes the window; call after the engine is gone.
 void CloseRenderWindow();
+
+// At the end of a run: tells the player of screenshots whose frame never came.
+void FinishRender(eng::Engine& engine);

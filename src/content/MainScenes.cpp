@@ -109,12 +109,12 @@ eng::GameObject& BuildGameWorld(eng::Engine& e, eng::GameObject& root, PenCatchP
   auto& penAnchor = e.CreateObject("PenAnchor", &camera);
   penAnchor.transform().SetLocalPosition(
       players.PLAYER_LOCALPOS + glm::vec3(0.0f, PenCatchPlayer::PENCIL_DROPHIGHT - PenCatchPlayer::PEN_LOCAL_HEIGHT, 0.0f));
-  players.playerTemplate = eng::Resources::LoadTemplate(kHandTemplate);
+  players.playerTemplate = e.resources().LoadTemplate(kHandTemplate);
   players.playerAnchor = root.SelfRef();
   players.playerCamera = camera.SelfRef();
   players.createPenAnchor = penAnchor.SelfRef();
   for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
-    players.pens.push_back(eng::Resources::LoadTemplate(PenTemplateName(kind)));
+    players.pens.push_back(e.resources().LoadTemplate(PenTemplateName(kind)));
   return camera;
 }
 
@@ -186,11 +186,11 @@ void BuildMainGameScreen(eng::GameObject& root) {
 
 }  // namespace
 
-void RegisterAll() {
-  RegisterPenCatchTemplates();
-  eng::Resources::RegisterScene(kBootScene, BuildBootScene);
-  eng::Resources::RegisterScene("Scene_Main", BuildMainScene);
-  eng::Resources::RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
+void RegisterAll(eng::Engine& engine) {
+  RegisterPenCatchTemplates(engine);
+  engine.resources().RegisterScene(kBootScene, BuildBootScene);
+  engine.resources().RegisterScene("Scene_Main", BuildMainScene);
+  engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
 }
 
 }  // namespace content

@@ -71,10 +71,10 @@ void BuildPen(eng::GameObject& root, int kind) { AddPenLook(root, kind); }
 
 }  // namespace
 
-void RegisterPenCatchTemplates() {
-  eng::Resources::RegisterTemplate(kHandTemplate, BuildHand);
+void RegisterPenCatchTemplates(eng::Engine& engine) {
+  engine.resources().RegisterTemplate(kHandTemplate, BuildHand);
   for (int kind = 0; kind < PenCatchPlayerManager::PEN_KINDS; ++kind)
-    eng::Resources::RegisterTemplate(PenTemplateName(kind), [kind](eng::GameObject& root) { BuildPen(root, kind); });
+    engine.resources().RegisterTemplate(PenTemplateName(kind), [kind](eng::GameObject& root) { BuildPen(root, kind); });
 }
 
 }  // namespace content

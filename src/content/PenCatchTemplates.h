@@ -2,13 +2,17 @@
 // The hand and the 30 pens of the pen-catch game, registered as templates.
 #include <string>
 
+namespace eng {
+class Engine;
+}
+
 namespace content {
 
 inline constexpr const char* kHandTemplate = "PenCatch_Hand";
 // "PenCatch_Pen_00" to "PenCatch_Pen_29".
 std::string PenTemplateName(int kind);
 
-void RegisterPenCatchTemplates();
+void RegisterPenCatchTemplates(eng::Engine& engine);
 
 // Sizes the game's rules are tuned to.
 inline constexpr float kCatchZoneHeight = 0.9f;

@@ -28,7 +28,7 @@ void Scene_MainGame::Update() {
 
 void Scene_MainGame::OpenLayer() {
   if (auto* scenes = SceneManager::Instance())
-    scenes->AddNowLayerCloseCallBack(LayerClose(this, &Scene_MainGame::LayerEnd, "LayerEnd"));
+    scenes->AddNowLayerCloseCallBack(LayerClose::Bind<&Scene_MainGame::LayerEnd>(this, "LayerEnd"));
 }
 
 void Scene_MainGame::LayerEnd(LayerCloseType /*_closeType*/) {}

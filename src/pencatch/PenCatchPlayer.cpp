@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayerManager.h"
+#include "pencatch/PenRules.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -16,8 +17,8 @@
 namespace {
 constexpr const char* kPenTag = "Respawn";
 
-void PlayOneOf(SE_INDEX a, SE_INDEX b, SE_INDEX c) {
-  const int pick = eng::Random::Shared().Range(0, 3);
+void PlayOneOf(eng::Random& random, SE_INDEX a, SE_INDEX b, SE_INDEX c) {
+  const int pick = random.Range(0, 3);
   if (auto* audio = AudioManager::Instance()) audio->SePlay(pick == 0 ? a : pick == 1 ? b : c);
 }
 }  // namespace
@@ -53,13 +54,11 @@ void PenCatchPlayer::SkinSetting() {
 void PenCatchPlayer::SetNextDropTime() {
   auto* manager = PenCatchPlayerManager::Instance();
   const int wave = manager ? manager->WaveNow() : 1;
-  eng::Random& random = engine().random();
-  if (wave < PenCatchPlayerManager::FIRST_WAVE_LIMIT)
-    nextDropTime = random.Range(RAND_TIME_MIN_1, RAND_TIME_MAX_1);
-  else if (wave < PenCatchPlayerManager::SECOND_WAVE_LIMIT)
-    nextDropTime = random.Range(RAND_TIME_MIN_2, RAND_TIME_MAX_2);
-  else
-    nextDropTime = random.Range(RAND_TIME_MIN_3, RAND_TIME_MAX_3);
+  const pen_rules::DelayRanges settings{{RAND_TIME_MIN_1, RAND_TIME_MAX_1},
+                                        {RAND_TIME_MIN_2, RAND_TIME_MAX_2},
+                                        {RAND_TIME_MIN_3, RAND_TIME_MAX_3}};
+  const pen_rules::FloatRange delay = pen_rules::ReleaseDelayRange(wave, settings);
+  nextDropTime = engine().random().Range(delay.min, delay.max);
 }
 
 void PenCatchPlayer::CreatePen() {
@@ -107,7 +106,7 @@ void PenCatchPlayer::Release() {
   if (auto* pen = penObject.Get())
     if (auto* holder = pencilBody.Get()) pen->SetParent(holder, true);
   SetCatchPenRigid();
-  PlayOneOf(SE_INDEX::SE_PEN_FALL_1, SE_INDEX::SE_PEN_FALL_2, SE_INDEX::SE_PEN_FALL_3);
+  PlayOneOf(engine().random(), SE_INDEX::SE_PEN_FALL_1, SE_INDEX::SE_PEN_FALL_2, SE_INDEX::SE_PEN_FALL_3);
   if (auto* carrier = pencilObject.Get()) pencilTransformPrev = carrier->transform().position();
 }
 
@@ -157,7 +156,7 @@ void PenCatchPlayer::CheckChatch() {
     body->SetVelocity(glm::vec3(0.0f));
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
   }
-  PlayOneOf(SE_INDEX::SE_PEN_CATCH_1, SE_INDEX::SE_PEN_CATCH_2, SE_INDEX::SE_PEN_CATCH_3);
+  PlayOneOf(engine().random(), SE_INDEX::SE_PEN_CATCH_1, SE_INDEX::SE_PEN_CATCH_2, SE_INDEX::SE_PEN_CATCH_3);
 }
 
 void PenCatchPlayer::OnTriggerEnter(eng::Collider& other) {

@@ -54,7 +54,7 @@ void PenCatchPlayerManager::UpdateMethod() {
   if (!game || !game->IsGameStart() || game->IsGameEnd()) return;
   PenCatchPlayer* hand = player.Get();
   if (nextFlagCout == playerNum) {
-    waveNow = std::min(waveNow + 1, WAVE_MAX);
+    waveNow = pen_rules::NextWave(waveNow);
     if (hand) {
       hand->nextPen = true;
       hand->isStay = false;
@@ -73,8 +73,8 @@ void PenCatchPlayerManager::UpdateMethod() {
 void PenCatchPlayerManager::CreatePenBase() {
   eng::Random& random = engine().random();
   pencilNow.length = random.Range(LENGTH_MIN_1, LENGTH_MAX);
-  const float w = static_cast<float>(std::min(waveNow, FORCE_WAVE_MAX));
-  pencilNow.speed = random.Range(WAVE_SPEED_BASE * w, WAVE_SPEEDUP * w);
+  const pen_rules::FloatRange force = pen_rules::FallForceRange(waveNow);
+  pencilNow.speed = random.Range(force.min, force.max);
 }
 
 std::vector<int>& PenCatchPlayerManager::History() {
@@ -84,19 +84,8 @@ std::vector<int>& PenCatchPlayerManager::History() {
 
 int PenCatchPlayerManager::GetCreatePenNum(int /*_prev*/) {
   std::vector<int>& history = History();
-  const int kinds = std::max(1, std::min(static_cast<int>(pens.size()), PEN_KINDS));
-  // With too few kinds every one would be in the history: keep a shorter one
-  // so that a fresh kind can always be drawn.
-  const int keep = std::min(HISTORY_LENGTH, kinds - 1);
-  while (static_cast<int>(history.size()) > keep) history.erase(history.begin());
-  eng::Random& random = engine().random();
-  int r;
-  do {
-    r = random.Range(0, kinds);
-  } while (std::find(history.begin(), history.end(), r) != history.end());
-  history.push_back(r);
-  while (static_cast<int>(history.size()) > keep) history.erase(history.begin());
-  return r;
+  const int kinds = std::min(static_cast<int>(pens.size()), PEN_KINDS);
+  return pen_rules::DrawPen(engine().random(), history, kinds);
 }
 
 std::shared_ptr<const eng::Template> PenCatchPlayerManager::GetPenObject(int _num) const {

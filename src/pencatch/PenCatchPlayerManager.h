@@ -10,22 +10,23 @@
 
 #include "frame/base/SingletonCustom.h"
 #include "pencatch/PenData.h"
+#include "pencatch/PenRules.h"
 #include "platform/engine/Ref.h"
 
 class PenCatchPlayer;
 
 class PenCatchPlayerManager : public SingletonCustom<PenCatchPlayerManager> {
  public:
-  static constexpr int FIRST_WAVE_LIMIT = 10;
-  static constexpr int SECOND_WAVE_LIMIT = 20;
-  static constexpr float WAVE_SPEEDUP = 25.0f;
-  static constexpr float WAVE_SPEED_BASE = 10.0f;
-  static constexpr float PEN_MAX_SPEED = 500.0f;
-  static constexpr float LENGTH_MIN_1 = 3.0f;
-  static constexpr float LENGTH_MAX = 3.5f;
-  static constexpr int WAVE_MAX = 99;
-  static constexpr int FORCE_WAVE_MAX = 20;
-  static constexpr int HISTORY_LENGTH = 20;
+  static constexpr int FIRST_WAVE_LIMIT = pen_rules::kFirstWaveLimit;
+  static constexpr int SECOND_WAVE_LIMIT = pen_rules::kSecondWaveLimit;
+  static constexpr float WAVE_SPEEDUP = pen_rules::kForcePerWaveMax;
+  static constexpr float WAVE_SPEED_BASE = pen_rules::kForcePerWaveMin;
+  static constexpr float PEN_MAX_SPEED = pen_rules::kForcePerWaveMax * pen_rules::kForceWaveMax;
+  static constexpr float LENGTH_MIN_1 = pen_rules::kLengthMin;
+  static constexpr float LENGTH_MAX = pen_rules::kLengthMax;
+  static constexpr int WAVE_MAX = pen_rules::kWaveMax;
+  static constexpr int FORCE_WAVE_MAX = pen_rules::kForceWaveMax;
+  static constexpr int HISTORY_LENGTH = pen_rules::kHistoryLength;
   static constexpr int PEN_KINDS = static_cast<int>(PEN::MAX);
 
   // Scene settings.

@@ -97,7 +97,7 @@ void ButtonController::SetMessageName(const std::string& _name) { Button()->mess
 void ButtonController::AddClickEvent(const Listener& _listener) { clickEvent.push_back(_listener); }
 
 void ButtonController::RemoveClickEvent(const Listener& _listener) {
-  if (!_listener) {
+  if (!_listener.IsBound()) {  // none given: take them all
     clickEvent.clear();
     return;
   }

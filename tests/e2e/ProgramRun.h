@@ -12,10 +12,8 @@ struct ProgramResult {
   std::string output;  // standard output and standard error together
 };
 
-inline ProgramResult RunGame(const std::string& arguments) {
+inline ProgramResult RunShell(const std::string& command) {
   ProgramResult r;
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PENCATCH_EXE +
-                              "' " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return r;
   char buffer[4096];
@@ -24,6 +22,35 @@ inline ProgramResult RunGame(const std::string& arguments) {
   const int status = pclose(pipe);
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+inline std::string GameCommand(const std::string& arguments) {
+  return std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PENCATCH_EXE + "' " + arguments;
+}
+
+inline ProgramResult RunGame(const std::string& arguments) { return RunShell(GameCommand(arguments) + " 2>&1"); }
+
+// The same, with standard error kept apart (in `errors`), for checks that a
+// message reaches the player's terminal even when the log is quiet.
+struct SplitResult {
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+};
+
+inline SplitResult RunGameApart(const std::string& arguments) {
+  const std::filesystem::path errFile =
+      std::filesystem::temp_directory_path() / ("pencatch-e2e-stderr-" + std::to_string(static_cast<long>(getpid())));
+  const ProgramResult r = RunShell(GameCommand(arguments) + " 2>'" + errFile.string() + "'");
+  SplitResult s{r.exitCode, r.output, {}};
+  if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) s.errors.append(buffer, n);
+    std::fclose(f);
+  }
+  std::filesystem::remove(errFile);
+  return s;
 }
 
 // A data folder of its own for one test.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <string>
 
 #include "TouchScene.h"
@@ -136,6 +138,49 @@ TEST_F(TouchScene, APerspectiveCameraKeepsTouchesApartAndFindsWhatIsUnderThem) {
     EXPECT_TRUE(t.CheckHitObject(&left, 0));
     EXPECT_FALSE(t.CheckHitObject(&left, 1));
   });
+}
+
+TEST_F(TouchScene, TheTouchBoxTakesItsExactEdgesAndNothingPast) {
+  // Boxes 50 wide and 20 high placed so the held finger lies exactly on an
+  // edge, or just past it. They are placed from the finger's world position
+  // (the camera's conversion is not exact to the last bit) and kept within one
+  // power of two of it, so that the sums are exact and the edge is the edge.
+  struct Box {
+    const char* name;
+    glm::vec2 offset;  // of the box's centre from the finger
+    bool inside;
+  };
+  const Box boxes[] = {
+      {"finger on the right edge", {-25, 0}, true},   {"finger on the left edge", {25, 0}, true},
+      {"just past the right edge", {-25.01f, 0}, false}, {"just past the left edge", {25.01f, 0}, false},
+      {"finger on the top edge", {0, -10}, true},     {"finger on the bottom edge", {0, 10}, true},
+      {"just past the top edge", {0, -10.01f}, false}, {"on a corner", {-25, 10}, true},
+  };
+  TouchScript s;
+  s.Down(2, 0, {200, 300}).Up(6, 0);
+  int checked = 0;
+  Play(s, 6, [&](TouchManager& t, int) {
+    if (!t.TouchFlg(0)) return;
+    const glm::vec3 finger = t.GetTouchPos();
+    ASSERT_NEAR(finger.x, 200.0f, 0.01f);
+    ASSERT_NEAR(finger.y, 300.0f, 0.01f);
+    for (const Box& box : boxes) {
+      const glm::vec3 centre(finger.x + box.offset.x, finger.y + box.offset.y, 0.0f);
+      EXPECT_EQ(t.CheckTouchInArea(centre, {50, 20}), box.inside) << box.name;
+    }
+    EXPECT_FALSE(t.IsMultiTouch()) << "one finger is not a multi-touch";
+    EXPECT_EQ(t.GetTouchCount(), 1);
+    ++checked;
+  });
+  EXPECT_GE(checked, 3);
+
+  // A second finger makes it one.
+  TouchScript two;
+  const std::int64_t next = engine.clock().frameCount() + 1;
+  two.Down(next + 1, 0, {10, 10}).Down(next + 2, 1, {20, 20});
+  std::string multi;
+  Play(two, 3, [&](TouchManager& t, int) { multi += t.IsMultiTouch() ? 'M' : t.TouchFlg(0) ? '1' : '-'; });
+  EXPECT_EQ(multi, "-1M");
 }
 
 TEST_F(TouchScene, AreasAndAnglesAroundAnotherCamera) {

@@ -52,7 +52,7 @@ class GameFixture : public ::testing::Test {
     auto source = std::make_unique<eng::input::ScriptedTouchSource>();
     touches = source.get();
     eng::input::Input::Of(engine)->SetSource(std::move(source));
-    content::RegisterAll();
+    content::RegisterAll(engine);
     engine.LoadScene(content::kBootScene);
     RunUntilNoFade();
   }

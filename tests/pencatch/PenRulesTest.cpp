@@ -2,7 +2,13 @@
 // the fall force and delay ranges by wave.
 #include "GameFixture.h"
 
+#include <cmath>
+#include <map>
 #include <set>
+
+#include "platform/engine/FrameClock.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -85,6 +91,27 @@ TEST_F(PenRulesTest, TheFirstPenFallsWithoutAWaveForce) {
   Play();
   ASSERT_GT(RunUntil([&] { return Hand()->droped; }), 0);
   EXPECT_FLOAT_EQ(PenCatchPlayerManager::Instance()->PencilNow().speed, 0.0f);
+  // What the pen feels, not only the field: it falls as a twin body left to
+  // gravity alone. The twin joins the world's steps from the next one, so it
+  // may lag by one whole step of gravity; a push of the wave forces (10 to 25
+  // at once) would add a part of a step on top.
+  eng::Rigidbody* pen = Hand()->pencilRigid.Get();
+  ASSERT_NE(pen, nullptr);
+  ASSERT_FLOAT_EQ(pen->velocity().y, 0.0f);
+  eng::GameObject& twinObject = engine.CreateObject("twin");
+  twinObject.transform().SetPosition({500.0f, 0.0f, 0.0f});  // far from everything
+  twinObject.AddComponent<eng::SphereCollider>(0.1f);
+  eng::Rigidbody& twin = twinObject.AddComponent<eng::Rigidbody>();
+  twin.SetMass(pen->mass());
+  const float step = 9.8f * eng::FrameClock::kFixedStep;
+  Run(1);
+  const float lag = twin.velocity().y - pen->velocity().y;
+  EXPECT_TRUE(std::fabs(lag) < 1e-3f || std::fabs(lag - step) < 1e-3f) << "lag " << lag;
+  for (int frame = 2; frame <= 30; ++frame) {
+    Run(1);
+    ASSERT_NEAR(twin.velocity().y - pen->velocity().y, lag, 1e-4f) << "frame " << frame << " after the release";
+  }
+  EXPECT_LT(twin.velocity().y, -4.0f) << "both fell for half a second";
 }
 
 TEST_F(PenRulesTest, SkinSettingShowsOnlyTheSelectedLook) {
@@ -103,21 +130,35 @@ TEST_F(PenRulesTest, TheDipSinksPausesRisesAndComesBackToRest) {
   Play();
   ASSERT_TRUE(RunUntilPenInZone());
   const glm::vec3 rest = Hand()->DefaultHandPos();
+  const float restTilt = Hand()->transform().localEulerAngles().z;
   Tap();
   EXPECT_EQ(Hand()->handMoveState, PenCatchPlayer::HAND_MOVE::DOWN_MOVE);
-  float lowest = rest.y;
-  std::set<PenCatchPlayer::HAND_MOVE> seen;
-  const int frames = RunUntil([&] {
-    lowest = std::min(lowest, Hand()->transform().position().y);
-    seen.insert(Hand()->handMoveState);
-    return Hand()->handMoveState == PenCatchPlayer::HAND_MOVE::NONE;
-  });
-  EXPECT_GT(frames, 20);
-  EXPECT_LT(frames, 120) << "the dip is over before the next pen";
-  for (auto state : {PenCatchPlayer::HAND_MOVE::DOWN_MOVE, PenCatchPlayer::HAND_MOVE::WAIT_MOVE,
-                     PenCatchPlayer::HAND_MOVE::UP_MOVE, PenCatchPlayer::HAND_MOVE::RETURN_MOVE})
-    EXPECT_EQ(seen.count(state), 1u) << "every stage of the dip: " << static_cast<int>(state);
-  EXPECT_LT(lowest, rest.y - 0.1f);
+  // The dip's shape at 60 frames a second, so that a change to any of its
+  // figures shows: it sinks from 3.5 units a second, slowing by 0.81 a frame
+  // until under 0.1 (16 frames, about 0.2985 down, tilting by ten times its
+  // speed); waits 0.15 s (10 frames); rises gaining 2.1 a second until over
+  // 0.8 (23 frames); then glides on, slowing by 5.4 a second until under 0.1
+  // (23 frames) to about 0.02 short of rest, where it is put back.
+  using Move = PenCatchPlayer::HAND_MOVE;
+  std::map<Move, int> framesIn;
+  float lowest = 0.0f, beforeRest = 0.0f, tilt = 0.0f;
+  int frames = 0;
+  while (Hand()->handMoveState != Move::NONE && frames < 300) {
+    ++framesIn[Hand()->handMoveState];
+    const float y = Hand()->transform().position().y - rest.y;
+    lowest = std::min(lowest, y);
+    beforeRest = y;
+    tilt = std::max(tilt, Hand()->transform().localEulerAngles().z - restTilt);
+    Run(1);
+    ++frames;
+  }
+  EXPECT_EQ(framesIn[Move::DOWN_MOVE], 16);
+  EXPECT_EQ(framesIn[Move::WAIT_MOVE], 10);
+  EXPECT_EQ(framesIn[Move::UP_MOVE], 23);
+  EXPECT_EQ(framesIn[Move::RETURN_MOVE], 23);
+  EXPECT_NEAR(lowest, -0.2985f, 0.001f);
+  EXPECT_NEAR(tilt, 2.418f, 0.01f);
+  EXPECT_NEAR(beforeRest, -0.0205f, 0.001f) << "where the glide ends, just short of rest";
   EXPECT_NEAR(Hand()->transform().position().y, rest.y, 1e-4);
   EXPECT_EQ(Game()->Score(), 1) << "the next pen comes 2 s after the release, not when the dip ends";
 }

@@ -109,12 +109,21 @@ TEST_F(SimpleTweenTest, ColourFadesTheWholeColourOfItsSprite) {
 
 TEST_F(SimpleTweenTest, ColourRefusesATargetWithoutColour) {
   auto& tween = object.AddComponent<TweenColor>();
+  auto& sprite = object.AddComponent<Sprite>();
   auto& mover = object.AddComponent<TweenPosition>();
+  tween.SetTarget(&sprite);
+  ASSERT_EQ(tween.target(), &sprite);
   tween.SetTarget(&mover);
-  EXPECT_EQ(tween.target(), nullptr);
-  EXPECT_TRUE(eng::Log::Contains("has no colour to fade", eng::LogLevel::Warning));
-  tween.Play();
-  RunUntil(2.0);  // and runs without one
+  EXPECT_EQ(tween.target(), nullptr) << "the refused target replaces the sprite: nothing is faded";
+  EXPECT_EQ(eng::Log::Count("has no colour to fade"), 1u);
+  EXPECT_TRUE(eng::Log::Contains("TweenColor: mover has no colour to fade", eng::LogLevel::Warning));
+  object.transform().SetLocalPosition({3, 4, 5});
+  tween.Play({0, 0, 0, 0}, {1, 1, 1, 1}, 1.0f, 0.0f);
+  RunUntil(2.0);
+  // It runs its time out without a target, touching nothing.
+  EXPECT_EQ(tween.m_PlayState, TweenColor::State::Stop);
+  EXPECT_EQ(sprite.color, glm::vec4(9.0f));
+  EXPECT_EQ(object.transform().localPosition(), glm::vec3(3, 4, 5));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 // Counts the clicks that reach it.
-struct ClickCounter {
+struct ClickCounter : eng::Component {
   void Count() { ++clicks; }
   void Other() { ++others; }
   int clicks = 0;
@@ -31,35 +31,35 @@ class ButtonControllerTest : public UiFixture {
     engine.EndConstruction();
     return b;
   }
-  ClickCounter counter;
+  ClickCounter* counter = &engine.CreateObject("counter").AddComponent<ClickCounter>();
 };
 
 TEST_F(ButtonControllerTest, ATapOnTheButtonCallsEveryListener) {
   auto& b = MakeButton();
-  b.AddClickEvent({&counter, &ClickCounter::Count});
-  b.AddClickEvent({&counter, &ClickCounter::Other});
+  b.AddClickEvent(ButtonController::Listener::Bind<&ClickCounter::Count>(counter, "Count"));
+  b.AddClickEvent(ButtonController::Listener::Bind<&ClickCounter::Other>(counter, "Other"));
   EXPECT_FLOAT_EQ(b.Button()->pressedWaitTime, 0.1f);  // handed on at creation
   Frames(1);
   ASSERT_TRUE(input->PressAt(engine, {375, 667}));
   Frames(1);
   input->ReleaseAt(engine, {375, 667});
-  EXPECT_EQ(counter.clicks, 1);
-  EXPECT_EQ(counter.others, 1);
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(counter->others, 1);
 }
 
 TEST_F(ButtonControllerTest, RemovingAListenerTakesOnlyThatOneAndNoneTakesAll) {
   auto& b = MakeButton();
-  b.AddClickEvent({&counter, &ClickCounter::Count});
-  b.AddClickEvent({&counter, &ClickCounter::Other});
-  b.RemoveClickEvent({&counter, &ClickCounter::Count});
+  b.AddClickEvent(ButtonController::Listener::Bind<&ClickCounter::Count>(counter, "Count"));
+  b.AddClickEvent(ButtonController::Listener::Bind<&ClickCounter::Other>(counter, "Other"));
+  b.RemoveClickEvent(ButtonController::Listener::Bind<&ClickCounter::Count>(counter, "Count"));
   b.ButtonClick();
-  EXPECT_EQ(counter.clicks, 0);
-  EXPECT_EQ(counter.others, 1);
-  b.AddClickEvent({&counter, &ClickCounter::Count});
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->others, 1);
+  b.AddClickEvent(ButtonController::Listener::Bind<&ClickCounter::Count>(counter, "Count"));
   b.RemoveClickEvent();
   b.ButtonClick();
-  EXPECT_EQ(counter.clicks, 0);
-  EXPECT_EQ(counter.others, 1);
+  EXPECT_EQ(counter->clicks, 0);
+  EXPECT_EQ(counter->others, 1);
 }
 
 TEST_F(ButtonControllerTest, HalvingTheAlphaHalvesFaceAndCaptionKeepingTheirColours) {

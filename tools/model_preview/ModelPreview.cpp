@@ -157,7 +157,15 @@ int main(int argc, char** argv) {
   app.add_flag("--closed", closed, "game view: the hand closed on the pen");
   app.add_option("--fov", fov, "game view: the camera's vertical field of view");
   app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
-  CLI11_PARSE(app, argc, argv);
+  // Exit codes as the game's: 0 done, 1 failed while running, 2 bad usage.
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
 
   const bool gameView = gameSkin >= 0;
   r::WindowOptions options;

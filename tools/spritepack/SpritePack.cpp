@@ -12,6 +12,8 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,8 @@ bool Pack(std::vector<Picture>& pictures, int width, int height) {
 
 }  // namespace
 
+// Exit codes as the game's: 0 done, 1 failed while running (cannot write),
+// 2 bad usage or bad input (a picture that cannot be read).
 int main(int argc, char** argv) {
   if (argc < 6) {
     std::cerr << "usage: spritepack NAME OUT_DIR PIXELS_PER_UNIT SVG_DIR PNG...\n";
@@ -87,7 +91,12 @@ int main(int argc, char** argv) {
   }
   const std::string name = argv[1];
   const std::filesystem::path outDir = argv[2];
-  const float ppu = std::stof(argv[3]);
+  char* ppuEnd = nullptr;
+  const float ppu = std::strtof(argv[3], &ppuEnd);
+  if (ppuEnd == argv[3] || *ppuEnd != '\0' || !(ppu > 0.0f) || !std::isfinite(ppu)) {
+    std::cerr << "spritepack: PIXELS_PER_UNIT \"" << argv[3] << "\" is not a positive number\n";
+    return 2;
+  }
   const std::filesystem::path svgDir = argv[4];
 
   std::vector<Picture> pictures;
@@ -99,7 +108,7 @@ int main(int argc, char** argv) {
     unsigned char* data = stbi_load(png.string().c_str(), &p.w, &p.h, &channels, 4);
     if (!data) {
       std::cerr << "spritepack: cannot read " << png << "\n";
-      return 1;
+      return 2;
     }
     p.rgba.assign(data, data + static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4u);
     stbi_image_free(data);
@@ -160,6 +169,12 @@ int main(int argc, char** argv) {
     sprites.push_back(s);
   }
   index["sprites"] = sprites;
-  std::ofstream(outDir / (name + ".json")) << index.dump(1) << "\n";
+  std::ofstream json(outDir / (name + ".json"));
+  json << index.dump(1) << "\n";
+  json.close();
+  if (!json) {
+    std::cerr << "spritepack: cannot write " << (outDir / (name + ".json")) << "\n";
+    return 1;
+  }
   return 0;
 }

@@ -81,6 +81,8 @@ bool WaitForFallingPen(const std::vector<unsigned long>& emptyHand, double timeo
 
 }  // namespace
 
+// Exit codes as the game's: 0 done, 1 failed while running (no display, no
+// pen fell), 2 bad usage.
 int main(int argc, char** argv) {
   if (argc < 4) {
     std::fprintf(stderr, "usage: window_player WINDOW_ID CATCHES SHOT_PREFIX\n");
@@ -89,10 +91,20 @@ int main(int argc, char** argv) {
   gDisplay = XOpenDisplay(nullptr);
   if (!gDisplay) {
     std::fprintf(stderr, "window_player: no X display\n");
+    return 1;
+  }
+  char* end = nullptr;
+  gWindow = static_cast<Window>(std::strtoul(argv[1], &end, 0));
+  if (end == argv[1] || *end != '\0') {
+    std::fprintf(stderr, "window_player: WINDOW_ID \"%s\" is not a number\n", argv[1]);
     return 2;
   }
-  gWindow = static_cast<Window>(std::strtoul(argv[1], nullptr, 0));
-  const int catches = std::atoi(argv[2]);
+  const long catchesAsked = std::strtol(argv[2], &end, 10);
+  if (end == argv[2] || *end != '\0' || catchesAsked < 0 || catchesAsked > 1000) {
+    std::fprintf(stderr, "window_player: CATCHES \"%s\" is not a number from 0 to 1000\n", argv[2]);
+    return 2;
+  }
+  const int catches = static_cast<int>(catchesAsked);
   const std::string prefix = argv[3];
   XWindowAttributes attrs;
   XGetWindowAttributes(gDisplay, gWindow, &attrs);
@@ -104,9 +116,11 @@ int main(int argc, char** argv) {
   const std::vector<unsigned long> emptyHand = Grab(kWatchX, kWatchY, kWatchHalfW, kWatchHalfH);
   Click(0.5, 0.83);  // Play
   int caught = 0;
+  bool noPen = false;
   for (int pen = 0; pen < catches; ++pen) {
     if (!WaitForFallingPen(emptyHand, 6.0)) {
       std::fprintf(stderr, "window_player: no pen fell\n");
+      noPen = true;
       break;
     }
     Click(0.5, 0.5);
@@ -124,5 +138,5 @@ int main(int argc, char** argv) {
   Shot(prefix + "again.png");
   std::printf("window_player: %d clicks on falling pens\n", caught);
   XCloseDisplay(gDisplay);
-  return 0;
+  return noPen ? 1 : 0;
 }

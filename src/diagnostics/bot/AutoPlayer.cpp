@@ -44,7 +44,7 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     return;
   }
   if (!eng::Engine::HasCurrent()) return;
-  eng::Random& random = eng::Random::Shared();
+  eng::Random& random = eng::Engine::Current().random();
   auto* scenes = SceneManager::Instance();
   if (!scenes || scenes->GetFadeFlg() || !scenes->GetSceneObject(SceneType::MAIN_GAME)) return;
   auto* game = PenCatchGameManager::Instance();

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/engine/Layers.h"
+#include "platform/engine/Engine.h"
 
 struct GameDataParams {
   // Whether layer number _layer is the engine layer named _layerName.
   static bool IsLayer(int _layer, const std::string& _layerName) {
-    const int named = eng::Layers::NameToLayer(_layerName);
+    const int named = eng::Engine::Current().layers().NameToLayer(_layerName);
     return named >= 0 && named == _layer;
   }
 };

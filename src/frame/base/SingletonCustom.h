@@ -18,7 +18,11 @@ class SingletonCustom : public ComponentExtension {
   // The live instance: found in the loaded scenes when not yet known. With
   // none, the error line "<Type>is nothing" and nullptr.
   static T* Instance() {
-    if (T* known = instance.Get(); known && !known->IsDestroyQueued()) return known;
+    // The instance is remembered per process; with more than one engine the
+    // one of the running engine counts.
+    if (T* known = instance.Get();
+        known && !known->IsDestroyQueued() && (!eng::Engine::HasCurrent() || &known->engine() == &eng::Engine::Current()))
+      return known;
     instance.Reset();
     if (eng::Engine::HasCurrent()) {
       if (T* found = eng::Engine::Current().FindObjectOfType<T>()) instance = found->template SelfRef<T>();

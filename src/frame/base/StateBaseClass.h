@@ -12,9 +12,9 @@
 using StateMethod = eng::Delegate<void()>;
 
 // A state step of this object, e.g. STATE(ScrollView, StateDrag).
-#define STATE(Class, Method) StateMethod(this, &Class::Method, #Method)
+#define STATE(Class, Method) StateMethod::Bind<&Class::Method>(this, #Method)
 // A state step of another object, e.g. STATE_OF(view, ScrollView, StateDrag).
-#define STATE_OF(object, Class, Method) StateMethod(&(object), &Class::Method, #Method)
+#define STATE_OF(object, Class, Method) StateMethod::Bind<&Class::Method>(&(object), #Method)
 
 class StateBaseClass : public eng::Component {
  public:

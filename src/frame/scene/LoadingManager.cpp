@@ -26,7 +26,7 @@ void LoadingManager::STATE_FADE(FADE_TYPE _type, bool _loadingflg, float _loadin
 
 void LoadingManager::OpenLayer() {
   if (auto* scenes = SceneManager::Instance())
-    scenes->AddNowLayerCloseCallBack(LayerClose(this, &LoadingManager::LayerEnd, "LayerEnd"));
+    scenes->AddNowLayerCloseCallBack(LayerClose::Bind<&LoadingManager::LayerEnd>(this, "LayerEnd"));
 }
 
 // The fade holds the top of the stack: the back key is swallowed while it runs.
@@ -36,7 +36,7 @@ bool LoadingManager::IsActive() const {
   auto* scenes = SceneManager::Instance();
   return scenes &&
          scenes->GetNowLayerCloseCallBack() ==
-             LayerClose(const_cast<LoadingManager*>(this), &LoadingManager::LayerEnd, "LayerEnd");
+             LayerClose::Bind<&LoadingManager::LayerEnd>(const_cast<LoadingManager*>(this), "LayerEnd");
 }
 
 void LoadingManager::STATE_PAUSE() {

@@ -89,7 +89,7 @@ void SceneManager::LoadScene(SceneType _scene) {
   if (eng::GameObject* live = mSceneObject[next].Get(); live && !live->IsDestroyQueued()) {
     live->SetActive(true);
   } else {
-    if (!mSceneObjectPref[next]) mSceneObjectPref[next] = eng::Resources::LoadTemplate(LOAD_SCENE_NAME[next]);
+    if (!mSceneObjectPref[next]) mSceneObjectPref[next] = engine().resources().LoadTemplate(LOAD_SCENE_NAME[next]);
     if (mSceneObjectPref[next]) {
       eng::GameObject* made = engine().Instantiate(*mSceneObjectPref[next], &gameObject());
       mSceneObject[next] = made ? made->SelfRef() : eng::Ref<eng::GameObject>();

@@ -34,7 +34,7 @@ Sink*& CurrentSink() {
 }  // namespace
 
 JsonLinesSink::JsonLinesSink(std::filesystem::path file) : file_(std::move(file)) {
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     const std::string why = std::error_code(errno, std::generic_category()).message();
     Log::Warning(fmt::format("analytics: cannot open {} ({}); events will be dropped", file_.string(), why));

@@ -21,7 +21,7 @@ class Sink {
 //   {"event":"game_finished","completed":true,"score":0.0,"level":"本数_4"}
 // Level texts go out as the UTF-8 they are (bytes that are not UTF-8 become
 // U+FFFD); a score JSON cannot hold (NaN, infinity) is written as null.
-// If the file cannot be opened, a warning is logged and events are dropped;
+// The file is the owner's only (0600). If it cannot be opened, a warning is logged and events are dropped;
 // a failed write is logged once and later events still try.
 class JsonLinesSink final : public Sink {
  public:

@@ -7,6 +7,7 @@
 
 #include "platform/audio/detail/AlDevice.h"
 #include "platform/audio/detail/ClipDecoder.h"
+#include "platform/audio/detail/MixRecorder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
@@ -133,6 +134,25 @@ void AudioService::MixFrame(Engine& engine) {
   scratch_.resize(static_cast<std::size_t>(frames) * 2);
   device_->Render(scratch_.data(), frames);
   if (capturing_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());
+  if (recorder_) recorder_->Write(scratch_.data(), frames);
+}
+
+bool AudioService::StartRecording(const std::filesystem::path& wavFile, std::string& error) {
+  if (output_ != Output::Loopback) {
+    error = "the sound can only be recorded from the loopback mix, which this machine's OpenAL does not offer";
+    return false;
+  }
+  auto recorder = std::make_unique<MixRecorder>();
+  if (!recorder->Open(wavFile, device_->sampleRate(), error)) return false;
+  recorder_ = std::move(recorder);
+  return true;
+}
+
+bool AudioService::StopRecording(std::string& error) {
+  if (!recorder_) return true;
+  const bool ok = recorder_->Close(error);
+  recorder_.reset();
+  return ok;
 }
 
 void AudioService::StartCapture() {

@@ -28,6 +28,7 @@ namespace eng::audio {
 
 class AlDevice;
 class ClipDecoder;
+class MixRecorder;
 
 enum class Output {
   Device,    // the machine's sound device, else as Loopback
@@ -79,6 +80,13 @@ class AudioService : public EngineService {
   const std::vector<float>& capturedMix() const { return captured_; }
   bool WriteCapturedMix(const std::filesystem::path& wavFile) const;
 
+  // Loopback only: writes every frame's mix to a WAV file from now on (the
+  // program's --audio-out). False with `error` when the file cannot be made
+  // or the output is not the loopback one.
+  bool StartRecording(const std::filesystem::path& wavFile, std::string& error);
+  // Finishes the file; false with `error` when any of it could not be written.
+  bool StopRecording(std::string& error);
+
   // Frames of background loading per engine frame, over all requests.
   static constexpr std::int64_t kLoadFramesPerFrame = 1 << 17;
 
@@ -103,6 +111,7 @@ class AudioService : public EngineService {
   std::vector<float> scratch_;
   std::vector<float> captured_;
   bool capturing_ = false;
+  std::unique_ptr<MixRecorder> recorder_;
 };
 
 }  // namespace eng::audio

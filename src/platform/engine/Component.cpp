@@ -1,6 +1,7 @@
 #include "platform/engine/Component.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/detail/ComponentLifecycle.h"
 #include "platform/engine/GameObject.h"
 
 namespace eng {
@@ -14,13 +15,16 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroyed_) return;
   if (enabled)
-    engine().ActivateComponent(this);
+    engine().lifecycle().Activate(*this);
   else
-    engine().DeactivateComponent(this);
+    engine().lifecycle().Deactivate(*this);
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
   if (destroyed_ || !owner_->activeInHierarchy()) return {};  // an inactive object runs no sequences
+  // Waits count frames of this component's engine, even when another engine
+  // stepped last.
+  SetCurrentSequenceFrame(engine().clock().frameCount());
   return engine().sequences().Start(this, std::move(sequence));
 }
 void Component::StopSequence(SequenceHandle handle) { engine().sequences().Stop(handle); }

@@ -88,6 +88,7 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class ComponentLifecycle;
   GameObject* owner_ = nullptr;  // the owner outlives its components
   bool enabled_ = true;
   bool awake_ = false;

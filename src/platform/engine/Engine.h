@@ -16,6 +16,7 @@
 #include "platform/engine/EngineService.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/SequenceRunner.h"
 
 namespace eng {
+
+class ComponentLifecycle;
 
 // Settings the game applies once at start (frame rate, sensors, log switch).
 struct RunSettings {
@@ -46,14 +49,17 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   ~Engine();
 
-  // The running engine. Game code that has no component at hand (singletons,
-  // static helpers) reaches the engine through this.
+  // The running engine: the one stepping (or being torn down), else the
+  // newest alive. Game code that has no component at hand (singletons, static
+  // helpers) reaches it through this.
   static Engine& Current();
   static bool HasCurrent();
 
   FrameClock& clock() { return clock_; }
   const FrameClock& clock() const { return clock_; }
-  Random& random() { return Random::Shared(); }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  Layers& layers() { return layers_; }
   RunSettings& runSettings() { return runSettings_; }
   ScreenInfo& screen() { return screen_; }
 
@@ -110,7 +116,7 @@ class Engine {
 
   // Builds many objects at once: their Awake and OnEnable calls wait until the
   // outermost batch ends, so builders can wire objects to each other first.
-  void BeginConstruction() { ++constructionDepth_; }
+  void BeginConstruction();
   void EndConstruction();
 
   // Services.
@@ -130,55 +136,34 @@ class Engine {
 
   SequenceRunner& sequences() { return sequences_; }
   ScheduledCalls& scheduledCalls() { return scheduled_; }
+  // The life-cycle steps, for objects and components of this engine
+  // (platform/engine/detail/ComponentLifecycle.h).
+  ComponentLifecycle& lifecycle() { return *lifecycle_; }
 
  private:
-  friend class GameObject;
-  friend class Component;
-
   template <class F>
   static void VisitTree(GameObject& o, F& visit) {
     visit(o);
     for (std::size_t i = 0; i < o.children_.size(); ++i) VisitTree(*o.children_[i], visit);
   }
 
-  void Register(Component* c);
-  void ActivateComponent(Component* c);
-  void DeactivateComponent(Component* c);
-  void MergeAdded();
-  static void InsertByOrder(std::vector<Component*>& list, Component* c);
-  template <void (Component::*Call)()>
-  static void RunPass(const std::vector<Component*>& list);
-  void RunStarts();
-  void DestroyQueued();
-  void DestroyObjectNow(GameObject* o);
-  void DestroyComponentNow(Component* c);
   void DoLoadScene(const std::string& name);
   void LoadPendingScenes();
-  void Unregister(Component* c);
 
   FrameClock clock_;
+  Random random_;
+  Resources resources_;
+  Layers layers_;
   RunSettings runSettings_;
   ScreenInfo screen_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
-  // Not owning; each sorted by execution order. Emptied places are nullptr
-  // until the end of the frame.
-  std::vector<Component*> fixedList_, updateList_, lateList_;
-  std::vector<Component*> added_;  // waiting to join the lists
-  std::vector<Component*> pendingStart_;
-  std::vector<Ref<GameObject>> constructed_;
-  std::vector<Ref<Component>> constructedComponents_;
-  std::vector<Ref<GameObject>> destroyObjects_;
-  std::vector<Ref<Component>> destroyComponents_;
   std::vector<std::unique_ptr<EngineService>> services_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
+  std::unique_ptr<ComponentLifecycle> lifecycle_;
   std::string pendingScene_;
-  int constructionDepth_ = 0;
-  int activating_ = 0;
   bool inFrame_ = false;
-  bool compact_ = false;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace eng

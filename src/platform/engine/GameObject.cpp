@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/detail/ComponentLifecycle.h"
 #include "platform/engine/Log.h"
 
 namespace eng {
@@ -82,7 +83,7 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     for (int i = 0; i < 3; ++i) local[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : worldScale[i];
     transform_.SetLocalScale(local);
   }
-  if (engine_.constructionDepth_ > 0 && !activeInHierarchy_) return true;  // the batch activates it
+  if (engine_.lifecycle().InBatch() && !activeInHierarchy_) return true;  // the batch activates it
   UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
   return true;
 }
@@ -107,7 +108,7 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   if (destroyed_) return;
   const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
-  if (engine_.constructionDepth_ > 0 && !activeInHierarchy_ && active) return;  // the batch activates it
+  if (engine_.lifecycle().InBatch() && !activeInHierarchy_ && active) return;  // the batch activates it
   UpdateActiveInHierarchy(parentActive);
 }
 
@@ -115,16 +116,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (now) {
-    for (std::size_t i = 0; i < components_.size(); ++i) engine_.ActivateComponent(components_[i].get());
-  } else {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i].get();
-      engine_.DeactivateComponent(c);
-      // Sequences end with their object's deactivation.
-      engine_.sequences_.StopAll(c);
-    }
-  }
+  engine_.lifecycle().ObjectActivationChanged(*this, now);
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
 }
 
@@ -132,12 +124,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
-  engine_.Register(c);
-  if (engine_.constructionDepth_ > 0) {
-    engine_.constructedComponents_.push_back(c->SelfRef());
-    return;
-  }
-  if (activeInHierarchy_) engine_.ActivateComponent(c);
+  engine_.lifecycle().ComponentAdded(*c);
 }
 
 }  // namespace eng

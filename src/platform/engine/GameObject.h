@@ -107,6 +107,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   friend class Engine;
+  friend class ComponentLifecycle;
   friend class Scene;
   friend class Component;
   void Attach(std::shared_ptr<Component> component);

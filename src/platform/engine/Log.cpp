@@ -39,6 +39,13 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.output || s.forced) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
+void Log::WarnUser(std::string_view text) {
+  auto& s = State();
+  Write(LogLevel::Warning, text);
+  if (!s.output && !s.forced)
+    std::fprintf(stderr, "%s%.*s\n", Prefix(LogLevel::Warning), static_cast<int>(text.size()), text.data());
+}
+
 void Log::SetOutputEnabled(bool enabled) { State().output = enabled; }
 bool Log::IsOutputEnabled() { return State().output; }
 void Log::SetOutputForced(bool forced) { State().forced = forced; }

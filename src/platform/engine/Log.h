@@ -22,6 +22,9 @@ class Log {
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
+  // A warning the player must see even while printing is switched off (a save
+  // that cannot be written, a screenshot not taken): printed once, kept as usual.
+  static void WarnUser(std::string_view text);
 
   // Printing to standard error; the kept lines are recorded either way.
   static void SetOutputEnabled(bool enabled);

@@ -31,9 +31,4 @@ float Random::Range(float min, float max) {
   return v > max ? max : v;
 }
 
-Random& Random::Shared() {
-  static Random shared;
-  return shared;
-}
-
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one seeded random source. Everything random in the game draws
-// from Random::Shared(), so a seed and a scripted input replay a game exactly.
+// A seeded random source. Everything random in a game draws from its engine's
+// (Engine::random()), so a seed and a scripted input replay a game exactly.
 // The mapping from raw bits to ranges is our own (not <random>'s distributions,
 // which differ between standard libraries), so a seed means the same game on
 // every platform.
@@ -22,8 +22,6 @@ class Random {
   // A float in [0, 1], both ends included.
   float Value();
   std::uint32_t NextBits() { return static_cast<std::uint32_t>(gen_()); }
-
-  static Random& Shared();
 
  private:
   std::mt19937 gen_;

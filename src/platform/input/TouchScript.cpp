@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace eng::input {
@@ -43,13 +44,35 @@ bool ToFloat(std::string_view word, float& value) {
   return end == text.c_str() + text.size() && !text.empty() && std::isfinite(value);
 }
 
-std::string Quote(std::string_view s) {
-  std::string quoted;
-  quoted.reserve(s.size() + 2);
-  quoted.push_back('"');
-  quoted.append(s);
-  quoted.push_back('"');
+// A word of the file as an error line shows it: quoted, with anything that
+// is not plain printable ASCII (NUL, control bytes, binary garbage) written as
+// \xNN, and long words cut, so a bad file never puts raw bytes on a terminal.
+std::string Quote(std::string_view s, std::size_t maxShown = 40) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < s.size() && i < maxShown; ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c >= 0x20 && c < 0x7F) {
+      quoted += static_cast<char>(c);
+    } else {
+      quoted += "\\x";
+      quoted += kDigits[c >> 4];
+      quoted += kDigits[c & 0xF];
+    }
+  }
+  if (s.size() > maxShown) quoted += "...";
+  quoted += '"';
   return quoted;
+}
+
+// `frame` + `n` without overflow: past the end stays at the end, which Check
+// then refuses as beyond kMaxFrame.
+std::int64_t FramesOn(std::int64_t frame, std::int64_t n) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  return frame > kTop - n ? kTop : frame + n;
 }
 
 }  // namespace
@@ -75,12 +98,13 @@ TouchScript& TouchScript::Cancel(std::int64_t frame, int finger) {
   return Add({frame, ScriptedEvent::Kind::Cancel, finger, glm::vec2(0.0f), true, 0});
 }
 TouchScript& TouchScript::Tap(std::int64_t frame, int finger, const glm::vec2& p) {
-  return Down(frame, finger, p).Up(frame + 1, finger, p);
+  return Down(frame, finger, p).Up(FramesOn(frame, 1), finger, p);
 }
 TouchScript& TouchScript::Drag(std::int64_t frame, int finger, const glm::vec2& from, const glm::vec2& to, int frames) {
   Down(frame, finger, from);
-  for (int i = 1; i <= frames; ++i) Move(frame + i, finger, from + (to - from) * (static_cast<float>(i) / frames));
-  return Up(frame + std::max(frames, 0) + 1, finger, to);
+  for (int i = 1; i <= frames; ++i)
+    Move(FramesOn(frame, i), finger, from + (to - from) * (static_cast<float>(i) / frames));
+  return Up(FramesOn(frame, std::int64_t{std::max(frames, 0)} + 1), finger, to);
 }
 TouchScript& TouchScript::Back(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Back, 0, {}, false, 0}); }
 
@@ -102,8 +126,8 @@ bool TouchScript::Check(std::string& error) const {
   for (const ScriptedEvent& e : Ordered()) {
     const std::string where = e.line > 0 ? "touch script line " + std::to_string(e.line) + ": "
                                          : "touch script, frame " + std::to_string(e.frame) + ": ";
-    if (e.frame < 1) {
-      error = where + "frames count from 1";
+    if (e.frame < 1 || e.frame > kMaxFrame) {
+      error = where + "frames count from 1 to " + std::to_string(kMaxFrame);
       return false;
     }
     if (e.kind == ScriptedEvent::Kind::Back) continue;
@@ -150,7 +174,8 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
     };
     ScriptedEvent e;
     e.line = lineNo;
-    if (!ToInt(w[0], e.frame) || e.frame < 1) return fail("the frame " + Quote(w[0]) + " is not a whole number from 1");
+    if (!ToInt(w[0], e.frame) || e.frame < 1 || e.frame > kMaxFrame)
+      return fail("the frame " + Quote(w[0]) + " is not a whole number from 1 to " + std::to_string(kMaxFrame));
     if (e.frame < previousFrame)
       return fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(previousFrame));
     previousFrame = e.frame;
@@ -186,6 +211,8 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
     } else if (action == "down" || action == "move" || action == "tap") {
       if (!want(5, 5, "\"<frame> <action> <finger> <x> <y>\"") || !finger() || !position()) return false;
       e.kind = action == "move" ? ScriptedEvent::Kind::Move : ScriptedEvent::Kind::Down;
+      if (action == "tap" && e.frame == kMaxFrame)
+        return fail("a tap lifts in the next frame, and frame " + std::to_string(kMaxFrame) + " is the last");
       script.Add(e);
       if (action == "tap") {
         ScriptedEvent up = e;
@@ -217,7 +244,7 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
 bool TouchScript::Load(const std::string& path, TouchScript& out, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    error = "touch script " + Quote(path) + " cannot be read";
+    error = "touch script " + Quote(path, path.size()) + " cannot be read";
     return false;
   }
   std::ostringstream text;

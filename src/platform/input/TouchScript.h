@@ -14,9 +14,9 @@
 //   70 cancel 0
 //   80 back                 # the back key (Escape)
 //
-// Frames count from 1, the engine's first frame, and may not go back from one
-// line to the next. Fingers are small numbers (0 to 9) naming a touch while it
-// is down. Positions are screen pixels from the bottom left, y up. '#' starts
+// Frames count from 1, the engine's first frame, up to kMaxFrame, and may not
+// go back from one line to the next. Fingers are small numbers (0 to 3, as the
+// game follows four touches at once) naming a touch while it is down. Positions are screen pixels from the bottom left, y up. '#' starts
 // a comment. A malformed line, or a finger moved while up or put down twice,
 // fails the whole script with an error naming the line.
 #include <cstdint>
@@ -40,7 +40,9 @@ struct ScriptedEvent {
 
 class TouchScript {
  public:
-  static constexpr int kFingers = 10;
+  static constexpr int kFingers = 4;
+  // About a year of frames at 60 a second; a tap's lift must still fit.
+  static constexpr std::int64_t kMaxFrame = 2147483647;
 
   TouchScript& Down(std::int64_t frame, int finger, const glm::vec2& position);
   TouchScript& Move(std::int64_t frame, int finger, const glm::vec2& position);

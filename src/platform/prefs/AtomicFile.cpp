@@ -67,7 +67,31 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& file) {
   return tmp;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
+bool ResolveWriteTarget(const std::filesystem::path& file, std::filesystem::path& target, std::string& error) {
+  // The same bound as the kernel's on links followed in one path.
+  constexpr int kMaxLinks = 40;
+  std::filesystem::path at = file;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      target = at;  // not a link (or nothing there yet): write here
+      return true;
+    }
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) {
+      error = fmt::format("cannot follow the link {} ({})", at.string(), ec.message());
+      return false;
+    }
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  error = fmt::format("{} is a loop of symbolic links", file.string());
+  return false;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes, std::string& error) {
+  std::filesystem::path file;
+  if (!ResolveWriteTarget(linkOrFile, file, error)) return false;
   const std::filesystem::path tmp = TemporaryPathFor(file);
   auto fail = [&](std::string what, int err) {
     error = fmt::format("{} ({})", what, ErrnoText(err));
@@ -75,7 +99,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view byt
     return false;
   };
 
-  Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644));
+  Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
   if (out.get() < 0) {
     // Nothing was created, so there is nothing to remove.
     error = fmt::format("cannot create {} ({})", tmp.string(), ErrnoText(errno));
@@ -110,15 +134,18 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes
   // change how a regular file reads.
   Fd in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (in.get() < 0) {
-    if (errno == ENOENT) {
+    // ENOTDIR: a part of the path is a plain file, so no file can be there either.
+    if (errno == ENOENT || errno == ENOTDIR) {
       result.status = ReadStatus::Missing;
     } else {
+      result.status = ReadStatus::Unreadable;
       result.error = fmt::format("cannot be opened ({})", ErrnoText(errno));
     }
     return result;
   }
   struct stat st {};
   if (::fstat(in.get(), &st) != 0) {
+    result.status = ReadStatus::Unreadable;
     result.error = fmt::format("cannot be examined ({})", ErrnoText(errno));
     return result;
   }
@@ -143,6 +170,7 @@ ReadResult ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes
     const ssize_t n = ::read(in.get(), bytes.data() + have, bytes.size() - have);
     if (n < 0) {
       if (errno == EINTR) continue;
+      result.status = ReadStatus::Unreadable;
       result.error = fmt::format("cannot be read ({})", ErrnoText(errno));
       return result;
     }

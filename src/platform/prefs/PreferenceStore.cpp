@@ -2,28 +2,61 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <system_error>
+#include <vector>
 #include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/prefs/AtomicFile.h"
 #include "platform/prefs/PrefsFile.h"
+#include "platform/prefs/UserDataFolder.h"
 
 namespace eng::prefs {
 namespace {
 
-// The first "<file>.corrupt-N" that is not taken. Taken includes dangling links
-// and anything else at the name, so nothing kept before is ever replaced.
-std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-  for (int n = 1;; ++n) {
-    std::filesystem::path candidate = file;
-    candidate += fmt::format(".corrupt-{}", n);
+constexpr int kKeptAside = 3;
+
+std::filesystem::path AsideName(const std::filesystem::path& file, int n) {
+  std::filesystem::path name = file;
+  name += fmt::format(".corrupt-{}", n);
+  return name;
+}
+
+// The numbers N of the "<file>.corrupt-N" names that are taken, anything at
+// the name (dangling links too), in rising order.
+std::vector<int> TakenAsideNumbers(const std::filesystem::path& file) {
+  std::vector<int> taken;
+  const std::string prefix = file.filename().string() + ".corrupt-";
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') continue;
+    taken.push_back(std::stoi(digits));
+  }
+  std::sort(taken.begin(), taken.end());
+  return taken;
+}
+
+// One above the highest number taken, so the newest is always the highest
+// and nothing kept before is replaced.
+std::filesystem::path NextAsideName(const std::filesystem::path& file) {
+  const std::vector<int> taken = TakenAsideNumbers(file);
+  return AsideName(file, taken.empty() ? 1 : taken.back() + 1);
+}
+
+// Keeps the newest few; a folder at an old name is left alone.
+void RemoveOldAside(const std::filesystem::path& file) {
+  const std::vector<int> taken = TakenAsideNumbers(file);
+  for (std::size_t i = 0; i + kKeptAside < taken.size(); ++i) {
+    const std::filesystem::path old = AsideName(file, taken[i]);
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(candidate, ec);
-    // On an error ("none") the name is as good as any: the rename will say why.
-    if (status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::none) {
-      return candidate;
-    }
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(old, ec))) continue;
+    if (std::filesystem::remove(old, ec)) Log::Info(fmt::format("prefs: removed the old {}", old.string()));
   }
 }
 
@@ -43,10 +76,15 @@ PreferenceStore PreferenceStore::InFolder(const std::filesystem::path& folder) {
 
 LoadOutcome PreferenceStore::Load() {
   if (IsInMemory()) return LoadOutcome::NoFile;
+  inMemoryOnly_ = false;
 
   // A save cut short leaves its temporary file; the real file is still whole.
   std::error_code ec;
-  const std::filesystem::path tmp = TemporaryPathFor(file_);
+  // Saves through a link build their temporary file beside the link's target.
+  std::filesystem::path target = file_;
+  std::string unused;
+  if (!ResolveWriteTarget(file_, target, unused)) target = file_;
+  const std::filesystem::path tmp = TemporaryPathFor(target);
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(tmp, ec)) &&
       std::filesystem::remove(tmp, ec)) {
     Log::Info(fmt::format("prefs: removed {}, left by a save that did not finish", tmp.string()));
@@ -57,6 +95,14 @@ LoadOutcome PreferenceStore::Load() {
     case ReadStatus::Missing:
       values_.clear();
       return LoadOutcome::NoFile;
+    case ReadStatus::Unreadable:
+      // Not corrupt, only out of reach (its permissions, a loop of links): the
+      // player's data may well be whole, so it is neither moved nor written over.
+      values_.clear();
+      inMemoryOnly_ = true;
+      Log::WarnUser(fmt::format("prefs: {} {}; leaving it as it is, this run keeps its preferences in memory only",
+                                file_.string(), read.error));
+      return LoadOutcome::Unreadable;
     case ReadStatus::Failed:
       SetAside(read.error);
       return LoadOutcome::SetAside;
@@ -73,29 +119,40 @@ LoadOutcome PreferenceStore::Load() {
 
 void PreferenceStore::SetAside(const std::string& reason) {
   values_.clear();
-  const std::filesystem::path aside = FreeAsideName(file_);
+  const std::filesystem::path aside = NextAsideName(file_);
   std::error_code ec;
   std::filesystem::rename(file_, aside, ec);
+  if (!ec) RemoveOldAside(file_);
   if (ec) {
-    Log::Warning(fmt::format("prefs: {} {}; could not move it aside ({}); starting with empty preferences",
+    Log::WarnUser(fmt::format("prefs: {} {}; could not move it aside ({}); starting with empty preferences",
                              file_.string(), reason, ec.message()));
   } else {
-    Log::Warning(fmt::format("prefs: {} {}; kept it as {} and starting with empty preferences", file_.string(),
+    Log::WarnUser(fmt::format("prefs: {} {}; kept it as {} and starting with empty preferences", file_.string(),
                              reason, aside.string()));
   }
 }
 
 bool PreferenceStore::Save() {
   if (IsInMemory()) return true;
+  if (inMemoryOnly_) return false;  // said once at Load
   std::error_code ec;
   const std::filesystem::path folder = file_.parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);  // a failure shows up just below
+  if (!folder.empty()) CreatePrivateFolder(folder, ec);  // a failure shows up just below
 
   std::string error;
   if (!WriteFileAtomically(file_, EncodeFile(values_), error)) {
-    Log::Warning(fmt::format("prefs: could not save {}: {}; the values stay in memory", file_.string(), error));
+    const std::string line =
+        fmt::format("prefs: could not save {}: {}; the values stay in memory", file_.string(), error);
+    // The player hears of it once, not at every save of a run.
+    if (saveFailing_) {
+      Log::Warning(line);
+    } else {
+      Log::WarnUser(line);
+    }
+    saveFailing_ = true;
     return false;
   }
+  saveFailing_ = false;
   if (onSaved) onSaved();
   return true;
 }

@@ -8,11 +8,14 @@
 //
 // A store made with a file reads it on Load and writes it on Save, atomically
 // (see AtomicFile.h). A bad file at Load (corrupt, cut short, the wrong shape,
-// unreadable, a directory) is never fatal: it is logged with the reason, moved
-// aside as "<file>.corrupt-N" (N the first number not yet taken, so earlier
-// kept files stay) and the store starts empty. A missing file is simply an empty
-// store. A failed Save logs a warning and returns false; the values stay in
-// memory for the next try.
+// a directory, too large) is never fatal: it is logged with the reason, moved
+// aside as "<file>.corrupt-N" (N one above the highest taken; only the three
+// newest are kept) and the store starts empty. A file that is there but cannot
+// be read (its permissions, a loop of links) is not corrupt: it is left alone,
+// untouched by later saves too, and the store runs in memory for this run. A
+// missing file is simply an empty store. A failed Save logs a warning and
+// returns false; the values stay in memory for the next try. Each of these
+// tells the player with one warning line, whether or not the log is printed.
 //
 // A default-made store lives in memory only: Load and Save never touch disk.
 #include <filesystem>
@@ -28,6 +31,7 @@ enum class LoadOutcome {
   Loaded,    // the file was read
   NoFile,    // there was no file (or the store has none): nothing to read
   SetAside,  // the file was bad: logged, moved aside, the store starts empty
+  Unreadable,  // the file cannot be read: left alone, the store starts empty and never saves
 };
 
 class PreferenceStore {
@@ -63,6 +67,8 @@ class PreferenceStore {
   std::function<void()> onSaved;
 
   bool IsInMemory() const { return file_.empty(); }
+  // After an unreadable file at Load: Save writes nothing and returns false.
+  bool KeepsToMemory() const { return inMemoryOnly_; }
   const std::filesystem::path& File() const { return file_; }
   const ValueMap& Values() const { return values_; }
 
@@ -72,6 +78,8 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   ValueMap values_;
+  bool inMemoryOnly_ = false;
+  bool saveFailing_ = false;  // the last save failed (and the player was told)
 };
 
 }  // namespace eng::prefs

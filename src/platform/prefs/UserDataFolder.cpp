@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <vector>
@@ -45,11 +47,27 @@ std::filesystem::path ChooseFolder(const std::string& overrideDir) {
 
 }  // namespace
 
+bool CreatePrivateFolder(const std::filesystem::path& folder, std::error_code& error) {
+  error.clear();
+  if (std::filesystem::is_directory(folder, error)) return true;
+  error.clear();
+  const std::filesystem::path parent = folder.parent_path();
+  if (!parent.empty()) {
+    std::filesystem::create_directories(parent, error);
+    if (error) return false;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && !(errno == EEXIST && std::filesystem::is_directory(folder, error))) {
+    if (!error) error = std::error_code(errno, std::generic_category());
+    return false;
+  }
+  return true;
+}
+
 std::filesystem::path UserDataFolder(const std::string& overrideDir) {
   std::filesystem::path folder = ChooseFolder(overrideDir);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Warning(fmt::format("prefs: cannot create the data folder {} ({})", folder.string(), ec.message()));
+  if (!CreatePrivateFolder(folder, ec))
+    Log::Warning(fmt::format("prefs: cannot create the data folder {} ({})", folder.string(), ec.message()));
   return folder;
 }
 

@@ -20,7 +20,7 @@ void NullRenderer::Render(Engine& engine) {
     stats_ = builder_.stats();
   }
   for (const std::string& path : TakeDueScreenshots(engine.clock().frameCount()))
-    Log::Warning(fmt::format("Screenshot: \"{}\" needs a window; none was taken", path));
+    Log::WarnUser(fmt::format("Screenshot: \"{}\" needs a window; none was taken", path));
 }
 
 }  // namespace eng::render

@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+
 namespace eng::render {
+
+void RenderService::WarnUnreachedScreenshots(std::int64_t lastFrame) {
+  for (const auto& [frame, path] : screenshots_)
+    Log::WarnUser(fmt::format(
+        "Screenshot: frame {} was never reached (the run ended at frame {}); \"{}\" was not taken", frame,
+        lastFrame, path));
+  screenshots_.clear();
+}
 
 void RenderService::RequestScreenshot(std::int64_t frame, std::string path) {
   screenshots_.emplace_back(frame, std::move(path));

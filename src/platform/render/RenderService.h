@@ -18,6 +18,9 @@ class RenderService : public EngineService {
   // is 1) to a PNG once it has been drawn.
   void RequestScreenshot(std::int64_t frame, std::string path);
   bool HasPendingScreenshots() const { return !screenshots_.empty(); }
+  // At the end of a run: tells the player of each screenshot whose frame was
+  // never reached (the run ended at `lastFrame`), and forgets them.
+  void WarnUnreachedScreenshots(std::int64_t lastFrame);
   virtual bool CanCapture() const = 0;
 
   // What the last drawn (or, headless, built) frame held.

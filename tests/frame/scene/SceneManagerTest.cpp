@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedTouchSource.h"
+#include "platform/tween/TweenService.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct ScreenDriver : eng::Component {
   int backKeys = 0;
   void Start() override {
-    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose(this, &ScreenDriver::LayerEnd, "LayerEnd"));
+    SceneManager::Instance()->AddNowLayerCloseCallBack(LayerClose::Bind<&ScreenDriver::LayerEnd>(this, "LayerEnd"));
   }
   void LayerEnd(LayerCloseType type) {
     if (type == LayerCloseType::BACK_KEY) ++backKeys;
@@ -29,7 +30,7 @@ class SceneManagerTest : public ::testing::Test {
   void SetUp() override {
     StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
     for (const char* name : {"Scene_MainGame", "Scene_SkinSelect"})
-      eng::Resources::RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
+      engine.resources().RegisterTemplate(name, [](eng::GameObject& root) { root.AddComponent<ScreenDriver>(); });
     engine.AddService<eng::audio::AudioService>(
         eng::audio::AudioSettings{.clipFolder = PENCATCH_AUDIO_ASSETS_DIR, .output = eng::audio::Output::Loopback});
     engine.CreateObject("audio").AddComponent<AudioManager>();
@@ -151,6 +152,32 @@ TEST_F(SceneManagerTest, TheBackKeyGoesToTheTopLayerAndDuringAFadeOnlyPlaysTheSo
   PressBack();
   EXPECT_EQ(screen->backKeys, 1) << "the fade holds the top of the stack";
   EXPECT_TRUE(scenes->GetFadeFlg());
+}
+
+TEST_F(SceneManagerTest, AScreenChangeStopsTheOldScreensSoundsAndTweens) {
+  RunUntilFadeEnds();
+  AudioManager* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  auto& tweens = eng::tween::TweenService::Of(engine);
+  eng::GameObject& mover = engine.CreateObject("mover");  // outlives the screens
+  // A looping cheer and a long move on real time, which the pause of the
+  // change itself would not hold.
+  audio->SePlay(SE_INDEX::CHEER_JOY, true);
+  eng::tween::TweenOptions slow;
+  slow.time = 20.0f;
+  slow.ease = easing::EASE_TYPE::linear;
+  slow.ignoreTimeScale = true;
+  const eng::tween::TweenHandle move = tweens.MoveTo(mover, {.x = 100.0f}, slow);
+  Run(2);
+  ASSERT_TRUE(audio->IsSePlaying(SE_INDEX::CHEER_JOY));
+  ASSERT_TRUE(tweens.IsRunning(move));
+
+  scenes->NextScene(SceneType::SKIN_SELECT);
+  for (int i = 0; i < 200 && scenes->GetFadeFlg(); ++i) engine.Step(kFrame);
+  ASSERT_TRUE(scenes->CheckNowScene(SceneType::SKIN_SELECT));
+  EXPECT_FALSE(audio->IsSePlaying(SE_INDEX::CHEER_JOY));
+  EXPECT_FALSE(tweens.IsRunning(move));
+  EXPECT_EQ(tweens.RunningCount(), 0u);
 }
 
 }  // namespace

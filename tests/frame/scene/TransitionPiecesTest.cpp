@@ -22,20 +22,26 @@ TEST(LoadingObjectTest, PicturesComeWithTheirChances) {
   eng::Engine engine{123};
   auto& o = engine.CreateObject("picture");
   o.SetActive(false);
+  auto& shown = o.AddComponent<SpriteController>();
   auto& picker = o.AddComponent<LoadingObject>();
+  picker.mSprite = shown.SelfRef<SpriteController>();
+  // The draw is 0 to 99: 0-70 the usual picture, then 71-80, 81-85, 86-88, 89-99.
+  auto pictureFor = [](int draw) { return draw <= 70 ? 0 : draw <= 80 ? 1 : draw <= 85 ? 2 : draw <= 88 ? 3 : 4; };
   std::map<int, int> seen;
   const int draws = 20000;
   for (int i = 0; i < draws; ++i) {
+    shown.SetTextureName("none yet");
     o.SetActive(true);
-    int index = 0;
-    while (index < 4 && LoadingObject::CREATE_PERCENT[static_cast<std::size_t>(index)] < picker.mCreateRand) ++index;
-    ++seen[index];
-    ASSERT_GE(picker.mCreateRand, 0);
-    ASSERT_LT(picker.mCreateRand, 100);
+    // What the sprite was told to show, not a sum of our own.
+    const std::string name = shown.TextureName();
+    ASSERT_EQ(name.rfind("loading_obj_", 0), 0u) << name;
+    const int picture = std::stoi(name.substr(12));
+    ASSERT_EQ(picture, pictureFor(picker.mCreateRand)) << "draw " << picker.mCreateRand;
+    ++seen[picture];
     o.SetActive(false);
   }
   const double expected[] = {0.71, 0.10, 0.05, 0.03, 0.11};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(seen[i] / static_cast<double>(draws), expected[i], 0.015) << "picture " << i;
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(seen[i] / static_cast<double>(draws), expected[i], 0.01) << "picture " << i;
 }
 
 TEST(TransFadeTest, CoversOverItsTimeThenWipesAwayAndBlocksTouchesMeanwhile) {

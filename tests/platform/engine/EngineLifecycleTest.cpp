@@ -142,7 +142,7 @@ TEST_F(EngineTest, DestroyingAComponentKeepsItsObject) {
 }
 
 TEST_F(EngineTest, ConstructionBatchDefersAwakeUntilTheWholeTreeExists) {
-  eng::Resources::RegisterTemplate("Tmpl_Pair", [&](eng::GameObject& root) {
+  engine.resources().RegisterTemplate("Tmpl_Pair", [&](eng::GameObject& root) {
     struct Finder : eng::Component {
       explicit Finder(std::vector<std::string>& l) : log(l) {}
       void Awake() override { log.push_back(gameObject().Find("late") ? "found" : "missing"); }
@@ -159,8 +159,8 @@ TEST_F(EngineTest, ConstructionBatchDefersAwakeUntilTheWholeTreeExists) {
 }
 
 TEST_F(EngineTest, LoadingASceneReplacesItsObjectsButKeepsSurvivors) {
-  eng::Resources::RegisterScene("Scene_A", [&] { engine.CreateObject("a-thing"); });
-  eng::Resources::RegisterScene("Scene_B", [&] { engine.CreateObject("b-thing"); });
+  engine.resources().RegisterScene("Scene_A", [&] { engine.CreateObject("a-thing"); });
+  engine.resources().RegisterScene("Scene_B", [&] { engine.CreateObject("b-thing"); });
   ASSERT_TRUE(engine.LoadScene("Scene_A"));
   auto& keeper = engine.CreateObject("keeper");
   engine.DontDestroyOnLoad(&keeper);
@@ -177,8 +177,8 @@ TEST_F(EngineTest, ASceneThatLoadsTheNextFromItsAwakeIsReplacedSafely) {
   struct Boot : eng::Component {
     void Awake() override { engine().LoadScene("Scene_Next"); }
   };
-  eng::Resources::RegisterScene("Scene_Boot_Test", [&] { engine.CreateObject("boot").AddComponent<Boot>(); });
-  eng::Resources::RegisterScene("Scene_Next", [&] { engine.CreateObject("next"); });
+  engine.resources().RegisterScene("Scene_Boot_Test", [&] { engine.CreateObject("boot").AddComponent<Boot>(); });
+  engine.resources().RegisterScene("Scene_Next", [&] { engine.CreateObject("next"); });
   ASSERT_TRUE(engine.LoadScene("Scene_Boot_Test"));
   EXPECT_EQ(engine.activeScene().name(), "Scene_Next");
   EXPECT_EQ(engine.Find("boot"), nullptr);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include <string>
 
 #include "platform/input/TouchScript.h"
@@ -66,7 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"20 tap 0 1", "is written"}, BadLine{"20 tap 12 1 1", "finger \"12\""},
                       BadLine{"20 tap 0 1 y", "not two numbers"}, BadLine{"20 up 0 1", "both x and y"},
                       BadLine{"20 move 0 1 1", "finger 0 is not down"}, BadLine{"20 back now", "is written"},
-                      BadLine{"20", "action is missing"}, BadLine{"10 down 0 1 1", "finger 0 is already down"}));
+                      BadLine{"20", "action is missing"}, BadLine{"10 down 0 1 1", "finger 0 is already down"},
+                      // The ends of the numbers, the four fingers of the touch list.
+                      BadLine{"9223372036854775807 tap 0 1 1",
+                              "frame \"9223372036854775807\" is not a whole number from 1 to 2147483647"},
+                      BadLine{"2147483648 down 0 1 1", "is not a whole number from 1 to 2147483647"},
+                      BadLine{"2147483647 tap 0 1 1", "a tap lifts in the next frame"},
+                      BadLine{"20 tap 4 1 1", "the finger \"4\" is not one of 0 to 3"},
+                      // Bytes that are not printable are shown escaped, long words cut.
+                      BadLine{"20 t\x01p\x1b 0 1 1", "unknown action \"t\\x01p\\x1b\""},
+                      BadLine{"\xff\xfe\x7f tap 0 1 1", "the frame \"\\xff\\xfe\\x7f\""},
+                      BadLine{"20 aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa 0 1 1",
+                              "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""}));
+
+TEST(TouchScriptCode, ATapAtTheVeryEndOfTheFramesIsRefusedWithoutOverflow) {
+  TouchScript script;
+  script.Tap(std::numeric_limits<std::int64_t>::max(), 0, {1, 1});
+  std::string error;
+  EXPECT_FALSE(script.Check(error));
+  EXPECT_NE(error.find("frames count from 1 to 2147483647"), std::string::npos) << error;
+  TouchScript four;
+  four.Tap(1, TouchScript::kFingers, {1, 1});
+  EXPECT_FALSE(four.Check(error));
+  EXPECT_NE(error.find("finger 4 is not one of 0 to 3"), std::string::npos) << error;
+}
 
 TEST(TouchScriptFile, AFingerPutDownTwiceIsNamedByItsSecondLine) {
   TouchScript script;

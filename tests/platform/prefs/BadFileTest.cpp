@@ -2,8 +2,12 @@
 // under another name, and the store starts empty.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
+#include <vector>
 #include <string>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -93,21 +97,83 @@ TEST_F(PrefsBadFile, IsLoggedKeptBesideAndReplacedByEmptyPreferences) {
   }
 }
 
-TEST_F(PrefsBadFile, ASecondBadFileIsKeptWithoutReplacingTheFirst) {
+TEST_F(PrefsBadFile, LaterBadFilesAreKeptWithoutReplacingEarlierOnesAndOnlyTheThreeNewestStay) {
   WriteBytes(file_, "first bad file");
   EXPECT_EQ(PreferenceStore(file_).Load(), LoadOutcome::SetAside);
   WriteBytes(file_, "second bad file");
   EXPECT_EQ(PreferenceStore(file_).Load(), LoadOutcome::SetAside);
-  // Something already at the third name, even a dangling link, is left alone.
+  // Something already at the next name, even a dangling link, is not replaced.
   fs::create_symlink(dir_ / "nowhere", dir_ / "prefs.json.corrupt-3");
   WriteBytes(file_, "third bad file");
   EXPECT_EQ(PreferenceStore(file_).Load(), LoadOutcome::SetAside);
+  EXPECT_EQ(ReadBytes(dir_ / "nowhere"), "") << "the link was not written through";
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  EXPECT_TRUE(WarnedWith({"prefs.json.corrupt-4"}));
 
-  EXPECT_EQ(ReadBytes(dir_ / "prefs.json.corrupt-1"), "first bad file");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "prefs.json.corrupt-1"))) << "only the three newest are kept";
   EXPECT_EQ(ReadBytes(dir_ / "prefs.json.corrupt-2"), "second bad file");
   EXPECT_TRUE(fs::is_symlink(dir_ / "prefs.json.corrupt-3"));
   EXPECT_EQ(ReadBytes(dir_ / "prefs.json.corrupt-4"), "third bad file");
-  EXPECT_TRUE(WarnedWith({"prefs.json.corrupt-4"}));
+
+  // The newest always has the highest number, even after old ones are gone.
+  for (const char* bad : {"fourth bad file", "fifth bad file"}) {
+    WriteBytes(file_, bad);
+    EXPECT_EQ(PreferenceStore(file_).Load(), LoadOutcome::SetAside);
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(dir_.path())) kept.push_back(entry.path().filename().string());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"prefs.json.corrupt-4", "prefs.json.corrupt-5", "prefs.json.corrupt-6"}));
+  EXPECT_EQ(ReadBytes(dir_ / "prefs.json.corrupt-6"), "fifth bad file");
+}
+
+TEST_F(PrefsBadFile, AFileThatCannotBeOpenedIsLeftAloneAndTheRunKeepsToMemory) {
+  // A loop of links fails to open for root too; the mode-000 file only for
+  // everyone else (root reads through permissions).
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a loop of links", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, "Too many levels"},
+      {"no read permission",
+       [](const fs::path& f) {
+         WriteBytes(f, R"({"format":1,"values":{"BestScore":{"int":7}}})");
+         fs::permissions(f, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "no read permission" && ::geteuid() == 0) {
+      std::cout << "[ skipped  ] " << c.name << ": root reads a file whatever its mode\n";
+      continue;
+    }
+    TempDir folder;
+    const fs::path file = folder / "prefs.json";
+    c.make(file);
+    const fs::file_status before = fs::symlink_status(file);
+    eng::Log::Clear();
+
+    PreferenceStore store(file);
+    EXPECT_EQ(store.Load(), LoadOutcome::Unreadable);
+    EXPECT_TRUE(store.KeepsToMemory());
+    EXPECT_TRUE(WarnedWith({file.string(), c.reason, "in memory only"}));
+    store.SetInt("BestScore", 99);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetInt("BestScore"), 99);
+
+    // Neither moved aside nor written over.
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    EXPECT_EQ(fs::symlink_status(file).permissions(), before.permissions());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.json.corrupt-1")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "prefs.json.tmp")));
+    if (fs::is_regular_file(fs::symlink_status(file))) {
+      fs::permissions(file, fs::perms::owner_read);
+      EXPECT_EQ(ReadBytes(file), R"({"format":1,"values":{"BestScore":{"int":7}}})");
+    }
+  }
 }
 
 TEST_F(PrefsBadFile, AMissingFileIsAnEmptyStoreWithoutAWarning) {

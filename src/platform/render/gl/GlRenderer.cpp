@@ -394,10 +394,13 @@ bool GlRenderer::SaveScreenshot(const std::string& path) {
   std::vector<std::uint8_t> rgba;
   int w = 0, h = 0;
   if (!ReadPixels(rgba, w, h)) {
-    Log::Warning(fmt::format("Screenshot: nothing could be read for \"{}\"", path));
+    Log::WarnUser(fmt::format("Screenshot: nothing could be read for \"{}\"; none was taken", path));
     return false;
   }
-  if (!WritePng(path, w, h, rgba.data())) return false;
+  if (!WritePng(path, w, h, rgba.data())) {
+    Log::WarnUser(fmt::format("Screenshot: \"{}\" could not be written", path));
+    return false;
+  }
   Log::Info(fmt::format("Screenshot: saved \"{}\" ({} x {})", path, w, h));
   return true;
 }
