@@ -51,6 +51,10 @@ done
 prefix=$(bash scripts/web/libraries.sh | tail -1)
 sysroot=$(em-config CACHE)/sysroot
 
+# Another library build means a fresh configure: CMake keeps what it found.
+if [ "$(cat build/web-cmake/libraries-prefix 2>/dev/null)" != "$prefix" ]; then rm -rf build/web-cmake; fi
+mkdir -p build/web-cmake && echo "$prefix" >build/web-cmake/libraries-prefix
+
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake -G Ninja \

@@ -30,6 +30,10 @@ for entry in "${libraries[@]}"; do
 done
 key=$(printf '%s\n%s\n' "$emcc_version" "$versions" | cat - "$0" "$here/header-libraries.sh" | sha256sum | cut -c1-16)
 prefix=$cache/$key/prefix
+# Builds of earlier recipes are of no more use.
+for old in "$cache"/*/prefix; do
+  [ -d "$old" ] && [ "$old" != "$prefix" ] && rm -rf "$(dirname "$old")"
+done
 sources=$cache/sources
 mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$prefix/lib/cmake" "$sources"
 log=$cache/$key/build.log
@@ -95,7 +99,12 @@ build libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -
 
 # Header-only libraries from Debian's -dev packages, with package files of
 # our own so the game's CMake finds them as on the desktop.
-bash "$here/header-libraries.sh" "$prefix" >>"$log" 2>&1 \
-  || { echo "web libraries: header libraries failed; the end of $log:" >&2; tail -20 "$log" >&2; exit 1; }
+# Once per key, like the others: fresh copies would make every source that
+# includes them build again.
+if [ ! -f "$prefix/.header-libraries.done" ]; then
+  bash "$here/header-libraries.sh" "$prefix" >>"$log" 2>&1 \
+    || { echo "web libraries: header libraries failed; the end of $log:" >&2; tail -20 "$log" >&2; exit 1; }
+  touch "$prefix/.header-libraries.done"
+fi
 
 echo "$prefix"
