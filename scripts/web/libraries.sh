@@ -76,7 +76,8 @@ build() {
   local name=$1; shift
   [ -f "$prefix/.$name.done" ] && return 0
   echo "web libraries: building $name (log: $log)" >&2
-  local src; src=$(fetch_source "$name")
+  local src
+  src=$(fetch_source "$name") || { echo "web libraries: Debian's source package $name could not be fetched" >&2; exit 1; }
   local dir=$cache/$key/build/$name
   rm -rf "$dir" && mkdir -p "$dir"
   (cd "$dir" && emcmake cmake "$src" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
