@@ -12,9 +12,11 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-// A fixed 60 frames per second, as fast as the machine runs.
-void RunHeadless(GameRun& run, int frames) {
-  for (int i = 0; (frames <= 0 || i < frames) && !run.enoughGames(); ++i) run.engine().Step(kHeadlessFrame);
+// A fixed 60 frames per second, as fast as the machine runs. Returns the frames run.
+int RunHeadless(GameRun& run, int frames) {
+  int i = 0;
+  for (; (frames <= 0 || i < frames) && !run.enoughGames(); ++i) run.engine().Step(kHeadlessFrame);
+  return i;
 }
 
 }  // namespace
@@ -33,6 +35,8 @@ int RunProgram(const AppOptions& options) {
   auto run = std::make_unique<GameRun>(options);
   if (!run->ok()) return kExitFailure;
   if (!options.headless) return RunWindowed(std::move(run), options.frames);
-  RunHeadless(*run, options.frames);
+  const int frames = RunHeadless(*run, options.frames);
+  // Nothing is drawn headless: say what happened.
+  run->PrintHeadlessSummary(frames);
   return run->Finish();
 }

@@ -58,4 +58,44 @@ TEST(AutoplayReliabilityTest, TheSameSeedPlaysTheSameGames) {
   EXPECT_FALSE(slurp(a.path / "analytics.jsonl").empty());
 }
 
+// The player model is the default; perfect play is asked for by name, and a name
+// the program does not know stops it before it plays.
+TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
+  TempDataDir player("bot-player"), perfect("bot-perfect"), unset("bot-default");
+  const auto run = [](const TempDataDir& d, const std::string& bot) {
+    return RunGame("--headless --autoplay --games 10 --seed 8 " + bot + " --data-dir '" + d.path.string() + "'");
+  };
+  const ProgramResult asPlayer = run(player, "--bot player");
+  const ProgramResult asPerfect = run(perfect, "--bot perfect");
+  const ProgramResult byDefault = run(unset, "");
+  for (const ProgramResult* r : {&asPlayer, &asPerfect, &byDefault}) {
+    EXPECT_EQ(r->exitCode, 0) << r->output;
+    EXPECT_NE(r->output.find("games played: 10 "), std::string::npos) << r->output;
+  }
+  EXPECT_EQ(asPlayer.output, byDefault.output.substr(0, byDefault.output.find("save file:")) +
+                                 asPlayer.output.substr(asPlayer.output.find("save file:")))
+      << "the default is the player model";
+  EXPECT_NE(asPlayer.output.substr(0, asPlayer.output.find("save file:")),
+            asPerfect.output.substr(0, asPerfect.output.find("save file:")));
+  const ProgramResult unknown = RunGame("--headless --autoplay --bot godlike --games 1");
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.output.find("--bot"), std::string::npos) << unknown.output;
+}
+
 }  // namespace
+
+// Ten minutes of play by the bot, menus included: it looks at the options now
+// and then and flips a switch there, and answers the review prompts; the save
+// keeps what it set and nothing logs an error.
+TEST(AutoplayReliabilityTest, TenMinutesOfBotPlayUseTheOptionsAndThePrompt) {
+  TempDataDir data("menus");
+  const ProgramResult r =
+      RunGame("--headless --autoplay --frames 36000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_NE(r.output.find("OtherClose : BACK_KEY"), std::string::npos) << "a dialog left with the back key";
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_TRUE(saved.HasKey("PREF_SE_FLG"));
+  EXPECT_GE(saved.GetInt("SAVE_REVIEW_COUNT1", 0), 3);
+}
