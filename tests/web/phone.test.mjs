@@ -28,6 +28,10 @@ const DESIGN = { width: 750, height: 1334 };
 const PLAY = { x: 0.5, y: 0.83 };
 const PALM = { x: 0.5, y: 0.625 };
 const RESULT_BUTTON = { x: 0.5, y: 0.56 };
+// The title's option button, and in its dialog the music switch and OK.
+const OPTION = { x: 0.9, y: 0.058 };
+const MUSIC_SWITCH = { x: 0.713, y: 0.388 };
+const OPTION_OK = { x: 0.5, y: 0.65 };
 const CATCHES = 3;
 
 const devices = {
@@ -175,7 +179,7 @@ async function watchPalm(page, device) {
 // falls past the palm, then a pen left to drop. A game with no catch at all
 // (a tap that came too late on a busy machine) is followed by another from
 // the result's button, as a player would, up to three games.
-async function playOneGame(name, device, context) {
+async function playOneGame(name, device, context, options = {}) {
   const { page, log, errors } = await openGame(device, context);
   // The title, with the open hand under the hanging pen.
   await page.waitForTimeout(1500);
@@ -184,6 +188,15 @@ async function playOneGame(name, device, context) {
 
   // Sound waits for the page's first touch, as browsers require.
   const audioBefore = await audioState(page);
+  if (options.switchMusicOff) {
+    // A setting: music off in the option dialog.
+    for (const [p, wait] of [[OPTION, 1200], [MUSIC_SWITCH, 400], [OPTION_OK, 1200]]) {
+      const at = toPage(device, p);
+      await page.touchscreen.tap(at.x, at.y);
+      await page.waitForTimeout(wait);
+      if (p === MUSIC_SWITCH) await page.screenshot({ path: path.join(outDir, `${name}-options.png`) });
+    }
+  }
   let audio, game;
   const games = [];
   for (let attempt = 0; attempt < 3; attempt++) {
@@ -257,7 +270,7 @@ const frameFigures = (t) => ({
 test('a phone (390×844 at 3×): title, Play, catches, the result; the best count survives a reload', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors, caught, count, best, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context);
+  const { page, log, errors, caught, count, best, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context, { switchMusicOff: true });
   assert.deepEqual(errors, [], 'the page threw');
   // Every sprite, sound and the font loaded: no warning or error line.
   assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
@@ -284,11 +297,15 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   });
   await page.waitForTimeout(500);  // the flush to IndexedDB runs in the background
   const timing = await page.evaluate(() => pencatchPage.firstFrameAt);
+  const before = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
+  assert.equal(before.PREF_BGM_FLG?.int, 0, `the music switch did not reach the save: ${JSON.stringify(before)}`);
   await page.reload();
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
   const saved = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
   assert.equal(saved.PREF_HIGH_LEVEL?.int, best, `best after the reload: ${JSON.stringify(saved)}`);
   assert.ok(saved.PREF_ALL_LEVEL?.int >= best);
+  // Best, total and settings: everything saved came back.
+  assert.deepEqual(saved, before);
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, 'phone-title-after-reload.png') });
 
