@@ -19,6 +19,6 @@ if [ ! -f tests/web/node_modules/playwright-core/package.json ] || [ tests/web/p
   touch tests/web/node_modules
 fi
 rm -rf build/web-test
-node --test --test-reporter=spec tests/web/phone.test.mjs
+node --test --test-reporter=tap tests/web/phone.test.mjs
 echo "web test: screenshots and figures in build/web-test"
 cat build/web-test/figures.json
