@@ -13,6 +13,8 @@
 # packages and kept in a cache (scripts/web/libraries.sh); the sprites and
 # sounds are the desktop build's, which this script builds first.
 set -euo pipefail
+# Whatever stops the script says where.
+trap 'echo "web: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 serve=1 host=127.0.0.1 port=8080
 while [ $# -gt 0 ]; do
@@ -32,7 +34,7 @@ export NODE_PATH=/usr/share/nodejs CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # (PENCATCH_WEB_PRESET: the desktop preset to take them from).
 preset=${PENCATCH_WEB_PRESET:-release}
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target pencatch_sprites pencatch_sounds >/dev/null
+cmake --build --preset "$preset" --target pencatch_sprites pencatch_sounds | tail -3
 
 # The page's assets: the sprites as they are; the sounds as 4-bit IMA ADPCM
 # WAV, a quarter of the download, which the game's decoder reads as it reads

@@ -8,6 +8,8 @@
 #                       or /var/cache/pencatch-web when run as root)
 #   PENCATCH_WEB_JOBS   parallel compile jobs (default: the machine's cores)
 set -euo pipefail
+# Whatever stops the script says where.
+trap 'echo "web libraries: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
 here=$(cd "$(dirname "$0")" && pwd)
 export NODE_PATH=/usr/share/nodejs
 jobs=${PENCATCH_WEB_JOBS:-$(nproc)}

@@ -5,6 +5,8 @@
 # tests/web/node_modules, pinned by tests/web/package-lock.json. Anything
 # missing is an error, never a silent skip. Screenshots and figures: build/web-test.
 set -euo pipefail
+# Whatever stops the script says where.
+trap 'echo "web test: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/../.."
 fail() { echo "web test: $*" >&2; exit 1; }
 for f in index.html index.js index.wasm index.data; do

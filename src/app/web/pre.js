@@ -61,6 +61,9 @@ Module.preRun.push(function () {
   }
   gestures.forEach(function (e) { document.addEventListener(e, resume, true); });
   document.addEventListener('visibilitychange', function () {
+    // Leaving the page: what was written since the last save (the analytics
+    // lines) goes to lasting storage too.
+    if (document.hidden && Module.flushSaves) Module.flushSaves();
     audioContexts().forEach(function (ac) {
       if (document.hidden && ac.state === 'running') ac.suspend();
       else if (!document.hidden && ac.state === 'suspended') ac.resume().catch(function () {});
