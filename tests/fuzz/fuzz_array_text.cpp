@@ -31,5 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string joined;
   for (std::size_t i = 0; i < pieces.size(); ++i) joined += (i ? std::string(1, separator) : "") + pieces[i];
   if (joined != text) std::abort();
+  eng::Log::Clear();  // kept lines would look like leaks to the fuzzer
   return 0;
 }

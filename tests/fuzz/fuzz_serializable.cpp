@@ -36,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Serializable::Decode(text, r) && (r.level != -1 || r.name != "untouched" || !r.times.empty())) std::abort();
   Other o;
   (void)Serializable::Decode(text, o);
+  eng::Log::Clear();  // kept lines would look like leaks to the fuzzer
   return 0;
 }
