@@ -75,7 +75,11 @@ void SdlTouchSource::Take(const SDL_Event& e) {
       mouse(TouchEvent::Kind::Up, e.button.windowID, e.button.x, e.button.y);
       break;
     case SDL_KEYDOWN:
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) back_ = true;
+      // While text is being entered, Escape cancels the entry (SdlKeyboard)
+      // and is not also the back key.
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+          !SDL_IsTextInputActive())
+        back_ = true;
       break;
     case SDL_WINDOWEVENT:
       // Releases that happen while the window is away are never seen: let go now.
