@@ -12,7 +12,9 @@
 #include "platform/engine/Log.h"
 #include "save/Serializable.h"
 
-namespace {
+// A named namespace: the JSON helpers the macro defines are not all called,
+// and in an unnamed one clang would count them as unused.
+namespace fuzzed {
 struct Record {
   int level = -1;
   std::string name = "untouched";
@@ -23,7 +25,10 @@ struct Other {
   bool on = false;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Other, on)
-}  // namespace
+}  // namespace fuzzed
+
+using fuzzed::Other;
+using fuzzed::Record;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool registered = [] {
