@@ -18,5 +18,7 @@ inline constexpr int kCutFoodGuestPictures = 24;
 std::string CutFoodGuestSprite(int no);
 
 void RegisterCutFoodTemplates(eng::Engine& engine);
+// The cut-food screen "Scene_CutFood", its guests, plates, knives and effects.
+void RegisterCutFoodScreen(eng::Engine& engine);
 
 }  // namespace content

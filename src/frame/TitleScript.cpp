@@ -8,6 +8,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "frame/scene/SceneManager.h"
 #include "save/GameSaveData.h"
 #include "ui/dialogs/OptionButton.h"
 
@@ -56,6 +57,13 @@ void TitleScript::ClickOptionButton() {
 void TitleScript::ClickSkinButton() {
   PlayButtonSound();
   ShowComingSoon();
+}
+
+void TitleScript::ClickCutFoodButton() {
+  eng::Log::Info("スタート:CutFood");
+  eng::analytics::Analytics::Current().GameStarted("CutFood");
+  PlayButtonSound();
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::CUT_FOOD, FADE_TYPE::OUT);
 }
 
 void TitleScript::ShowComingSoon() {
