@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -37,16 +38,23 @@ std::uint32_t ChooseSeed(const AppOptions& o) {
 // Set once the bot has played the games asked for.
 bool gEnoughGames = false;
 
-void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play) {
+void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, bot::BotGames which) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
   auto player = std::make_unique<bot::AutoPlayer>(play);
-  player->onGameFinished = [games, played = 0](int count) mutable {
+  player->games = which;
+  // Games of both kinds count towards --games.
+  auto played = std::make_shared<int>(0);
+  player->onGameFinished = [games, played](int count) {
     eng::Log::Info("autoplay: game over at " + std::to_string(count));
-    if (games > 0 && ++played >= games) gEnoughGames = true;
+    if (games > 0 && ++*played >= games) gEnoughGames = true;
+  };
+  player->onCutFoodFinished = [games, played](int score) {
+    eng::Log::Info("autoplay: cut-food game over at " + std::to_string(score) + " points");
+    if (games > 0 && ++*played >= games) gEnoughGames = true;
   };
   input->SetSource(std::move(player));
 }
@@ -130,7 +138,10 @@ int RunProgram(const AppOptions& options) {
       exitCode = kExitFailure;
     } else {
       gEnoughGames = false;
-      if (options.autoplay) InstallAutoPlayer(engine, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player);
+      if (options.autoplay) InstallAutoPlayer(engine, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
+                          options.botGames == "pencatch"  ? bot::BotGames::PenCatch
+                          : options.botGames == "cutfood" ? bot::BotGames::CutFood
+                                                           : bot::BotGames::Both);
       content::RegisterAll(engine);
       // The game keeps its log quiet (its scene manager says so before the first frame); say so
       // before the scenes load, or lines from their set-up (the camera fitting) reach every run.

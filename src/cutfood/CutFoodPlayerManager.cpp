@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/CutFoodPlayer.h"
 #include "cutfood/CutFoodRules.h"
@@ -142,6 +144,12 @@ eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, int _resultPe
   if (!game) co_return;
   const CutResultList grade = cutfood::GradeCut(std::abs(_errorPer), isPercent);
   game->AddScore(0, cutfood::PointsOf(grade));
+  static constexpr const char* kGradeNames[] = {"PERFECT", "EXCELLENT", "GOOD", "BAD"};
+  eng::Log::Info(fmt::format("CutFood cut: guest {} {} result {} error {} {}", game->NowStageNo + 1,
+                             isPercent ? fmt::format("target {}%", targets ? targets->GetTargetPercent(0) : 0)
+                                       : fmt::format("{} pieces", targets ? targets->GetTargetDivideNum() : 0),
+                             isPercent ? fmt::format("{}%", _resultPer) : fmt::format("{} pieces", _percentList.size()),
+                             _errorPer, kGradeNames[static_cast<int>(grade)]));
   const auto stage = static_cast<std::size_t>(game->NowStageNo);
   if (stage < game->CutResultType.size()) {
     game->CutResultType[stage] = grade;

@@ -6,6 +6,7 @@
 #include "cutfood/CutFoodPlayerManager.h"
 #include "cutfood/CutFoodUiManager.h"
 #include "frame/scene/SceneManager.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
@@ -69,6 +70,7 @@ void Scene_CutFood::BankPoints() {
   const int score = game ? game->GetScore(0) : 0;
   GameSaveData::SetPrevHavePoint(GameSaveData::GetHavePoint());
   GameSaveData::AddHavePoint(score);
+  eng::analytics::Analytics::Current().GameFinished(true, score, "CutFood");
   eng::Log::Info("CutFood end: score " + std::to_string(score) + " points " + std::to_string(GameSaveData::GetHavePoint()));
   if (auto* ui = CutFoodUiManager::Instance()) {
     ui->PlayAddScoreAnim();
