@@ -68,10 +68,10 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
                 CutFoodPlayer*& playerOut) {
   auto& camObj = e.CreateObject("WorldCamera", &root);
   camObj.SetTag("MainCamera");
-  camObj.transform().SetLocalPosition({0.0f, 1.5f, -1.4f});
-  camObj.transform().SetLocalEulerAngles({30.0f, 0.0f, 0.0f});
+  camObj.transform().SetLocalPosition({0.0f, 2.6f, -2.6f});
+  camObj.transform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
   auto& cam = camObj.AddComponent<eng::Camera>();
-  cam.fieldOfView = 50.0f;
+  cam.fieldOfView = 60.0f;
   cam.nearClipPlane = 0.1f;
   cam.farClipPlane = 30.0f;
   cam.backgroundColor = ui::kCream;
@@ -109,7 +109,10 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   players.corationObj = e.resources().LoadTemplate(kSparkleTemplate);
 
   auto& guests = e.CreateObject("GuestAnchor", &root);
-  guests.transform().SetLocalPosition({0.0f, 0.0f, 0.95f});
+  // The guests' walk (in at x 5, served at 0.3, out to -5) is laid out in
+  // this anchor's units, scaled to the foods.
+  guests.transform().SetLocalPosition({0.0f, 0.0f, 2.4f});
+  guests.transform().SetLocalScale(glm::vec3(2.4f));
   players.charaCreateAnchor = guests.SelfRef();
   for (int k = 0; k < props::kGuestKinds; ++k) players.guestTemplates.push_back(e.resources().LoadTemplate(GuestTemplateName(k)));
 
@@ -130,7 +133,7 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   big.SetActive(false);
   player.knifeTypeObjs = {small.SelfRef(), big.SelfRef()};
   auto& collider = knife.AddComponent<eng::BoxCollider>();
-  collider.SetSize({0.03f, 0.3f, 0.4f});
+  collider.SetSize({0.06f, 0.8f, 1.0f});
   collider.SetEnabled(false);
   player.knifeCollider = collider.SelfRef<eng::BoxCollider>();
   player.knifeAnchor = knife.SelfRef();
@@ -218,11 +221,12 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.gaugeOrange = bar("Orange", {1.0f, 0.55f, 0.1f, 1.0f}, 2);
   hud.gaugeBlue = bar("Blue", {0.2f, 0.6f, 1.0f, 1.0f}, 3);
   hud.gaugeGreen = bar("Green", {0.3f, 0.85f, 0.35f, 1.0f}, 4);
+  hud.timeGaugeRoot = gauge.SelfRef();
 
   // The request, over the guest.
-  auto& request = ui::Node("TargetRequest", &hudRoot, {0.0f, 330.0f});
-  ui::Panel("RequestBack", &request, "panel_window", {0.0f, 0.0f}, {440.0f, 110.0f}, 4);
-  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {0.0f, 4.0f}, 64, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
+  auto& request = ui::Node("TargetRequest", &hudRoot, {-170.0f, 330.0f});
+  ui::Panel("RequestBack", &request, "panel_window", {0.0f, 0.0f}, {340.0f, 100.0f}, 4);
+  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {0.0f, 4.0f}, 44, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
   hud.targetRequestRoot = request.SelfRef();
 
   // The result of a cut.
@@ -231,8 +235,8 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.errorPerRoot = error.SelfRef();
   auto& stars = ui::Node("RankStars", &hudRoot, {0.0f, 60.0f});
   for (int i = 0; i < 3; ++i) {
-    auto& s = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {-100.0f + 100.0f * static_cast<float>(i), 0.0f}, 12);
-    s.SetScale(glm::vec3(1.6f));
+    auto& s = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {-130.0f + 130.0f * static_cast<float>(i), 0.0f}, 12);
+    s.SetScale(glm::vec3(1.5f));
     hud.rankStar[static_cast<std::size_t>(i)] = s.gameObject().AddComponent<SpriteController>().SelfRef<SpriteController>();
   }
   hud.rankStarRoot = stars.SelfRef();

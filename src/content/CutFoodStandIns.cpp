@@ -50,6 +50,10 @@ eng::GameObject& Part(eng::GameObject& parent, const char* name, std::shared_ptr
   return o;
 }
 
+// The props are modelled at a small size and shown this much larger, to suit
+// the foods (which stand about 0.7 tall).
+constexpr float kPropScale = 2.5f;
+
 constexpr std::array<glm::vec4, 8> kShirts{glm::vec4{0.93f, 0.36f, 0.36f, 1}, {0.35f, 0.6f, 0.95f, 1},
                                            {0.4f, 0.8f, 0.45f, 1},           {0.98f, 0.75f, 0.25f, 1},
                                            {0.7f, 0.45f, 0.9f, 1},           {0.25f, 0.75f, 0.75f, 1},
@@ -138,7 +142,8 @@ void BuildPlate(eng::GameObject& root, PresentationType kind) {
     case PresentationType::WOOD_DISH_L: size = {0.75f, 0.03f, 0.55f}; color = Rgb(200, 150, 100); break;
     default: break;
   }
-  root.transform().SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
+  root.transform().SetLocalPosition({0.0f, size.y * 0.5f * kPropScale, 0.0f});
+  root.transform().SetLocalScale(glm::vec3(kPropScale));
   auto& r = root.AddComponent<eng::render::MeshRenderer>();
   r.mesh = BoxMesh(size, 0.012f);
   r.SetSharedMaterial(Paint(color));
@@ -156,7 +161,8 @@ std::vector<std::shared_ptr<eng::render::Material>> PlateLooks(PresentationType 
 
 void BuildCuttingBoard(eng::GameObject& root) {
   const glm::vec3 size{1.0f, 0.06f, 0.7f};
-  root.transform().SetLocalPosition({0.0f, -0.03f, 0.0f});
+  root.transform().SetLocalPosition({0.0f, -0.03f * kPropScale, 0.0f});
+  root.transform().SetLocalScale(glm::vec3(kPropScale));
   auto& r = root.AddComponent<eng::render::MeshRenderer>();
   r.mesh = BoxMesh(size, 0.02f);
   r.SetSharedMaterial(Paint(Rgb(222, 184, 135)));
@@ -167,6 +173,7 @@ void BuildCuttingBoard(eng::GameObject& root) {
 }
 
 void BuildKnife(eng::GameObject& root, bool big) {
+  root.transform().SetLocalScale(glm::vec3(kPropScale));
   const float length = big ? 0.42f : 0.28f, height = big ? 0.14f : 0.08f;
   Part(root, "Blade", BoxMesh({0.012f, height, length}, 0.004f), Rgb(215, 220, 228),
        {0.0f, height * 0.5f, 0.0f});
@@ -178,7 +185,8 @@ void BuildDecoration(eng::GameObject& root, int index) {
   // Pots, jars and flowers along the back of the counter, left and right.
   const float side = index % 2 == 0 ? -1.0f : 1.0f;
   const float x = side * (0.65f + 0.18f * static_cast<float>(index / 2));
-  root.transform().SetLocalPosition({x, 0.0f, 0.35f + 0.05f * static_cast<float>(index % 3)});
+  root.transform().SetLocalPosition({x * kPropScale, 0.0f, (0.35f + 0.05f * static_cast<float>(index % 3)) * kPropScale});
+  root.transform().SetLocalScale(glm::vec3(kPropScale));
   const glm::vec4 color = kShirts[static_cast<std::size_t>(index) % kShirts.size()];
   Part(root, "Pot", BoxMesh({0.12f, 0.14f, 0.12f}, 0.03f), color, {0.0f, 0.07f, 0.0f});
   Part(root, "Top", BallMesh(0.07f), Rgb(90, 180, 90), {0.0f, 0.19f, 0.0f});

@@ -99,6 +99,12 @@ void CutFoodUiManager::UpdateTimeGauge() {
   fill(gaugeGreen, game->GetGreenValue(0));
 }
 
+void CutFoodUiManager::HideGameHud() {
+  HideStageUI();
+  SetActive(timeGaugeRoot, false);
+  HideTargetRequest();
+}
+
 void CutFoodUiManager::SetCutPointActive(bool _active) { SetActive(cutPointAnchor, _active); }
 
 void CutFoodUiManager::ShowTargetRequest() {

@@ -59,6 +59,7 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   eng::Ref<eng::Camera> hudCamera;  // the 2-D camera the labels are placed for
   // The time gauge: three bars whose x scale is the fill fraction.
   eng::Ref<eng::GameObject> gaugeGreen, gaugeBlue, gaugeOrange;
+  eng::Ref<eng::GameObject> timeGaugeRoot;
 
   int nextUpgradePoint = INIT_UPGRADE_POINT;
   glm::vec2 defAddScoreTextLocalPos{0.0f};
@@ -69,6 +70,8 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   void Init();
   void UpdateMethod() {}
   void UpdateTimeGauge();
+  // Clears the play area's bars for the result screen.
+  void HideGameHud();
   void SetCutPointActive(bool _active);
   void SetCutPointActiveAllPlayer(bool _active) { SetCutPointActive(_active); }
   void ShowTargetRequest();

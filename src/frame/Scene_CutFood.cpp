@@ -5,6 +5,7 @@
 #include "cutfood/CutFoodPlayer.h"
 #include "cutfood/CutFoodPlayerManager.h"
 #include "cutfood/CutFoodUiManager.h"
+#include "cutfood/ResultManager.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
@@ -48,6 +49,11 @@ void Scene_CutFood::Update() {
   RunClock();
   if (ui) ui->UpdateTimeGauge();
   if (game->IsGameEnd() && !pointsBanked) BankPoints();
+  if (pointsBanked && !hudCleared && ui)
+    if (auto* result = ResultManager::Instance(); result && result->rootObj && result->rootObj->activeInHierarchy()) {
+      hudCleared = true;
+      ui->HideGameHud();
+    }
 }
 
 // The remaining time runs down only while the knife may cut: not while a

@@ -28,6 +28,7 @@ class Scene_CutFood : public ComponentExtension {
   bool playersStarted = false;
   bool pointsBanked = false;
   bool tutorialShown = false;
+  bool hudCleared = false;
   static inline int gamesStarted = 0;
   static inline int gamesFinished = 0;
 };
