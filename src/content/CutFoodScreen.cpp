@@ -294,6 +294,8 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
 
 void BuildCutFoodScreen(eng::GameObject& root) {
   eng::Engine& e = root.engine();
+  // Built while the fade's loading picture shows.
+  WarmCutFoodMeshes();
   root.AddComponent<Scene_CutFood>();
   root.AddComponent<CutFoodGameManager>();
   auto& targets = root.AddComponent<CutFoodTargetManager>();
