@@ -167,8 +167,11 @@ void BuildCuttingBoard(eng::GameObject& root) {
   r.mesh = BoxMesh(size, 0.02f);
   r.SetSharedMaterial(Paint(Rgb(222, 184, 135)));
   root.AddComponent<eng::BoxCollider>().SetSize(size);
-  // The counter under the board keeps a falling piece in sight.
-  auto& counter = Part(root, "Counter", BoxMesh({3.0f, 0.1f, 2.0f}, 0.01f), Rgb(236, 236, 228), {0.0f, -0.09f, 0.3f});
+  // The counter under the board keeps a falling piece in sight; it is not
+  // drawn (the wall's colour stands for it), which saves the software GL a
+  // screenful of shading a frame.
+  auto& counter = root.engine().CreateObject("Counter", &root);
+  counter.transform().SetLocalPosition({0.0f, -0.09f, 0.3f});
   counter.AddComponent<eng::BoxCollider>().SetSize({3.0f, 0.1f, 2.0f});
 }
 
