@@ -9,7 +9,12 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodStandIns.h"
+#include "content/cutfood_models/DecorationModels.h"
+#include "content/cutfood_models/GuestModels.h"
+#include "cutfood/effects/ConfettiBill.h"
+#include "cutfood/effects/CutFoodBrokenLine.h"
 #include "content/CutFoodTemplates.h"
 #include "content/UiBuilder.h"
 #include "cutfood/CutFoodControllerManager.h"
@@ -42,25 +47,14 @@ namespace {
 
 namespace props = cutfood_props;
 
-std::string GuestTemplateName(int kind) { return fmt::format("CutFood_Guest_{:02}", kind); }
-std::string GradeEffectTemplateName(int grade) { return fmt::format("CutFood_GradeEffect_{}", grade); }
-constexpr const char* kConfettiTemplate = "CutFood_Confetti";
-constexpr const char* kSparkleTemplate = "CutFood_Sparkle";
+// A guest who walks to the counter: the guest's figure with its animator, and the walk.
+std::string ServedGuestTemplateName(int kind) { return fmt::format("CutFood_ServedGuest_{}", kind); }
+constexpr int kGuestKinds = cutfood_models::kGuestKindCount;
 
-void BuildGuest(eng::GameObject& root, int kind) {
-  auto& animator = root.AddComponent<eng::fx::Animator>();
-  props::BuildGuestFigure(root, kind, animator);
-  root.AddComponent<GuestCharacter>().animator = animator.SelfRef<eng::fx::Animator>();
-}
-
-// A small burst of glitter over a fresh decoration.
-void BuildSparkle(eng::GameObject& root) {
-  auto& glint = root.engine().CreateObject("Glint", &root);
-  glint.transform().SetLocalPosition({0.0f, 0.3f, 0.0f});
-  auto& particles = glint.AddComponent<eng::fx::ParticleSystem>();
-  particles.burstCount = 16;
-  particles.startSize = 0.03f;
-  root.AddComponent<TimedRemoval>().lifetime = 1.5f;
+void BuildServedGuest(eng::GameObject& root, int kind) {
+  BuildCutFoodGuest(root, kind);
+  auto* animator = root.GetComponent<eng::fx::Animator>();
+  root.AddComponent<GuestCharacter>().animator = animator ? animator->SelfRef<eng::fx::Animator>() : eng::Ref<eng::fx::Animator>();
 }
 
 // The world: camera, light, board, plates, food parent, knife, guests' anchor.
@@ -92,29 +86,28 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
     plate.SetActive(false);
     players.presentationObj[static_cast<std::size_t>(i)] = plate.SelfRef();
   }
-  players.dishMaterials = props::PlateLooks(PresentationType::DISH);
-  players.longDishMaterials = props::PlateLooks(PresentationType::LONG_DISH);
-  players.woodDishMaterials = props::PlateLooks(PresentationType::WOOD_DISH_S);
+  players.dishMaterials = CutFoodPlateMaterials(static_cast<int>(PresentationType::DISH));
+  players.longDishMaterials = CutFoodPlateMaterials(static_cast<int>(PresentationType::LONG_DISH));
+  players.woodDishMaterials = CutFoodPlateMaterials(static_cast<int>(PresentationType::WOOD_DISH_S));
 
   auto& foodParent = e.CreateObject("FoodParent", &root);
   targets.targetParent = {foodParent.SelfRef()};
 
   auto& decorations = e.CreateObject("Decorations", &root);
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < cutfood_models::kDecorationKindCount; ++i) {
     auto& d = e.CreateObject(fmt::format("Decoration{}", i).c_str(), &decorations);
     props::BuildDecoration(d, i);
     d.SetActive(false);
     players.decorationObj.push_back(d.SelfRef());
   }
-  players.corationObj = e.resources().LoadTemplate(kSparkleTemplate);
+  players.corationObj = e.resources().LoadTemplate(kCutFoodSparkleTemplate);
 
   auto& guests = e.CreateObject("GuestAnchor", &root);
   // The guests' walk (in at x 5, served at 0.3, out to -5) is laid out in
   // this anchor's units, scaled to the foods.
   guests.transform().SetLocalPosition({0.0f, 0.0f, 2.4f});
-  guests.transform().SetLocalScale(glm::vec3(2.4f));
   players.charaCreateAnchor = guests.SelfRef();
-  for (int k = 0; k < props::kGuestKinds; ++k) players.guestTemplates.push_back(e.resources().LoadTemplate(GuestTemplateName(k)));
+  for (int k = 0; k < kGuestKinds; ++k) players.guestTemplates.push_back(e.resources().LoadTemplate(ServedGuestTemplateName(k)));
 
   // The knife player stands at the board's top; its knife drops onto the food.
   auto& playerObj = e.CreateObject("KnifePlayer", &root);
@@ -141,36 +134,6 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   players.player = {player.SelfRef<CutFoodPlayer>()};
   playerOut = &player;
 }
-
-// Ten short dashes from one marker to the other, drawn while the swipe is long enough.
-class SwipeLine : public eng::Component {
- public:
-  eng::Ref<eng::GameObject> from, to;
-  std::vector<eng::Ref<eng::GameObject>> dashes;
-  void LateUpdate() override {
-    auto* a = from.Get();
-    auto* b = to.Get();
-    if (!a || !b) return;
-    const glm::vec3 pa = a->transform().localPosition(), pb = b->transform().localPosition();
-    const glm::vec3 d = pb - pa;
-    const float len = glm::length(d);
-    phase += engine().clock().deltaTime();
-    phase -= static_cast<float>(static_cast<int>(phase));
-    const float angle = std::atan2(d.y, d.x) * 57.29578f;
-    const auto n = static_cast<float>(dashes.size());
-    for (std::size_t i = 0; i < dashes.size(); ++i) {
-      auto* dash = dashes[i].Get();
-      if (!dash) continue;
-      const float f = std::fmod((static_cast<float>(i) + phase) / n, 1.0f);
-      dash->transform().SetLocalPosition(pa + d * f + glm::vec3(0, 0, -1));
-      dash->transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
-      if (auto* s = dash->GetComponent<eng::render::SlicedSprite>()) s->SetDimensions({std::max(len / n * 0.6f, 1.0f), 8.0f});
-    }
-  }
-
- private:
-  float phase = 0.0f;
-};
 
 void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutFoodPlayer& player) {
   auto& hudRoot = ui::Node("CutFoodHud", &root);
@@ -241,8 +204,8 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   }
   hud.rankStarRoot = stars.SelfRef();
   hud.resultEffectAnchor = {ui::Node("ResultEffectAnchor", &hudRoot, {0.0f, 250.0f}).SelfRef()};
-  for (int g = 0; g < 4; ++g) hud.gradeEffects[static_cast<std::size_t>(g)] = e.resources().LoadTemplate(GradeEffectTemplateName(g));
-  hud.confetti = e.resources().LoadTemplate(kConfettiTemplate);
+  for (int g = 0; g < 4; ++g) hud.gradeEffects[static_cast<std::size_t>(g)] = e.resources().LoadTemplate(CutFoodGradeEffectTemplate(g));
+  hud.confetti = e.resources().LoadTemplate(kCutFoodConfettiTemplate);
   hud.confettiParent = hudRoot.SelfRef();
 
   // The two pieces' shares.
@@ -268,16 +231,13 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   player.startPointRightTop = {650.0f, 760.0f, 0.0f};
   player.endPointLeftBottom = {100.0f, 160.0f, 0.0f};
   player.endPointRightTop = {650.0f, 360.0f, 0.0f};
-  auto& lineObj = ui::Node("BrokenLine", &touchSpace);
-  auto& swipeLine = lineObj.AddComponent<SwipeLine>();
-  swipeLine.from = end.SelfRef();
-  swipeLine.to = start.SelfRef();
-  for (int i = 0; i < 10; ++i) {
-    auto& dash = ui::Panel("Dash", &lineObj, "white", {0.0f, 0.0f}, {20.0f, 8.0f}, 19);
-    dash.SetColor(ui::kInk);
-    swipeLine.dashes.push_back(dash.gameObject().SelfRef());
+  // The dashed line runs from where the finger went down to where it is.
+  eng::GameObject* lineObj = e.Instantiate(kCutFoodDashedLineTemplate, &touchSpace);
+  if (auto* dashed = lineObj ? lineObj->GetComponent<CutFoodBrokenLine>() : nullptr) {
+    dashed->startAnchor = end.SelfRef();
+    dashed->endAnchor = start.SelfRef();
+    player.brokenLine = lineObj->SelfRef();
   }
-  player.brokenLine = lineObj.SelfRef();
   hud.cutPointAnchor = touchSpace.SelfRef();
 
   // The hint for a first game: a finger that slides down across the food.
@@ -311,14 +271,8 @@ void BuildCutFoodScreen(eng::GameObject& root) {
 }  // namespace
 
 void RegisterCutFoodScreen(eng::Engine& engine) {
-  for (int k = 0; k < props::kGuestKinds; ++k)
-    engine.resources().RegisterTemplate(GuestTemplateName(k), [k](eng::GameObject& root) { BuildGuest(root, k); });
-  for (int g = 0; g < 4; ++g)
-    engine.resources().RegisterTemplate(GradeEffectTemplateName(g), [g](eng::GameObject& root) {
-      props::BuildGradeEffect(root, static_cast<CutResultList>(g));
-    });
-  engine.resources().RegisterTemplate(kConfettiTemplate, props::BuildConfetti);
-  engine.resources().RegisterTemplate(kSparkleTemplate, BuildSparkle);
+  for (int k = 0; k < kGuestKinds; ++k)
+    engine.resources().RegisterTemplate(ServedGuestTemplateName(k), [k](eng::GameObject& root) { BuildServedGuest(root, k); });
   engine.resources().RegisterTemplate("Scene_CutFood", BuildCutFoodScreen);
 }
 

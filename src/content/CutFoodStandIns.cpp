@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/CutFoodArtTemplates.h"
 #include "content/UiBuilder.h"
 #include "cutfood/TimedRemoval.h"
 #include "platform/engine/Engine.h"
@@ -132,22 +133,11 @@ eng::GameObject& BuildGuestFigure(eng::GameObject& root, int kind, eng::fx::Anim
 }
 
 void BuildPlate(eng::GameObject& root, PresentationType kind) {
-  glm::vec3 size{0.5f, 0.03f, 0.5f};
-  glm::vec4 color = Rgb(245, 245, 240);
-  switch (kind) {
-    case PresentationType::LONG_DISH: size = {0.7f, 0.03f, 0.3f}; break;
-    case PresentationType::BASKET: size = {0.5f, 0.12f, 0.4f}; color = Rgb(190, 140, 80); break;
-    case PresentationType::WOOD_DISH_S: size = {0.4f, 0.03f, 0.4f}; color = Rgb(200, 150, 100); break;
-    case PresentationType::WOOD_DISH_M: size = {0.55f, 0.03f, 0.45f}; color = Rgb(200, 150, 100); break;
-    case PresentationType::WOOD_DISH_L: size = {0.75f, 0.03f, 0.55f}; color = Rgb(200, 150, 100); break;
-    default: break;
-  }
-  root.transform().SetLocalPosition({0.0f, size.y * 0.5f * kPropScale, 0.0f});
-  root.transform().SetLocalScale(glm::vec3(kPropScale));
-  auto& r = root.AddComponent<eng::render::MeshRenderer>();
-  r.mesh = BoxMesh(size, 0.012f);
-  r.SetSharedMaterial(Paint(color));
-  root.AddComponent<eng::BoxCollider>().SetSize(size);
+  BuildCutFoodPlate(root, static_cast<int>(kind));
+  // Pieces served on it land on its top.
+  auto& top = root.engine().CreateObject("PlateTop", &root);
+  top.transform().SetLocalPosition({0.0f, 0.04f, 0.0f});
+  top.AddComponent<eng::BoxCollider>().SetSize({1.8f, 0.08f, 1.8f});
 }
 
 std::vector<std::shared_ptr<eng::render::Material>> PlateLooks(PresentationType kind) {
@@ -160,39 +150,29 @@ std::vector<std::shared_ptr<eng::render::Material>> PlateLooks(PresentationType 
 }
 
 void BuildCuttingBoard(eng::GameObject& root) {
-  const glm::vec3 size{1.0f, 0.06f, 0.7f};
-  root.transform().SetLocalPosition({0.0f, -0.03f * kPropScale, 0.0f});
-  root.transform().SetLocalScale(glm::vec3(kPropScale));
-  auto& r = root.AddComponent<eng::render::MeshRenderer>();
-  r.mesh = BoxMesh(size, 0.02f);
-  r.SetSharedMaterial(Paint(Rgb(222, 184, 135)));
-  root.AddComponent<eng::BoxCollider>().SetSize(size);
+  // The board's top (0.16 above its base) is the counter's working height 0.
+  auto& board = *root.engine().Instantiate(kCutFoodBoardTemplate, &root);
+  board.transform().SetLocalPosition({0.0f, -0.16f, 0.0f});
+  auto& top = root.engine().CreateObject("BoardTop", &root);
+  top.transform().SetLocalPosition({0.0f, -0.08f, 0.0f});
+  top.AddComponent<eng::BoxCollider>().SetSize({3.4f, 0.16f, 2.3f});
   // The counter under the board keeps a falling piece in sight; it is not
-  // drawn (the wall's colour stands for it), which saves the software GL a
-  // screenful of shading a frame.
+  // drawn (the wall's colour stands for it).
   auto& counter = root.engine().CreateObject("Counter", &root);
-  counter.transform().SetLocalPosition({0.0f, -0.09f, 0.3f});
-  counter.AddComponent<eng::BoxCollider>().SetSize({3.0f, 0.1f, 2.0f});
+  counter.transform().SetLocalPosition({0.0f, -0.26f, 0.5f});
+  counter.AddComponent<eng::BoxCollider>().SetSize({8.0f, 0.2f, 5.0f});
 }
 
 void BuildKnife(eng::GameObject& root, bool big) {
-  root.transform().SetLocalScale(glm::vec3(kPropScale));
-  const float length = big ? 0.42f : 0.28f, height = big ? 0.14f : 0.08f;
-  Part(root, "Blade", BoxMesh({0.012f, height, length}, 0.004f), Rgb(215, 220, 228),
-       {0.0f, height * 0.5f, 0.0f});
-  Part(root, "Handle", BoxMesh({0.03f, 0.04f, 0.16f}, 0.012f), Rgb(90, 60, 40),
-       {0.0f, height * 0.75f, -length * 0.5f - 0.08f});
+  root.engine().Instantiate(big ? kCutFoodKnifeBigTemplate : kCutFoodKnifeSmallTemplate, &root);
 }
 
 void BuildDecoration(eng::GameObject& root, int index) {
-  // Pots, jars and flowers along the back of the counter, left and right.
+  // Along the back of the counter, left and right of the board by turns.
   const float side = index % 2 == 0 ? -1.0f : 1.0f;
-  const float x = side * (0.65f + 0.18f * static_cast<float>(index / 2));
-  root.transform().SetLocalPosition({x * kPropScale, 0.0f, (0.35f + 0.05f * static_cast<float>(index % 3)) * kPropScale});
-  root.transform().SetLocalScale(glm::vec3(kPropScale));
-  const glm::vec4 color = kShirts[static_cast<std::size_t>(index) % kShirts.size()];
-  Part(root, "Pot", BoxMesh({0.12f, 0.14f, 0.12f}, 0.03f), color, {0.0f, 0.07f, 0.0f});
-  Part(root, "Top", BallMesh(0.07f), Rgb(90, 180, 90), {0.0f, 0.19f, 0.0f});
+  root.transform().SetLocalPosition({side * (2.1f + 0.55f * static_cast<float>(index / 2)), -0.16f,
+                                     0.9f + 0.15f * static_cast<float>(index % 3)});
+  root.engine().Instantiate(CutFoodDecorationTemplate(index), &root);
 }
 
 void BuildGradeEffect(eng::GameObject& root, CutResultList grade) {

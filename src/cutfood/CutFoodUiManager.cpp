@@ -10,6 +10,7 @@
 #include "cutfood/CutFoodPlayerManager.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutFoodTargetManager.h"
+#include "cutfood/effects/ConfettiBill.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/TextMesh.h"
@@ -197,7 +198,7 @@ eng::Sequence CutFoodUiManager::_ViewPercentDirection(int _playerNo, int _errorP
   if (confetti)
     if (eng::GameObject* made = engine().Instantiate(*confetti, confettiParent.Get())) {
       made->transform().SetLocalPosition(glm::vec3(0.0f));
-      for (std::size_t i = 0; i < made->childCount(); ++i) made->GetChild(i)->SetActive(i == g);
+      if (auto* bill = made->GetComponent<ConfettiBill>()) bill->SetCutResult(grade);
     }
   static constexpr const char* kStars[4][3] = {{"rank_star", "rank_star", "rank_star"},
                                                {"rank_star", "rank_star", "rank_star_none"},

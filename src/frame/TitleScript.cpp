@@ -4,12 +4,15 @@
 
 #include "audio/AudioManager.h"
 #include "pencatch/PenCatchGameManager.h"
+#include "pencatch/PenCatchPlayer.h"
+#include "pencatch/PenCatchPlayerManager.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "frame/scene/SceneManager.h"
 #include "save/GameSaveData.h"
+#include "skins/SkinSelectScene.h"
 #include "ui/dialogs/OptionButton.h"
 
 namespace {
@@ -28,7 +31,8 @@ void SetChildrenActive(const eng::Ref<eng::GameObject>& obj, bool active) {
 void TitleScript::Show() {
   SetActive(rootObj, true);
   eng::GameObject* skin = engine().FindIncludingInactive("SkinSelectScene");
-  skinSelectScene = skin ? skin->SelfRef() : eng::Ref<eng::GameObject>();
+  SkinSelectScene* screen = skin ? skin->GetComponent<SkinSelectScene>() : nullptr;
+  skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
   SetActive(penCatchUIManager, false);
 }
 
@@ -51,12 +55,17 @@ void TitleScript::ClickOptionButton() {
   if (auto* opener = optionButton.Get()) opener->OpenDialog();
 }
 
-// The skin-select screen is still to come: until then its button clicks and
-// says so, and the title stays as it is (hiding it with no screen to show
-// would leave the player nowhere).
+// Without a skin screen to show, the title stays (hiding it would leave the
+// player nowhere).
 void TitleScript::ClickSkinButton() {
   PlayButtonSound();
-  ShowComingSoon();
+  SkinSelectScene* screen = skinSelectScene.Get();
+  if (!screen) {
+    eng::Log::Error("TitleScript: no skin-select screen");
+    return;
+  }
+  screen->Show();
+  HideTitle();
 }
 
 void TitleScript::ClickCutFoodButton() {
@@ -83,4 +92,7 @@ void TitleScript::ShowTitle() {
   SetActive(rootObj, true);
   SetActive(penCatchUIManager, false);
   SetChildrenActive(camera, true);
+  // The hand wears the skin picked on the skin screen.
+  if (auto* players = PenCatchPlayerManager::Instance())
+    if (PenCatchPlayer* hand = players->GetPlayer()) hand->SkinSetting();
 }

@@ -138,21 +138,24 @@ TEST_F(CutFoodPlayTest, AnEqualPiecesRequestIsGradedWhenEnoughPiecesLie) {
   EXPECT_EQ(Game()->SaveResultPercent[0], 0) << "equal pieces keep no result percent";
 }
 
+// The counter has six guest kinds. A full history (kinds 10 to 24 from an
+// older game, then 0 to 4) bars all but kind 5; after it every kind is
+// barred, and the draw takes the kind remembered longest (0) instead of
+// trying for ever.
 TEST_F(CutFoodPlayTest, TheGuestHistoryKeepsTheLastTwentyAndBarsThem) {
   std::string full;
-  for (int k = 0; k < 20; ++k) full += std::to_string(k) + ",";
+  for (int k = 10; k < 25; ++k) full += std::to_string(k) + ",";
+  for (int k = 0; k < 5; ++k) full += std::to_string(k) + ",";
+  ASSERT_EQ(Split(full).size(), 20u);
   eng::prefs::PlayerPrefs::SetString("PREF_SELECT_CHARA_NO_ARRAY", full);
   ASSERT_TRUE(EnterCutFood());
+  EXPECT_EQ(Game()->SaveGuestNo[0], 5) << "the one kind not remembered";
+  EXPECT_EQ(Game()->SaveGuestNo[1], 0) << "all remembered: the longest-remembered kind";
   const std::vector<std::string> history = Split(eng::prefs::PlayerPrefs::GetString("PREF_SELECT_CHARA_NO_ARRAY"));
   ASSERT_EQ(history.size(), 20u);
-  EXPECT_EQ(history.front(), "2") << "the two oldest dropped for the two guests made";
-  const int first = std::stoi(history[18]), second = std::stoi(history[19]);
-  EXPECT_GE(first, 20) << "kinds 0 to 19 are barred";
-  // Kind 0 left the history when the first guest was stored: it may come again, 1 to 19 may not.
-  EXPECT_TRUE(second == 0 || second >= 20) << second;
-  EXPECT_NE(second, first);
-  EXPECT_EQ(Game()->SaveGuestNo[0], std::stoi(history[18]));
-  EXPECT_EQ(Game()->SaveGuestNo[1], std::stoi(history[19]));
+  EXPECT_EQ(history.front(), "12") << "the two oldest dropped for the two guests made";
+  EXPECT_EQ(history[18], "5");
+  EXPECT_EQ(history[19], "0");
 }
 
 // Ten upgrades at 1000 to 10000 points; the eleventh is refused without a sound.
@@ -167,7 +170,10 @@ TEST_F(CutFoodPlayTest, UpgradesBuyDecorationsUpToTen) {
     spent += 1000 * n;
     EXPECT_EQ(GameSaveData::GetUpgradeNum(), n);
     EXPECT_EQ(GameSaveData::GetHavePoint(), 60000 - spent);
-    EXPECT_TRUE(Active(("Decoration" + std::to_string(n - 1)).c_str()));
+    // The counter has five decorations: the sixth upgrade on buys none.
+    if (n <= 5) {
+      EXPECT_TRUE(Active(("Decoration" + std::to_string(n - 1)).c_str()));
+    }
   }
   EXPECT_EQ(Shown("UpgradePoint"), "10000");
   EXPECT_EQ(Shown("UpgradeLevel"), "Lv.10");
