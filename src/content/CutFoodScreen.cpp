@@ -10,7 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/CutFoodArtTemplates.h"
-#include "content/CutFoodStandIns.h"
+#include "content/CutFoodProps.h"
 #include "content/cutfood_models/DecorationModels.h"
 #include "content/cutfood_models/GuestModels.h"
 #include "cutfood/effects/ConfettiBill.h"
@@ -29,9 +29,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
-#include "cutfood/TimedRemoval.h"
 #include "platform/fx/Animator.h"
-#include "platform/fx/ParticleSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/TextMesh.h"

@@ -172,18 +172,18 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   ui::PictureButton("PlayButton", &titleRoot, "btn_play_English", {0.0f, -440.0f}, [self] {
     if (auto* t = self.Get()) t->ClickPlayButton();
   });
-  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {0.0f, -630.0f}, [self] {
+  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {0.0f, -570.0f}, [self] {
     if (auto* t = self.Get()) t->ClickSkinButton();
   });
-  skin.gameObject().transform().SetLocalScale(glm::vec3(0.65f));
+  skin.gameObject().transform().SetLocalScale(glm::vec3(0.75f));
   // The second game: a button of its own under the skin button.
-  auto& cut = ui::Panel("CutFoodButton", &titleRoot, "btn_base_orange", {0.0f, -550.0f}, {250.0f, 80.0f}, 5);
+  auto& cut = ui::Panel("CutFoodButton", &titleRoot, "btn_base_orange", {250.0f, -570.0f}, {200.0f, 80.0f}, 5);
   auto& cutButton = cut.gameObject().AddComponent<eng::render::Button>();
-  cutButton.SetHitArea({0.0f, 0.0f}, {250.0f, 80.0f});
+  cutButton.SetHitArea({0.0f, 0.0f}, {200.0f, 80.0f});
   cutButton.clickListeners.push_back([self] {
     if (auto* t = self.Get()) t->ClickCutFoodButton();
   });
-  ui::Label("CutFoodLabel", &cut.gameObject(), "Cut food", {0.0f, 4.0f}, 44, glm::vec4(1.0f), 7);
+  ui::Label("CutFoodLabel", &cut.gameObject(), "Cut food", {0.0f, 4.0f}, 40, glm::vec4(1.0f), 7);
   auto& option = ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });

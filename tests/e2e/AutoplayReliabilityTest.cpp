@@ -99,8 +99,9 @@ TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
 // keeps what it set and nothing logs an error.
 TEST(AutoplayReliabilityTest, TenMinutesOfBotPlayUseTheOptionsAndThePrompt) {
   TempDataDir data("menus");
-  const ProgramResult r =
-      RunGame("--headless --autoplay --frames 36000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  // Pen catch only: its title is where the bot visits the menus.
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games pencatch --frames 36000 --seed 21 --log --data-dir '" +
+                                  data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
   EXPECT_NE(r.output.find("OtherClose : BACK_KEY"), std::string::npos) << "a dialog left with the back key";
