@@ -25,6 +25,7 @@ struct AppOptions {
   bool autoplay = false;
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::string bot = "player";  // with autoplay: "player" (a model of a person) or "perfect"
+  std::string botGames = "both";  // with autoplay: "both" (alternating), "pencatch" or "cutfood"
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
   std::string assetsDir;   // empty: next to the executable
   std::string audioOut;    // WAV file the game's sound is mixed into; empty: none

@@ -27,16 +27,30 @@ std::uint32_t ChooseSeed(const AppOptions& o) {
   return std::random_device{}();
 }
 
-void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, std::shared_ptr<bool> enough) {
+bot::BotGames BotGamesOf(const std::string& name) {
+  if (name == "pencatch") return bot::BotGames::PenCatch;
+  if (name == "cutfood") return bot::BotGames::CutFood;
+  return bot::BotGames::Both;
+}
+
+void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, bot::BotGames which,
+                       std::shared_ptr<bool> enough) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
   auto player = std::make_unique<bot::AutoPlayer>(play);
-  player->onGameFinished = [games, enough, played = 0](int count) mutable {
+  player->games = which;
+  // Games of both kinds count towards --games.
+  auto played = std::make_shared<int>(0);
+  player->onGameFinished = [games, enough, played](int count) {
     eng::Log::Info("autoplay: game over at " + std::to_string(count));
-    if (games > 0 && ++played >= games) *enough = true;
+    if (games > 0 && ++*played >= games) *enough = true;
+  };
+  player->onCutFoodFinished = [games, enough, played](int score) {
+    eng::Log::Info("autoplay: cut-food game over at " + std::to_string(score) + " points");
+    if (games > 0 && ++*played >= games) *enough = true;
   };
   input->SetSource(std::move(player));
 }
@@ -88,7 +102,7 @@ GameRun::GameRun(const AppOptions& options)
     return;
   if (options.autoplay)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
-                      enoughGames_);
+                      BotGamesOf(options.botGames), enoughGames_);
   content::RegisterAll(*engine_);
   // The game keeps its log quiet (its scene manager says so before the first frame); say so
   // before the scenes load, or lines from their set-up (the camera fitting) reach every run.

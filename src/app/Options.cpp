@@ -55,12 +55,15 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--data-dir", o.dataDir, "Folder for saves and analytics (default: the user data folder)");
   cli.add_option("--script", o.scriptPath, "File of frame-stamped touches to play (format below)");
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play game after game");
-  cli.add_option("--games", o.games, "With --autoplay: stop after this many games (0: no limit)")
+  cli.add_option("--games", o.games, "With --autoplay: stop after this many games of either kind (0: no limit)")
       ->check(CountValidator());
   cli.add_option("--bot", o.bot,
                  "With --autoplay: player (a model of a person: sees the screen, human reaction times; the "
                  "default) or perfect (perfect timing with a few slips)")
       ->check(CLI::IsMember({"player", "perfect"}));
+  cli.add_option("--bot-games", o.botGames,
+                 "With --autoplay: both (pen catch and cut food by turns; the default), pencatch or cutfood")
+      ->check(CLI::IsMember({"both", "pencatch", "cutfood"}));
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
   cli.add_option("--audio-out", o.audioOut,

@@ -16,15 +16,26 @@ int CountOf(const std::string& levelText) {
   return *end == '\0' && n >= 0 ? static_cast<int>(n) : -1;
 }
 
+// The cut-food game reports itself as "CutFood"; its score is its points.
+bool IsCutFood(const std::string& levelText) { return levelText.rfind("CutFood", 0) == 0; }
+
 }  // namespace
 
 void RunSummary::GameStarted(const std::string& levelText) {
-  ++started_;
+  ++(IsCutFood(levelText) ? cutFoodStarted_ : started_);
   next_.GameStarted(levelText);
 }
 
 void RunSummary::GameFinished(bool levelCompleted, double score, const std::string& levelText) {
   next_.GameFinished(levelCompleted, score, levelText);
+  if (IsCutFood(levelText)) {
+    cutFoodScores_.push_back(static_cast<int>(score));
+    if (announce_) {
+      std::fprintf(out_, "cut-food game %zu over: %d points\n", cutFoodScores_.size(), cutFoodScores_.back());
+      std::fflush(out_);
+    }
+    return;
+  }
   const int count = CountOf(levelText);
   if (count < 0) return;
   counts_.push_back(count);
@@ -42,8 +53,19 @@ void RunSummary::Print(const SaveReport& save) const {
     games += fmt::format("; best this run {})", *std::max_element(counts_.begin(), counts_.end()));
   }
   std::fprintf(out_, "%s\n", games.c_str());
-  if (started_ > static_cast<int>(counts_.size())) std::fprintf(out_, "a game was still on when the run stopped\n");
-  if (started_ == 0) std::fprintf(out_, "no game was started: --autoplay lets the bot play, --script FILE plays your touches\n");
+  if (cutFoodStarted_ > 0) {
+    std::string cut = fmt::format("cut-food games played: {}", cutFoodScores_.size());
+    if (!cutFoodScores_.empty()) {
+      cut += " (points";
+      for (std::size_t i = 0; i < cutFoodScores_.size(); ++i)
+        cut += fmt::format("{}{}", i == 0 ? " " : ", ", cutFoodScores_[i]);
+      cut += fmt::format("; best this run {})", *std::max_element(cutFoodScores_.begin(), cutFoodScores_.end()));
+    }
+    std::fprintf(out_, "%s\n", cut.c_str());
+  }
+  if (started_ > static_cast<int>(counts_.size()) || cutFoodStarted_ > static_cast<int>(cutFoodScores_.size()))
+    std::fprintf(out_, "a game was still on when the run stopped\n");
+  if (started_ + cutFoodStarted_ == 0) std::fprintf(out_, "no game was started: --autoplay lets the bot play, --script FILE plays your touches\n");
   switch (save.saved) {
     case Saved::InFile:
       std::fprintf(out_, "saved: best count %d, total %d\n", save.best, save.total);

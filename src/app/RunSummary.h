@@ -45,4 +45,6 @@ class RunSummary final : public eng::analytics::Sink {
   bool announce_;
   int started_ = 0;
   std::vector<int> counts_;
+  int cutFoodStarted_ = 0;
+  std::vector<int> cutFoodScores_;  // points of each finished cut-food game
 };

@@ -156,6 +156,10 @@ void BuildResult(eng::GameObject& root) {
 
 }  // namespace
 
+void WarmCutFoodMeshes() {
+  for (int kind = 0; kind < cutfood::TARGET_TYPE_COUNT; ++kind) FoodOf(kind);
+}
+
 std::string CutFoodGuestSprite(int no) { return fmt::format("guest_{:02}", no); }
 
 void RegisterCutFoodTemplates(eng::Engine& engine) {

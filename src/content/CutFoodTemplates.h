@@ -18,5 +18,10 @@ inline constexpr int kCutFoodGuestPictures = 24;
 std::string CutFoodGuestSprite(int no);
 
 void RegisterCutFoodTemplates(eng::Engine& engine);
+// Builds every food's mesh now (each is built once per run and shared), so a
+// game does not build them one by one as the guests ask.
+void WarmCutFoodMeshes();
+// The cut-food screen "Scene_CutFood", its guests, plates, knives and effects.
+void RegisterCutFoodScreen(eng::Engine& engine);
 
 }  // namespace content

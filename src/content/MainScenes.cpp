@@ -176,6 +176,14 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
     if (auto* t = self.Get()) t->ClickSkinButton();
   });
   skin.gameObject().transform().SetLocalScale(glm::vec3(0.75f));
+  // The second game: a button of its own under the skin button.
+  auto& cut = ui::Panel("CutFoodButton", &titleRoot, "btn_base_orange", {250.0f, -570.0f}, {200.0f, 80.0f}, 5);
+  auto& cutButton = cut.gameObject().AddComponent<eng::render::Button>();
+  cutButton.SetHitArea({0.0f, 0.0f}, {200.0f, 80.0f});
+  cutButton.clickListeners.push_back([self] {
+    if (auto* t = self.Get()) t->ClickCutFoodButton();
+  });
+  ui::Label("CutFoodLabel", &cut.gameObject(), "Cut food", {0.0f, 4.0f}, 40, glm::vec4(1.0f), 7);
   auto& option = ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
@@ -257,6 +265,7 @@ void RegisterAll(eng::Engine& engine) {
   engine.resources().RegisterScene(kBootScene, BuildBootScene);
   engine.resources().RegisterScene("Scene_Main", BuildMainScene);
   engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
+  RegisterCutFoodScreen(engine);
 }
 
 }  // namespace content

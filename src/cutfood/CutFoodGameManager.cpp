@@ -111,6 +111,10 @@ eng::Sequence CutFoodGameManager::_MinusPercentZeroDirection(int _playerNo) {
   minusPercentTime[p] = 0.0f;
 }
 
+void CutFoodGameManager::RunDownLimitTime(int _playerNo, float _seconds) {
+  if (ValidPlayer(_playerNo)) limitTime[static_cast<std::size_t>(_playerNo)] -= _seconds;
+}
+
 float CutFoodGameManager::GetLimitTime(int _playerNo) const {
   return ValidPlayer(_playerNo) ? limitTime[static_cast<std::size_t>(_playerNo)] : 0.0f;
 }

@@ -47,6 +47,8 @@ class CutFoodGameManager : public SingletonCustom<CutFoodGameManager> {
   void HpEnd();
 
   void MinusSingleLimitTime(int _playerNo, int _minusValue);
+  // The running clock: the remaining time goes down by the frame's time.
+  void RunDownLimitTime(int _playerNo, float _seconds);
   float GetLimitTime(int _playerNo) const;
   bool CheckTimeLimit(int _playerNo) const;
   bool CheckAllTimeLimit() const;

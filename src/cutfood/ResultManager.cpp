@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "save/GameSaveData.h"
 
 void ResultManager::Show() {
   BuildRows();
@@ -27,7 +28,10 @@ std::string ResultManager::GetCharaSprite(int _no) const {
 
 void ResultManager::ClickNextButton() {
   if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
-  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::TITLE, FADE_TYPE::OUT);
+  // The title is part of the main game screen (there is no title screen of
+  // its own), as after a pen-catch game.
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::MAIN_GAME, FADE_TYPE::OUT);
+  GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::TITLE);
 }
 
 // One row per guest of the game, made afresh each time the screen is shown.

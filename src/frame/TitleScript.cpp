@@ -10,6 +10,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "frame/scene/SceneManager.h"
 #include "save/GameSaveData.h"
 #include "skins/SkinSelectScene.h"
 #include "ui/dialogs/OptionButton.h"
@@ -65,6 +66,13 @@ void TitleScript::ClickSkinButton() {
   }
   screen->Show();
   HideTitle();
+}
+
+void TitleScript::ClickCutFoodButton() {
+  eng::Log::Info("スタート:CutFood");
+  eng::analytics::Analytics::Current().GameStarted("CutFood");
+  PlayButtonSound();
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::CUT_FOOD, FADE_TYPE::OUT);
 }
 
 void TitleScript::ShowComingSoon() {

@@ -21,6 +21,8 @@ class TitleScript : public ComponentExtension {
   void ClickPlayButton();
   void ClickOptionButton();
   void ClickSkinButton();
+  // Opens the cut-food game through the fade.
+  void ClickCutFoodButton();
   void HideTitle();
   void ShowTitle();
 

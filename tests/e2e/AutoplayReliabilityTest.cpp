@@ -19,13 +19,19 @@ TEST(AutoplayReliabilityTest, AThousandBotGamesAreAllPlayedAndSaved) {
   EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
 
   std::ifstream lines(data.path / "analytics.jsonl");
-  int started = 0, finished = 0;
+  int started = 0, finished = 0, cutStarted = 0, cutFinished = 0;
   long total = 0;
   int best = 0;
   for (std::string line; std::getline(lines, line);) {
     const auto event = nlohmann::json::parse(line);
+    const bool cutFood = event["level"] == "CutFood";  // every other game is a cut-food game
     if (event["event"] == "game_started") {
-      ++started;
+      ++(cutFood ? cutStarted : started);
+      continue;
+    }
+    if (cutFood) {
+      ++cutFinished;
+      EXPECT_GE(event["score"].get<double>(), 0.0);
       continue;
     }
     ++finished;
@@ -35,9 +41,12 @@ TEST(AutoplayReliabilityTest, AThousandBotGamesAreAllPlayedAndSaved) {
     total += count;
     best = std::max(best, count);
   }
-  EXPECT_EQ(finished, 1000);
+  EXPECT_EQ(finished + cutFinished, 1000);
+  EXPECT_EQ(cutFinished, 500);
   EXPECT_GE(started, finished);
   EXPECT_LE(started, finished + 1);
+  EXPECT_GE(cutStarted, cutFinished);
+  EXPECT_LE(cutStarted, cutFinished + 1);
 
   eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
   ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
@@ -63,7 +72,8 @@ TEST(AutoplayReliabilityTest, TheSameSeedPlaysTheSameGames) {
 TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
   TempDataDir player("bot-player"), perfect("bot-perfect"), unset("bot-default");
   const auto run = [](const TempDataDir& d, const std::string& bot) {
-    return RunGame("--headless --autoplay --games 10 --seed 8 " + bot + " --data-dir '" + d.path.string() + "'");
+    return RunGame("--headless --autoplay --bot-games pencatch --games 10 --seed 8 " + bot + " --data-dir '" +
+                   d.path.string() + "'");
   };
   const ProgramResult asPlayer = run(player, "--bot player");
   const ProgramResult asPerfect = run(perfect, "--bot perfect");
@@ -89,8 +99,9 @@ TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
 // keeps what it set and nothing logs an error.
 TEST(AutoplayReliabilityTest, TenMinutesOfBotPlayUseTheOptionsAndThePrompt) {
   TempDataDir data("menus");
-  const ProgramResult r =
-      RunGame("--headless --autoplay --frames 36000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  // Pen catch only: its title is where the bot visits the menus.
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games pencatch --frames 36000 --seed 21 --log --data-dir '" +
+                                  data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
   EXPECT_NE(r.output.find("OtherClose : BACK_KEY"), std::string::npos) << "a dialog left with the back key";

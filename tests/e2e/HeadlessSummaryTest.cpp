@@ -36,10 +36,11 @@ std::vector<int> FinishedCounts(const std::filesystem::path& analytics) {
 // finishes it, then the games, what is saved and where.
 TEST(HeadlessSummary, AnAutoplayRunNamesEachGameAndWhatWasSaved) {
   TempDataDir data("summary");
+  // Four games: the bot plays pen catch and cut food by turns.
   const ProgramResult r = RunGame("--headless --autoplay --games 4 --seed 9 --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const std::vector<int> counts = FinishedCounts(data.path / "analytics.jsonl");
-  ASSERT_EQ(counts.size(), 4u) << r.output;
+  ASSERT_EQ(counts.size(), 2u) << r.output;
 
   std::string perGame, list;
   int total = 0, best = 0;
@@ -50,8 +51,18 @@ TEST(HeadlessSummary, AnAutoplayRunNamesEachGameAndWhatWasSaved) {
     total += counts[i];
     best = std::max(best, counts[i]);
   }
-  EXPECT_NE(r.output.find(perGame), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("games played: 4 (counts " + list + "; best this run " + std::to_string(best) + ")"),
+  // Each pen-catch game's line, in order, with the cut-food games' lines between them.
+  std::size_t from = 0;
+  for (std::size_t at = 0; at < perGame.size();) {
+    const std::size_t eol = perGame.find('\n', at);
+    const std::string line = perGame.substr(at, eol + 1 - at);
+    from = r.output.find(line, from);
+    EXPECT_NE(from, std::string::npos) << line << r.output;
+    at = eol + 1;
+  }
+  EXPECT_NE(r.output.find("cut-food game 2 over: "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("cut-food games played: 2 (points "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("games played: 2 (counts " + list + "; best this run " + std::to_string(best) + ")"),
             std::string::npos)
       << r.output;
   EXPECT_NE(r.output.find("saved: best count " + std::to_string(best) + ", total " + std::to_string(total)),
@@ -69,7 +80,8 @@ TEST(HeadlessSummary, AnAutoplayRunNamesEachGameAndWhatWasSaved) {
 // The saved figures are the whole history, not this run's: a second run adds to them.
 TEST(HeadlessSummary, TheSavedFiguresCarryOverFromEarlierRuns) {
   TempDataDir data("summary-twice");
-  const std::string args = "--headless --autoplay --games 2 --data-dir '" + data.path.string() + "' --seed ";
+  const std::string args =
+      "--headless --autoplay --bot-games pencatch --games 2 --data-dir '" + data.path.string() + "' --seed ";
   ASSERT_EQ(RunGame(args + "3").exitCode, 0);
   const ProgramResult second = RunGame(args + "4");
   ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -25,6 +25,7 @@ class RestartMemoryTest : public GameFixture {};
 TEST_F(RestartMemoryTest, AHundredRestartsCostNoMoreThanTen) {
   auto bot = std::make_unique<bot::AutoPlayer>(bot::BotPlay::Perfect, 0.9f);
   bot::AutoPlayer* player = bot.get();
+  player->games = bot::BotGames::PenCatch;  // the pen-catch screen's restarts
   eng::input::Input::Of(engine)->SetSource(std::move(bot));
   auto playUntil = [&](int games) {
     return RunUntil([&] { return player->stats().gamesFinished >= games; }, games * 60 * 120) > 0;

@@ -5,12 +5,18 @@
 //
 //   window_player WINDOW_ID CATCHES SHOT_PREFIX
 //   window_player WINDOW_ID options SHOT_PREFIX SAVE_FILE
+//   window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE
 //
 // The second form visits the option dialog as a new player would: Option,
 // effects off and on (printing the save file after each), vibration (the
 // notice where the machine cannot vibrate, closed with a click), Escape to
 // leave, then Play to show the title still works; then it widens the window
 // and opens the dialog once more for a picture.
+//
+// The third form plays a cut-food game: the Cut food button on the title, a
+// mouse drag down through the food for each guest once the request shows
+// (the request's panel is watched on screen), the result screen and its
+// button back to the title, printing the save file before and after.
 //
 // Positions are fractions of the window, from the game's portrait layout, or
 // design units (750 x 1334, origin at the centre, y up) for the dialogs.
@@ -26,6 +32,10 @@
 #include <vector>
 
 namespace {
+
+// Cut-food screen points in design units: the request's panel and the food.
+constexpr double kRequestX = -320.0, kRequestY = 315.0;
+constexpr double kFoodY = -270.0;
 
 Display* gDisplay = nullptr;
 Window gWindow = 0;
@@ -108,6 +118,151 @@ int VisitOptions(const std::string& prefix, const std::string& save) {
   return 0;
 }
 
+// A drag of the mouse from one design point to another in `steps` moves.
+void DragDesign(double x0, double y0, double x1, double y1, int steps) {
+  XWindowAttributes attrs;
+  XGetWindowAttributes(gDisplay, gWindow, &attrs);
+  gWidth = attrs.width;
+  gHeight = attrs.height;
+  const double scale = std::min(gWidth / 750.0, gHeight / 1334.0);
+  auto px = [&](double x, double y) {
+    return std::to_string(static_cast<int>(gWidth / 2.0 + x * scale)) + " " +
+           std::to_string(static_cast<int>(gHeight / 2.0 - y * scale));
+  };
+  const std::string win = std::to_string(gWindow);
+  std::string cmd = "xdotool mousemove --window " + win + " " + px(x0, y0) + " mousedown 1";
+  for (int i = 1; i <= steps; ++i) {
+    const double f = static_cast<double>(i) / steps;
+    cmd += " sleep 0.02 mousemove --window " + win + " " + px(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f);
+  }
+  cmd += " sleep 0.05 mouseup 1";
+  if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "window_player: xdotool failed\n");
+}
+
+// A drag that stops short of its end with the button still down, a picture
+// of the markers and their line, then the last move and the lift.
+void DragHoldShotRelease(double x0, double y0, double x1, double y1, const std::string& shot) {
+  XWindowAttributes attrs;
+  XGetWindowAttributes(gDisplay, gWindow, &attrs);
+  const double scale = std::min(attrs.width / 750.0, attrs.height / 1334.0);
+  auto px = [&](double x, double y) {
+    return std::to_string(static_cast<int>(attrs.width / 2.0 + x * scale)) + " " +
+           std::to_string(static_cast<int>(attrs.height / 2.0 - y * scale));
+  };
+  const std::string win = std::to_string(gWindow);
+  std::string cmd = "xdotool mousemove --window " + win + " " + px(x0, y0) + " mousedown 1";
+  for (int i = 1; i <= 10; ++i) {
+    const double f = 0.9 * i / 10.0;
+    cmd += " sleep 0.02 mousemove --window " + win + " " + px(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f);
+  }
+  if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "window_player: xdotool failed\n");
+  // Keep the finger moving a little while the picture is taken: the markers show while it moves.
+  const std::string jiggle = "xdotool mousemove --window " + win + " " + px(x0 + (x1 - x0) * 0.92, y0 + (y1 - y0) * 0.92);
+  if (std::system(jiggle.c_str()) != 0) std::fprintf(stderr, "window_player: xdotool failed\n");
+  Shot(shot);
+  const std::string lift = "xdotool mousemove --window " + win + " " + px(x1, y1) + " sleep 0.03 mouseup 1";
+  if (std::system(lift.c_str()) != 0) std::fprintf(stderr, "window_player: xdotool failed\n");
+}
+
+// The colour at a design point, as 0xRRGGBB.
+unsigned long PixelAtDesign(double x, double y) {
+  XWindowAttributes attrs;
+  XGetWindowAttributes(gDisplay, gWindow, &attrs);
+  const double scale = std::min(attrs.width / 750.0, attrs.height / 1334.0);
+  const int px = static_cast<int>(attrs.width / 2.0 + x * scale), py = static_cast<int>(attrs.height / 2.0 - y * scale);
+  XImage* img = XGetImage(gDisplay, gWindow, px, py, 1, 1, AllPlanes, ZPixmap);
+  if (!img) return 0;
+  const unsigned long p = XGetPixel(img, 0, 0) & 0xffffff;
+  XDestroyImage(img);
+  return p;
+}
+
+// The request's panel (white) stands over the board while a guest waits for a cut.
+bool IsPanelColour(unsigned long p) {
+  return ((p >> 16) & 255) > 240 && ((p >> 8) & 255) > 240 && (p & 255) > 226 && (p & 255) < 245;
+}
+
+bool RequestShown() {
+  // The result screen's wide panel is of the same colour and also covers the right side.
+  if (IsPanelColour(PixelAtDesign(300.0, kRequestY))) return false;
+  // A few points of the panel's left part: the text covers some of them at most.
+  for (const double dx : {0.0, 20.0, 40.0})
+    for (const double dy : {-15.0, 0.0, 30.0}) {
+      const unsigned long p = PixelAtDesign(kRequestX + dx, kRequestY + dy);
+      if (((p >> 16) & 255) > 240 && ((p >> 8) & 255) > 240 && (p & 255) > 226 && (p & 255) < 245) return true;
+    }
+  return false;
+}
+
+bool WaitFor(bool (*condition)(), double timeout) {
+  const double until = Now() + timeout;
+  while (Now() < until) {
+    if (condition()) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+// The result's stars (filled or empty) show for a moment after a graded cut.
+bool StarsShown() {
+  for (const double x : {-130.0, 0.0, 130.0}) {
+    const unsigned long p = PixelAtDesign(x, 60.0);
+    const int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
+    const bool filled = std::abs(r - 255) < 14 && std::abs(g - 212) < 14 && b < 30;
+    const bool empty = std::abs(r - 216) < 10 && std::abs(g - 210) < 10 && std::abs(b - 200) < 10;
+    if (filled || empty) return true;
+  }
+  return false;
+}
+
+// A cut-food game from the title and back, as a new player plays it.
+int PlayCutFood(const std::string& prefix, const std::string& save) {
+  Sleep(1500);
+  PrintSave(save, "before");
+  Shot(prefix + "title.png");
+  ClickDesign(250, -570);  // Cut food
+  int served = 0, swipes = 0;
+  // Each guest: wait for the request, look, swipe down through the food a
+  // little off its middle (further off for each guest). The stars say the cut
+  // was graded; without them (equal pieces wanted, too few yet) swipe again
+  // beside the last line.
+  for (int guest = 0; guest < 9; ++guest) {
+    if (!WaitFor(RequestShown, guest == 0 ? 8.0 : 9.0)) break;
+    Sleep(400);
+    if (guest == 0) Shot(prefix + "guest_asking.png");
+    double x = (guest % 2 == 0 ? 1 : -1) * (15.0 + 10.0 * guest);
+    bool graded = false;
+    for (int attempt = 0; attempt < 5 && !graded; ++attempt) {
+      if (guest == 0 && attempt == 0)
+        DragHoldShotRelease(x, kFoodY + 260, x, kFoodY - 230, prefix + "swipe_line.png");
+      else
+        DragDesign(x, kFoodY + 260, x, kFoodY - 230, 12);
+      ++swipes;
+      std::printf("window_player: swipe %d for guest %d\n", attempt + 1, guest + 1);
+      std::fflush(stdout);
+      if (guest == 0 && attempt == 0) {
+        Sleep(1000);
+        Shot(prefix + "cut_shares.png");
+      }
+      graded = WaitFor(StarsShown, 4.0);
+      x += 70.0;
+    }
+    if (!graded) break;
+    ++served;
+    Sleep(200);
+    Shot(prefix + "stars_" + std::to_string(guest + 1) + ".png");
+    if (!WaitFor([] { return !RequestShown(); }, 6.0)) break;
+  }
+  Sleep(4000);
+  Shot(prefix + "result.png");
+  ClickDesign(0, -500);  // the result's button: back to the title
+  Sleep(2500);
+  Shot(prefix + "back_at_title.png");
+  PrintSave(save, "after");
+  std::printf("window_player: %d guests served with %d swipes\n", served, swipes);
+  return served > 0 ? 0 : 1;
+}
+
 // A small box of the window, as 0xRRGGBB pixels.
 std::vector<unsigned long> Grab(double fx, double fy, int halfW, int halfH) {
   const int cx = static_cast<int>(fx * gWidth), cy = static_cast<int>(fy * gHeight);
@@ -164,6 +319,15 @@ int main(int argc, char** argv) {
   if (end == argv[1] || *end != '\0') {
     std::fprintf(stderr, "window_player: WINDOW_ID \"%s\" is not a number\n", argv[1]);
     return 2;
+  }
+  if (std::string(argv[2]) == "cutfood") {
+    if (argc < 5) {
+      std::fprintf(stderr, "usage: window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE\n");
+      return 2;
+    }
+    const int code = PlayCutFood(argv[3], argv[4]);
+    XCloseDisplay(gDisplay);
+    return code;
   }
   if (std::string(argv[2]) == "options") {
     if (argc < 5) {

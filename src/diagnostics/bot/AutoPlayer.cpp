@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cutfood/CutFoodGameManager.h"
+#include "cutfood/ResultManager.h"
 #include "frame/TitleScript.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
@@ -51,6 +53,11 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
   if (!eng::Engine::HasCurrent()) return;
   eng::Random& random = eng::Engine::Current().random();
   auto* scenes = SceneManager::Instance();
+  if (scenes && !scenes->GetFadeFlg() && scenes->CheckNowScene(SceneType::CUT_FOOD) &&
+      scenes->GetSceneObject(SceneType::CUT_FOOD)) {
+    PlayCutFood(frame, screen, out);
+    return;
+  }
   if (!scenes || scenes->GetFadeFlg() || !scenes->GetSceneObject(SceneType::MAIN_GAME)) return;
   auto* game = PenCatchGameManager::Instance();
   auto* players = PenCatchPlayerManager::Instance();
@@ -72,13 +79,25 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     if (waitUntil_ == 0) waitUntil_ = frame + random.Range(kThinkMin, kThinkMax);
     if (frame < waitUntil_) return;
     waitUntil_ = 0;
+    // Every other game is a cut-food game.
+    const bool cutFood =
+        games == BotGames::CutFood || (games == BotGames::Both && stats_.gamesStarted % 2 == 1);
     glm::vec2 play;
-    if (ButtonPoint("PlayButton", play)) {
+    if (ButtonPoint(cutFood ? "CutFoodButton" : "PlayButton", play)) {
       TapAt(out, play);
     } else if (auto* title = eng::Engine::Current().FindObjectOfType<TitleScript>()) {
-      title->ClickPlayButton();  // a screen without drawn buttons
+      if (cutFood)
+        title->ClickCutFoodButton();  // a screen without drawn buttons
+      else
+        title->ClickPlayButton();
     }
     ++stats_.gamesStarted;
+    if (cutFood) {
+      ++stats_.cutFoodGamesStarted;
+      cutFood_.Reset();
+      cutFoodResultSeen_ = false;
+      waitUntil_ = frame + kThinkMax * 4;  // the fade takes it from here
+    }
     return;
   }
 
@@ -108,6 +127,38 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     PlayPerfect(frame, *hand, middle, out);
   else
     PlayAsPlayer(*hand, middle, out);
+}
+
+// The cut-food screen: swipes while the knife is ready, then the result's button.
+void AutoPlayer::PlayCutFood(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) {
+  auto* game = CutFoodGameManager::Instance();
+  auto* result = ResultManager::Instance();
+  if (!game || !result) return;
+  eng::Random& random = eng::Engine::Current().random();
+  // A swipe under way is finished first: the finger lifts before anything else is touched.
+  if (cutFood_.swiping()) {
+    cutFood_.Collect(frame, screen, out);
+    return;
+  }
+  if (game->IsGameEnd()) {
+    if (!IsActive(result->rootObj)) return;
+    if (!cutFoodResultSeen_) {
+      cutFoodResultSeen_ = true;
+      ++stats_.gamesFinished;
+      ++stats_.cutFoodGamesFinished;
+      if (onCutFoodFinished) onCutFoodFinished(game->GetScore(0));
+      waitUntil_ = frame + random.Range(kThinkMin, kThinkMax);
+    }
+    if (frame < waitUntil_) return;
+    waitUntil_ = frame + kThinkMax * 4;
+    glm::vec2 next;
+    if (ButtonPoint("NextButton", next))
+      TapAt(out, next);
+    else
+      result->ClickNextButton();
+    return;
+  }
+  if (cutFood_.Collect(frame, screen, out)) stats_.swipes = cutFood_.swipes();
 }
 
 // One decision per released pen, from the hand's own state.

@@ -25,6 +25,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "diagnostics/bot/CutFoodBot.h"
 #include "diagnostics/bot/MenuPlayer.h"
 #include "diagnostics/bot/SkinVisit.h"
 #include "platform/engine/Ref.h"
@@ -38,11 +39,16 @@ class GameObject;
 namespace bot {
 
 enum class BotPlay { Player, Perfect };
+// Which games the bot starts from the title.
+enum class BotGames { Both, PenCatch, CutFood };
 
 struct AutoPlayerStats {
   int gamesStarted = 0;
   int gamesFinished = 0;
   int tapsInGame = 0;
+  int cutFoodGamesStarted = 0;
+  int cutFoodGamesFinished = 0;
+  int swipes = 0;
 };
 
 // The person the Player setting models.
@@ -67,6 +73,11 @@ class AutoPlayer final : public eng::input::TouchSource {
   SkinVisit& skinVisit() { return skinVisit_; }
   // Called once whenever a game has ended and its result is on screen.
   std::function<void(int count)> onGameFinished;
+  // Called once whenever a cut-food game's result is on screen, with its score.
+  std::function<void(int score)> onCutFoodFinished;
+  // Both: the title alternates the two games, pen catch first.
+  BotGames games = BotGames::Both;
+  const CutFoodBot& cutFood() const { return cutFood_; }
 
  private:
   struct Sighting {
@@ -85,6 +96,9 @@ class AutoPlayer final : public eng::input::TouchSource {
   PlayerModel model_;
   AutoPlayerStats stats_;
   MenuPlayer menus_;  // options and dialogs
+  CutFoodBot cutFood_;
+  void PlayCutFood(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out);
+  bool cutFoodResultSeen_ = false;
   std::int64_t waitUntil_ = 0;     // no decision before this frame
   bool upPending_ = false;
   glm::vec2 lastTap_{0.0f};  // where the finger lifts

@@ -11,6 +11,9 @@
 
 namespace {
 std::size_t Index(SceneType t) { return static_cast<std::size_t>(t); }
+// The two games start from a fresh screen every visit: their managers set up
+// one game per creation.
+bool BuiltPerVisit(SceneType t) { return t == SceneType::MAIN_GAME || t == SceneType::CUT_FOOD; }
 }  // namespace
 
 void SceneManager::Start() {
@@ -68,7 +71,7 @@ void SceneManager::DestroyScene(SceneType /*_scene*/) {
   // Always the current screen, whatever was asked.
   eng::GameObject* live = GetSceneObject(mNowScene);
   if (!live) return;
-  if (mNowScene == SceneType::MAIN_GAME) {
+  if (BuiltPerVisit(mNowScene)) {
     engine().Destroy(live);
     mSceneObject[Index(mNowScene)].Reset();
   } else {
@@ -101,9 +104,9 @@ void SceneManager::LoadScene(SceneType _scene) {
         made->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       }
     }
-    // Screens other than the game keep their instance, so their template can
-    // go; the game screen is built anew for every game from its held template.
-    if (mNextScene != SceneType::MAIN_GAME) mSceneObjectPref[next].reset();
+    // Screens other than the games keep their instance, so their template can
+    // go; the game screens are built anew for every game from their held template.
+    if (!BuiltPerVisit(mNextScene)) mSceneObjectPref[next].reset();
   }
   mNowScene = mNextScene;
 }

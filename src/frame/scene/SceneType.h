@@ -1,10 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
 #include "platform/engine/Delegate.h"
 
-// The game's screens, each a template loaded by resource name.
-enum class SceneType { TITLE = 0, CONNECT = 1, MAIN_GAME = 2, SKIN_SELECT = 3, MAX = 4 };
+// The game's screens, each a template loaded by resource name. MAX stands for
+// "no screen" (or "the current one" as an argument); the cut-food screen came
+// later and is numbered after it, so the older numbers stay as they were.
+enum class SceneType { TITLE = 0, CONNECT = 1, MAIN_GAME = 2, SKIN_SELECT = 3, MAX = 4, CUT_FOOD = 5 };
+inline constexpr std::size_t SCENE_SLOT_COUNT = 6;
 
 // Why a layer is asked to close.
 enum class LayerCloseType { NORMAL = 0, CHANGE_SCENE = 1, BACK_KEY = 2 };

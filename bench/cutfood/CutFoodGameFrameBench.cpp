@@ -1,0 +1,127 @@
+// Whole frames of a cut-food game played by the bot, during cuts: from the
+// release of a swipe through the next second (the knife's drop, the slice of
+// the food with its pieces' colliders and bodies, the knife's collider pushing
+// them apart, the share labels). Headless (all components and physics, null
+// renderer) and windowed under SDL's offscreen driver on software GL, where
+// every frame waits for GL to finish drawing (glFinish) inside the timing.
+//
+// One iteration is one cut: the frames between cuts run untimed. Counters:
+// the median and 95th-percentile frame of the cut windows and the slowest
+// frame (the one with the slice), in microseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "app/AudioSetup.h"
+#include "app/InputSetup.h"
+#include "app/RenderSetup.h"
+#include "content/Content.h"
+#include "cutfood/CutFoodPlayer.h"
+#include "cutfood/CutFoodPlayerManager.h"
+#include "diagnostics/bot/AutoPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/gl/GlRenderer.h"
+
+namespace {
+
+constexpr int kCutWindowFrames = 60;
+
+CutFoodPlayer* Knife() {
+  auto* players = CutFoodPlayerManager::Live();
+  return players ? players->GetPlayer(0) : nullptr;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void RunCutFrames(benchmark::State& state, bool headless) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  eng::prefs::PlayerPrefs::SetStore(nullptr);  // the in-memory store: nothing touches disk
+  {
+    eng::Engine engine{7};
+    AppOptions options;
+    options.headless = headless;
+    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
+      state.SkipWithError("could not set up the game");
+      return;
+    }
+    auto bot = std::make_unique<bot::AutoPlayer>(bot::BotPlay::Player);
+    bot->games = bot::BotGames::CutFood;
+    eng::input::Input::Of(engine)->SetSource(std::move(bot));
+    content::RegisterAll(engine);
+    engine.LoadScene(content::kBootScene);
+    auto* gl = engine.GetService<eng::render::GlRenderer>();
+    if (!headless && !gl) {
+      state.SkipWithError("no GL renderer");
+      return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double stepUs = 0.0, presentUs = 0.0, waitUs = 0.0;
+    auto frame = [&] {
+      const Clock::time_point a = Clock::now();
+      engine.Step(1.0f / 60.0f);
+      if (!headless) {
+        const Clock::time_point b = Clock::now();
+        PresentRenderFrame(100000);  // show it, without pacing
+        const Clock::time_point c = Clock::now();
+        gl->WaitForGpu();
+        const Clock::time_point d = Clock::now();
+        stepUs += std::chrono::duration<double, std::micro>(b - a).count();
+        presentUs += std::chrono::duration<double, std::micro>(c - b).count();
+        waitUs += std::chrono::duration<double, std::micro>(d - c).count();
+      }
+    };
+    std::vector<double> frames;
+    int lastSplits = -1;
+    for (auto _ : state) {
+      state.PauseTiming();
+      // Untimed: on to the release of the next swipe.
+      for (int guard = 0; guard < 60 * 60; ++guard) {
+        CutFoodPlayer* knife = Knife();
+        if (knife && lastSplits >= 0 && knife->SplitCount() > lastSplits) break;
+        if (knife && lastSplits < 0) lastSplits = knife->SplitCount();
+        if (!knife) lastSplits = -1;
+        frame();
+      }
+      if (CutFoodPlayer* knife = Knife()) lastSplits = knife->SplitCount();
+      state.ResumeTiming();
+      for (int i = 0; i < kCutWindowFrames; ++i) {
+        const Clock::time_point start = Clock::now();
+        frame();
+        frames.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+      }
+    }
+    state.counters["frame_median_us"] = Percentile(frames, 0.5);
+    state.counters["frame_p95_us"] = Percentile(frames, 0.95);
+    state.counters["frame_max_us"] = frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
+    state.counters["frames"] = static_cast<double>(frames.size());
+    if (!headless && !frames.empty()) {
+      // Over every frame run, timed or not: where a windowed frame's time goes.
+      const double n = static_cast<double>(engine.clock().frameCount());
+      state.counters["step_us"] = stepUs / n;
+      state.counters["present_us"] = presentUs / n;
+      state.counters["gpu_wait_us"] = waitUs / n;
+    }
+  }
+  CloseRenderWindow();
+}
+
+void BM_CutFoodHeadlessCutFrames(benchmark::State& state) { RunCutFrames(state, true); }
+BENCHMARK(BM_CutFoodHeadlessCutFrames)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+void BM_CutFoodWindowedCutFrames(benchmark::State& state) { RunCutFrames(state, false); }
+BENCHMARK(BM_CutFoodWindowedCutFrames)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+// The bot's cut-food games through the whole program: ten minutes of play
+// alternating with pen catch without an error line, the same seed cutting the
+// same shares twice, and two hundred cut-food games in a row all finished and
+// their points saved.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+
+#include "ProgramRun.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace {
+
+// The "CutFood cut:" lines of a run's log, in order.
+std::vector<std::string> CutLines(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("CutFood cut:") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+TEST(CutFoodAutoplayRun, TenMinutesOfBotPlayFinishSeveralCutFoodGamesWithoutAnError) {
+  TempDataDir data("cutfood-long");
+  const ProgramResult r =
+      RunGame("--headless --autoplay --frames 36000 --seed 5 --log --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(r.output, m, std::regex(R"(cut-food games played: (\d+))"))) << r.output;
+  EXPECT_GE(std::stoi(m[1]), 3);
+  // The bot's cuts are near the asked share, but not all exact.
+  const std::vector<std::string> cuts = CutLines(r.output);
+  std::set<std::string> grades;
+  for (const std::string& c : cuts) grades.insert(c.substr(c.rfind(' ') + 1));
+  EXPECT_GE(cuts.size(), 20u);
+  EXPECT_GE(grades.size(), 2u) << "results vary";
+  EXPECT_TRUE(grades.count("PERFECT") || grades.count("EXCELLENT"));
+}
+
+TEST(CutFoodAutoplayRun, TheSameSeedCutsTheSameSharesForTheSamePoints) {
+  TempDataDir a("cutfood-seed-a"), b("cutfood-seed-b"), c("cutfood-seed-c");
+  const auto run = [](const TempDataDir& d, const char* seed) {
+    return RunGame(std::string("--headless --autoplay --bot-games cutfood --games 3 --log --seed ") + seed +
+                   " --data-dir '" + d.path.string() + "'");
+  };
+  const ProgramResult first = run(a, "31"), second = run(b, "31"), other = run(c, "32");
+  ASSERT_EQ(first.exitCode, 0) << first.output.substr(0, 2000);
+  const std::vector<std::string> cuts = CutLines(first.output);
+  ASSERT_GE(cuts.size(), 9u);
+  EXPECT_EQ(cuts, CutLines(second.output));
+  EXPECT_NE(cuts, CutLines(other.output)) << "another seed, other cuts";
+  eng::prefs::PreferenceStore sa = eng::prefs::PreferenceStore::InFolder(a.path), sb = eng::prefs::PreferenceStore::InFolder(b.path);
+  ASSERT_EQ(sa.Load(), eng::prefs::LoadOutcome::Loaded);
+  ASSERT_EQ(sb.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_GT(sa.GetInt("HAVE_POINT", 0), 0);
+  EXPECT_EQ(sa.GetInt("HAVE_POINT", 0), sb.GetInt("HAVE_POINT", 1));
+  EXPECT_EQ(sa.GetString("PREF_SELECT_CHARA_NO_ARRAY", ""), sb.GetString("PREF_SELECT_CHARA_NO_ARRAY", "x"));
+}
+
+// Two hundred cut-food games: every one finishes and its points are saved.
+TEST(CutFoodAutoplayRun, TwoHundredCutFoodGamesAreAllPlayedAndTheirPointsSaved) {
+  TempDataDir data("cutfood-200");
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games 200 --seed 12 --log --data-dir '" +
+                                  data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
+  std::ifstream lines(data.path / "analytics.jsonl");
+  int started = 0, finished = 0;
+  double points = 0.0;
+  for (std::string line; std::getline(lines, line);) {
+    const auto event = nlohmann::json::parse(line);
+    EXPECT_EQ(event["level"], "CutFood");
+    if (event["event"] == "game_started") {
+      ++started;
+    } else {
+      ++finished;
+      points += event["score"].get<double>();
+    }
+  }
+  EXPECT_EQ(finished, 200);
+  EXPECT_LE(started, finished + 1);
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.GetInt("HAVE_POINT"), static_cast<int>(points)) << "every game's points are saved";
+}
+
+}  // namespace
