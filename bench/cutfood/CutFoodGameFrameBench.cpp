@@ -10,6 +10,8 @@
 // frame (the one with the slice), in microseconds.
 #include <benchmark/benchmark.h>
 
+#include "../common/GameBench.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -44,22 +46,14 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void RunCutFrames(benchmark::State& state, bool headless) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  eng::prefs::PlayerPrefs::SetStore(nullptr);  // the in-memory store: nothing touches disk
+  bench::PrepareGameProcess();
   {
     eng::Engine engine{7};
-    AppOptions options;
-    options.headless = headless;
-    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      state.SkipWithError("could not set up the game");
-      return;
-    }
+    if (!bench::InstallGame(engine, headless, state)) return;
     auto bot = std::make_unique<bot::AutoPlayer>(bot::BotPlay::Player);
     bot->games = bot::BotGames::CutFood;
     eng::input::Input::Of(engine)->SetSource(std::move(bot));
-    content::RegisterAll(engine);
-    engine.LoadScene(content::kBootScene);
+    bench::LoadGame(engine);
     auto* gl = engine.GetService<eng::render::GlRenderer>();
     if (!headless && !gl) {
       state.SkipWithError("no GL renderer");

@@ -8,6 +8,8 @@
 // the calling thread, so that the CPU time is the whole of the drawing.
 #include <benchmark/benchmark.h>
 
+#include "../common/GameBench.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -27,19 +29,11 @@ namespace {
 enum class Open { Nothing, OptionDialog, ReviewPrompt, Notice };
 
 void RunTitleFrames(benchmark::State& state, bool headless, Open open) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  eng::prefs::PlayerPrefs::SetStore(nullptr);  // the in-memory store: nothing touches disk
+  bench::PrepareGameProcess();
   {
     eng::Engine engine{5};
-    AppOptions options;
-    options.headless = headless;
-    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      state.SkipWithError("could not set up the game");
-      return;
-    }
-    content::RegisterAll(engine);
-    engine.LoadScene(content::kBootScene);
+    if (!bench::InstallGame(engine, headless, state)) return;
+    bench::LoadGame(engine);
     for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // the title, settled
     if (open == Open::OptionDialog) {
       if (auto* opener = engine.FindObjectOfType<OptionButton>()) opener->OpenDialog();

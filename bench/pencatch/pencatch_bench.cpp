@@ -11,6 +11,8 @@
 // CPU side alone, which flatters the frame.
 #include <benchmark/benchmark.h>
 
+#include "../common/GameBench.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -40,20 +42,12 @@ enum class Mode { Headless, WindowedWaiting, WindowedNoWait };
 
 void RunGameFrames(benchmark::State& state, Mode mode) {
   const bool headless = mode == Mode::Headless;
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  eng::prefs::PlayerPrefs::SetStore(nullptr);  // the in-memory store: nothing touches disk
+  bench::PrepareGameProcess();
   {
     eng::Engine engine{5};
-    AppOptions options;
-    options.headless = headless;
-    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      state.SkipWithError("could not set up the game");
-      return;
-    }
+    if (!bench::InstallGame(engine, headless, state)) return;
     eng::input::Input::Of(engine)->SetSource(std::make_unique<bot::AutoPlayer>(bot::BotPlay::Perfect, 0.95f));
-    content::RegisterAll(engine);
-    engine.LoadScene(content::kBootScene);
+    bench::LoadGame(engine);
     for (int i = 0; i < 600; ++i) engine.Step(1.0f / 60.0f);  // into the games
     auto* gl = engine.GetService<eng::render::GlRenderer>();
     if (!headless && !gl) {

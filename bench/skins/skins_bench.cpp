@@ -5,6 +5,8 @@
 // the eight characters from scratch.
 #include <benchmark/benchmark.h>
 
+#include "../common/GameBench.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -40,19 +42,11 @@ class ScrollingFinger final : public eng::input::TouchSource {
 };
 
 void RunSkinScreenFrames(benchmark::State& state, bool headless, bool openScreen = true) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  eng::prefs::PlayerPrefs::SetStore(nullptr);  // the in-memory store: nothing touches disk
+  bench::PrepareGameProcess();
   {
     eng::Engine engine{5};
-    AppOptions options;
-    options.headless = headless;
-    if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
-      state.SkipWithError("could not set up the game");
-      return;
-    }
-    content::RegisterAll(engine);
-    engine.LoadScene(content::kBootScene);
+    if (!bench::InstallGame(engine, headless, state)) return;
+    bench::LoadGame(engine);
     for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
     auto* title = engine.FindObjectOfType<TitleScript>();
     if (!title) {
