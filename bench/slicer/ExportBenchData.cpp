@@ -1,0 +1,21 @@
+// bench_slicer_export DIR: writes mesh.json (the bumpy lathe and the plane)
+// and polygon_1000.json, polygon_10000.json for the benchmark and its peers.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "BenchData.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_slicer_export DIR\n");
+    return 2;
+  }
+  const std::filesystem::path dir(argv[1]);
+  std::filesystem::create_directories(dir);
+  slicerbench::WriteMesh((dir / "mesh.json").string(), slicerbench::BumpyLathe(), slicerbench::SlantedPlane());
+  for (int n : {1000, 10000})
+    slicerbench::WritePolygon((dir / ("polygon_" + std::to_string(n) + ".json")).string(),
+                              slicerbench::WavyPolygonWithHoles(n));
+  return 0;
+}

@@ -1,0 +1,81 @@
+// Runs manifold-3d's split by plane (with both volumes) and earcut on the
+// files bench_slicer_export wrote, then sets the figures beside ours from
+// bench_slicer's JSON output:  node peer.mjs DATA_DIR OURS.json
+import fs from 'node:fs';
+import path from 'node:path';
+import earcut from 'earcut';
+import Module from 'manifold-3d';
+
+const [dataDir, oursFile] = process.argv.slice(2);
+const read = (name) => JSON.parse(fs.readFileSync(path.join(dataDir, name), 'utf8'));
+
+// Mean time of one call in microseconds: warm up, then run for at least a second.
+function measure(fn) {
+  for (let i = 0; i < 20; ++i) fn();
+  let iterations = 0;
+  const start = process.hrtime.bigint();
+  let elapsed = 0n;
+  while (elapsed < 1_000_000_000n) {
+    fn();
+    ++iterations;
+    elapsed = process.hrtime.bigint() - start;
+  }
+  return Number(elapsed) / 1000 / iterations;
+}
+
+const wasm = await Module();
+wasm.setup();
+const { Manifold, Mesh } = wasm;
+const meshData = read('mesh.json');
+const [nx, ny, nz, d] = meshData.plane;
+const makeMesh = () => {
+  const mesh = new Mesh({ numProp: 3, vertProperties: new Float32Array(meshData.positions), triVerts: new Uint32Array(meshData.indices) });
+  mesh.merge();
+  return mesh;
+};
+const volumeOf = (m) => (typeof m.volume === 'function' ? m.volume() : m.getProperties().volume);
+const solid = new Manifold(makeMesh());
+let peerVolumes = [];
+const split = (from) => {
+  const [front, back] = from.splitByPlane([nx, ny, nz], d);
+  peerVolumes = [volumeOf(front), volumeOf(back)];
+  front.delete();
+  back.delete();
+};
+const splitUs = measure(() => split(solid));
+const buildAndSplitUs = measure(() => {
+  const fresh = new Manifold(makeMesh());
+  split(fresh);
+  fresh.delete();
+});
+
+const triangulations = {};
+for (const n of [1000, 10000]) {
+  const polygon = read(`polygon_${n}.json`);
+  const points = Float64Array.from(polygon.points);
+  let triangles = [];
+  const us = measure(() => { triangles = earcut(points, polygon.holes, 2); });
+  let area = 0;
+  for (let t = 0; t < triangles.length; t += 3) {
+    const a = triangles[t] * 2, b = triangles[t + 1] * 2, c = triangles[t + 2] * 2;
+    area += Math.abs((points[b] - points[a]) * (points[c + 1] - points[a + 1]) - (points[b + 1] - points[a + 1]) * (points[c] - points[a])) / 2;
+  }
+  triangulations[n] = { us, area, triangles: triangles.length / 3 };
+}
+
+const ours = JSON.parse(fs.readFileSync(oursFile, 'utf8')).benchmarks;
+const find = (name) => ours.find((b) => b.name === name);
+const slice = find('BM_SliceLatheAndMeasureBothVolumes');
+const ourVolumes = [slice.volume_front, slice.volume_back];
+const sameVolumes = [...ourVolumes].sort().every((v, i) => Math.abs(v - [...peerVolumes].sort()[i]) <= 1e-5 * Math.abs(v));
+const line = (what, ourUs, peerUs, peer, check) =>
+  console.log(`${what.padEnd(44)} ours ${ourUs.toFixed(1).padStart(9)} us   ${peer} ${peerUs.toFixed(1).padStart(9)} us   ratio ${(peerUs / ourUs).toFixed(1).padStart(6)}x   ${check}`);
+console.log(`mesh: ${meshData.indices.length / 3} triangles; volumes ours ${ourVolumes.map((v) => v.toFixed(9)).join(' / ')}, manifold ${peerVolumes.map((v) => v.toFixed(9)).join(' / ')}`);
+line('slice + both volumes', slice.real_time, splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
+line('slice + both volumes (manifold incl. build)', slice.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
+for (const n of [1000, 10000]) {
+  const b = find(`BM_TriangulatePolygonWithHoles/${n}`);
+  const peer = triangulations[n];
+  const same = Math.abs(b.area - peer.area) <= 1e-9 * Math.abs(peer.area);
+  line(`triangulate ${n} points with holes`, b.real_time, peer.us, 'earcut', `area ours ${b.area.toFixed(6)} earcut ${peer.area.toFixed(6)} ${same ? 'same (1e-9)' : 'AREAS DIFFER'}`);
+}

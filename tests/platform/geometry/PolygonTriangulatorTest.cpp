@@ -1,0 +1,215 @@
+// The triangulator on a table of outlines: the triangles must cover the
+// polygon exactly (area of the outline minus the holes), lie inside it, and
+// with collinear points kept, meet the outline edge for edge.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry/PolygonTriangulator.h"
+
+namespace {
+
+using Ring = std::vector<glm::dvec2>;
+constexpr double kPi = 3.14159265358979323846;
+
+struct Outline {
+  std::string name;
+  Ring outer;
+  std::vector<Ring> holes;
+};
+
+Ring Circle(glm::dvec2 centre, double radius, int n, bool clockwise = false) {
+  Ring r;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2.0 * kPi * i / n * (clockwise ? -1.0 : 1.0);
+    r.push_back(centre + radius * glm::dvec2(std::cos(a), std::sin(a)));
+  }
+  return r;
+}
+
+Ring Reversed(Ring r) { return Ring(r.rbegin(), r.rend()); }
+
+// A square spiral arm: a long, thin, very concave outline.
+Ring Spiral(int turns) {
+  Ring inner, outer;
+  for (int i = 0; i <= turns * 32; ++i) {
+    const double a = i * (2.0 * kPi / 32.0);
+    const double r = 1.0 + a * 0.5;
+    outer.push_back({(r + 0.3) * std::cos(a), (r + 0.3) * std::sin(a)});
+    inner.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  Ring ring(outer.begin(), outer.end());
+  ring.insert(ring.end(), inner.rbegin(), inner.rend());
+  return ring;
+}
+
+// A base bar with teeth standing up from it.
+Ring Comb(int teeth) {
+  Ring r{{0, 0}, {teeth * 2.0, 0}, {teeth * 2.0, 1}};
+  for (int t = teeth - 1; t >= 0; --t) {
+    r.push_back({t * 2.0 + 1.0, 1.0});
+    r.push_back({t * 2.0 + 1.0, 5.0});
+    r.push_back({t * 2.0, 5.0});
+    r.push_back({t * 2.0, 1.0});
+  }
+  return r;
+}
+
+std::vector<Outline> Outlines() {
+  std::vector<Outline> cases;
+  cases.push_back({"triangle", {{0, 0}, {1, 0}, {0, 1}}, {}});
+  cases.push_back({"square clockwise", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {}});
+  cases.push_back({"convex 100-gon", Circle({0, 0}, 2.0, 100), {}});
+  cases.push_back({"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}});
+  cases.push_back({"U shape", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, {}});
+  cases.push_back({"comb", Comb(20), {}});
+  cases.push_back({"collinear points on every side",
+                   {{0, 0}, {0.5, 0}, {1, 0}, {1, 0.25}, {1, 0.5}, {1, 1}, {0.5, 1}, {0, 1}, {0, 0.5}},
+                   {}});
+  cases.push_back({"duplicate points", {{0, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}, {}});
+  cases.push_back({"spiral", Spiral(3), {}});
+  cases.push_back({"square with a hole", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{{1, 1}, {3, 1}, {3, 3}, {1, 3}}}});
+  cases.push_back({"hole wound the same way as the outline",
+                   {{0, 0}, {4, 0}, {4, 4}, {0, 4}},
+                   {Reversed({{1, 1}, {1, 3}, {3, 3}, {3, 1}})}});
+  cases.push_back({"ring", Circle({0, 0}, 2.0, 64), {Circle({0, 0}, 1.0, 48, true)}});
+  cases.push_back({"hole with collinear points",
+                   {{0, 0}, {4, 0}, {4, 4}, {0, 4}},
+                   {{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}, {1, 3}, {1, 2}}}});
+  cases.push_back({"hole touching a corner of another", {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                   {{{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{3, 3}, {5, 3}, {5, 5}, {3, 5}}}});
+  {
+    Outline many{"many holes", Circle({0, 0}, 10.0, 200), {}};
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j) many.holes.push_back(Circle({-6.0 + 3.0 * i, -6.0 + 3.0 * j}, 0.8, 12));
+    cases.push_back(many);
+  }
+  {
+    Outline big{"10000 points with holes", Circle({0, 0}, 100.0, 9000), {}};
+    for (int i = 0; i < 10; ++i) big.holes.push_back(Circle({-60.0 + 13.0 * i, 5.0 * (i % 3)}, 4.0, 100));
+    cases.push_back(big);
+  }
+  return cases;
+}
+
+double AbsArea(const Ring& r) { return std::abs(eng::RingArea(r.data(), r.size())); }
+
+bool InsideRing(const Ring& r, glm::dvec2 p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+    if ((r[i].y > p.y) != (r[j].y > p.y) &&
+        p.x < (r[j].x - r[i].x) * (p.y - r[i].y) / (r[j].y - r[i].y) + r[i].x)
+      inside = !inside;
+  return inside;
+}
+
+struct Flat {
+  std::vector<glm::dvec2> points;
+  std::vector<std::uint32_t> starts;
+};
+
+Flat Flatten(const Outline& o) {
+  Flat f{o.outer, {}};
+  for (const Ring& h : o.holes) {
+    f.starts.push_back(static_cast<std::uint32_t>(f.points.size()));
+    f.points.insert(f.points.end(), h.begin(), h.end());
+  }
+  return f;
+}
+
+void ExpectCovers(const Outline& o, const std::vector<std::uint32_t>& tris, const Flat& f) {
+  double expected = AbsArea(o.outer);
+  for (const Ring& h : o.holes) expected -= AbsArea(h);
+  ASSERT_EQ(tris.size() % 3, 0u);
+  double area = 0.0;
+  for (std::size_t t = 0; t < tris.size(); t += 3) {
+    ASSERT_LT(tris[t], f.points.size());
+    ASSERT_LT(tris[t + 1], f.points.size());
+    ASSERT_LT(tris[t + 2], f.points.size());
+    const glm::dvec2 a = f.points[tris[t]], b = f.points[tris[t + 1]], c = f.points[tris[t + 2]];
+    const double twice = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    EXPECT_GE(twice, -1e-12) << "triangle " << t / 3 << " is wound clockwise";
+    area += twice / 2.0;
+    if (twice > 1e-9) {
+      const glm::dvec2 centre = (a + b + c) / 3.0;
+      EXPECT_TRUE(InsideRing(o.outer, centre)) << "triangle " << t / 3 << " outside the outline";
+      for (const Ring& h : o.holes) EXPECT_FALSE(InsideRing(h, centre)) << "triangle " << t / 3 << " in a hole";
+    }
+  }
+  EXPECT_NEAR(area, expected, 1e-9 * std::max(1.0, expected));
+}
+
+TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
+  eng::PolygonTriangulator triangulator;  // one object, reused as the slicer does
+  for (const Outline& o : Outlines()) {
+    SCOPED_TRACE(o.name);
+    const Flat f = Flatten(o);
+    ExpectCovers(o, triangulator.Triangulate(f.points, f.starts), f);
+  }
+}
+
+// With collinear points kept, every outline edge is the edge of exactly one
+// triangle and every other triangle edge is shared with its neighbour the
+// other way round: the cap of a cut closes the mesh without T-junctions.
+TEST(PolygonTriangulator, KeptCollinearPointsMeetTheOutlineEdgeForEdge) {
+  eng::PolygonTriangulator triangulator({true});
+  for (const Outline& o : Outlines()) {
+    if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
+    SCOPED_TRACE(o.name);
+    const Flat f = Flatten(o);
+    const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
+    ExpectCovers(o, tris, f);
+    // Points are told apart by place, as the slicer welds them: two holes
+    // touching at a corner share that corner.
+    std::map<std::pair<double, double>, std::uint32_t> places;
+    std::vector<std::uint32_t> place(f.points.size());
+    for (std::size_t i = 0; i < f.points.size(); ++i)
+      place[i] = places.emplace(std::make_pair(f.points[i].x, f.points[i].y), static_cast<std::uint32_t>(i)).first->second;
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    for (std::size_t t = 0; t < tris.size(); t += 3)
+      for (int k = 0; k < 3; ++k) ++edges[{place[tris[t + k]], place[tris[t + (k + 1) % 3]]}];
+    // The outline edges, run the way the triangles run them: the outer ring
+    // counter-clockwise, the holes clockwise; they are added reversed.
+    const auto addRing = [&](std::uint32_t begin, std::uint32_t end, bool ccw) {
+      const bool isCcw = eng::RingArea(f.points.data() + begin, end - begin) > 0.0;
+      for (std::uint32_t i = begin; i < end; ++i) {
+        std::uint32_t a = i, b = i + 1 < end ? i + 1 : begin;
+        if (isCcw != ccw) std::swap(a, b);
+        ++edges[{place[b], place[a]}];
+      }
+    };
+    addRing(0, f.starts.empty() ? static_cast<std::uint32_t>(f.points.size()) : f.starts[0], true);
+    for (std::size_t h = 0; h < f.starts.size(); ++h)
+      addRing(f.starts[h], h + 1 < f.starts.size() ? f.starts[h + 1] : static_cast<std::uint32_t>(f.points.size()),
+              false);
+    int unmatched = 0;
+    for (const auto& [edge, n] : edges) {
+      const auto back = edges.find({edge.second, edge.first});
+      if (back == edges.end() || back->second != n) ++unmatched;
+    }
+    EXPECT_EQ(unmatched, 0);
+  }
+}
+
+TEST(PolygonTriangulator, DropsCollinearPointsByDefault) {
+  const auto tris = eng::TriangulatePolygon({{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}});
+  EXPECT_EQ(tris.size(), 6u);  // two triangles: the midpoint is not used
+}
+
+TEST(PolygonTriangulator, DegenerateInputGivesNothingAndNoCrash) {
+  EXPECT_TRUE(eng::TriangulatePolygon({}).empty());
+  EXPECT_TRUE(eng::TriangulatePolygon({{0, 0}, {1, 1}}).empty());
+  EXPECT_TRUE(eng::TriangulatePolygon({{0, 0}, {1, 1}, {2, 2}, {3, 3}}).empty());
+  EXPECT_TRUE(eng::TriangulatePolygon({{1, 1}, {1, 1}, {1, 1}}).empty());
+  const double nan = std::nan("");
+  (void)eng::TriangulatePolygon({{0, 0}, {nan, 1}, {1, nan}, {0, 1}});
+  // A self-crossing bow tie still comes back as triangles over its lobes.
+  const auto bowtie = eng::TriangulatePolygon({{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+  EXPECT_EQ(bowtie.size() % 3, 0u);
+}
+
+}  // namespace
