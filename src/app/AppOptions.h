@@ -28,6 +28,7 @@ struct AppOptions {
   std::string assetsDir;   // empty: next to the executable
   std::string audioOut;    // WAV file the game's sound is mixed into; empty: none
   bool log = false;  // print log lines even after the game switches them off
+  bool debug = false;  // the master debug switch
 };
 
 inline constexpr int kHeadlessDefaultFrames = 600;

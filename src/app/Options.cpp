@@ -63,6 +63,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
                  "WAV file to mix the game's sound into, frame by frame, instead of playing it");
   auto* assets = cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
   cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
+  cli.add_flag("--debug", o.debug,
+               "Debug mode: a debug button on the title opens the playground, every skin reads as unlocked, "
+               "the frame rate shows and S saves ScreenShot.png in the data folder");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {

@@ -9,6 +9,7 @@
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
 #include "content/Content.h"
+#include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchScript.h"
@@ -68,6 +69,7 @@ void RunWindowed(eng::Engine& engine, int frames) {
 
 int RunProgram(const AppOptions& options) {
   eng::Log::SetOutputForced(options.log);
+  DebugManager::SetDebug(options.debug);
   if (!options.scriptPath.empty()) {
     // A bad script is bad input: the run stops before anything is loaded or made.
     eng::input::TouchScript script;

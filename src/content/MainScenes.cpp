@@ -3,6 +3,9 @@
 // the title, the count during play and the result screen.
 #include "audio/AudioManager.h"
 #include "content/Content.h"
+#include "content/DebugScreens.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/tools/ObjectStress.h"
 #include "content/PenCatchTemplates.h"
 #include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
@@ -88,6 +91,7 @@ void BuildMainScene() {
   touch.AddComponent<TouchHelper>();
   if (auto* ui = e.Find("UICamera"))
     touchManager.pixelPerfectCamera = ui->GetComponent<eng::render::PixelPerfectCamera>()->SelfRef<eng::render::PixelPerfectCamera>();
+  BuildDebugTools(e);
 }
 
 // The 3-D game: the camera looks along +z; the hand and the pens' anchor hang
@@ -137,6 +141,13 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
+  // Debug mode only: the way into the playground, pulsing to be seen.
+  auto& debugButton = ui::PictureButton("DebugButton", &titleRoot, "btn_debug", {-300.0f, 590.0f}, [self] {
+    if (auto* t = self.Get()) t->ClickDebugButton();
+  });
+  debugButton.gameObject().AddComponent<ObjectStress>().mSprite = {debugButton.gameObject().SelfRef()};
+  debugButton.gameObject().SetActive(DebugManager::IsDebug());
+  title.debugButton = debugButton.gameObject().SelfRef();
   auto& soon = ui::Label("ComingSoon", &titleRoot, "Coming soon!", {0.0f, 340.0f}, 48, ui::kCoral, 20);
   soon.gameObject().SetActive(false);
   title.comingSoon = soon.gameObject().SelfRef();
@@ -191,6 +202,7 @@ void RegisterAll(eng::Engine& engine) {
   engine.resources().RegisterScene(kBootScene, BuildBootScene);
   engine.resources().RegisterScene("Scene_Main", BuildMainScene);
   engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
+  RegisterPlayground(engine);
 }
 
 }  // namespace content

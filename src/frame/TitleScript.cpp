@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "diagnostics/DebugManager.h"
+#include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/analytics/Analytics.h"
@@ -25,6 +27,7 @@ void SetChildrenActive(const eng::Ref<eng::GameObject>& obj, bool active) {
 
 void TitleScript::Show() {
   SetActive(rootObj, true);
+  SetActive(debugButton, DebugManager::IsDebug());
   eng::GameObject* skin = engine().FindIncludingInactive("SkinSelectScene");
   skinSelectScene = skin ? skin->SelfRef() : eng::Ref<eng::GameObject>();
   SetActive(penCatchUIManager, false);
@@ -57,6 +60,12 @@ void TitleScript::ClickSkinButton() {
   ShowComingSoon();
 }
 
+void TitleScript::ClickDebugButton() {
+  if (!DebugManager::IsDebug()) return;
+  PlayButtonSound();
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::PLAYGROUND);
+}
+
 void TitleScript::ShowComingSoon() {
   eng::Log::Info("coming soon");
   SetActive(comingSoon, true);
@@ -72,6 +81,7 @@ void TitleScript::HideTitle() {
 
 void TitleScript::ShowTitle() {
   SetActive(rootObj, true);
+  SetActive(debugButton, DebugManager::IsDebug());
   SetActive(penCatchUIManager, false);
   SetChildrenActive(camera, true);
 }

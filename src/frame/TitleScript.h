@@ -10,6 +10,7 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
   eng::Ref<eng::GameObject> skinSelectScene;    // found by name when the title is shown
   eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
+  eng::Ref<eng::GameObject> debugButton;        // opens the playground; there in debug mode only
   static constexpr float COMING_SOON_TIME = 1.5f;
 
   void Show();
@@ -17,6 +18,7 @@ class TitleScript : public ComponentExtension {
   void ClickPlayButton();
   void ClickOptionButton();
   void ClickSkinButton();
+  void ClickDebugButton();
   void HideTitle();
   void ShowTitle();
 

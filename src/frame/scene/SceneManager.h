@@ -19,8 +19,8 @@ class LoadingManager;
 
 class SceneManager : public SingletonCustom<SceneManager> {
  public:
-  static inline const std::array<std::string, 4> LOAD_SCENE_NAME = {"Scene_Title", "Scene_Connect", "Scene_MainGame",
-                                                                    "Scene_SkinSelect"};
+  static inline const std::array<std::string, kSceneSlots> LOAD_SCENE_NAME = {
+      "Scene_Title", "Scene_Connect", "Scene_MainGame", "Scene_SkinSelect", "", "Scene_Playground"};
   static constexpr float LOADING_PICTURE_TIME = 0.5f;
 
   // Scene settings.
@@ -65,7 +65,7 @@ class SceneManager : public SingletonCustom<SceneManager> {
   SceneType mNowScene = SceneType::MAIN_GAME;
   SceneType mNextScene = SceneType::MAIN_GAME;
   SceneType mBeforLastScene = SceneType::MAIN_GAME;
-  std::array<eng::Ref<eng::GameObject>, 4> mSceneObject;
-  std::array<std::shared_ptr<const eng::Template>, 4> mSceneObjectPref;
+  std::array<eng::Ref<eng::GameObject>, kSceneSlots> mSceneObject;
+  std::array<std::shared_ptr<const eng::Template>, kSceneSlots> mSceneObjectPref;
   std::vector<LayerClose> mLayerCloseList;
 };
