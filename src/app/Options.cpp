@@ -62,6 +62,7 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--audio-out", o.audioOut,
                  "WAV file to mix the game's sound into, frame by frame, instead of playing it");
   auto* assets = cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
+  cli.add_option("--store-url", o.storeUrl, "Store page the review prompt opens (an https address)");
   cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
   cli.add_flag("--debug", o.debug,
                "Debug mode: a debug button on the title opens the playground, every skin reads as unlocked, "

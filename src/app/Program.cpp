@@ -11,6 +11,9 @@
 #include "content/Content.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
+#include "frame/base/Define.h"
+#include "platform/device/Device.h"
+#include "platform/device/HeadlessDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchScript.h"
 #include "platform/analytics/Analytics.h"
@@ -86,6 +89,12 @@ int RunProgram(const AppOptions& options) {
   eng::analytics::JsonLinesSink analytics = eng::analytics::JsonLinesSink::InFolder(dataDir);
   eng::analytics::Analytics::SetSink(&analytics);
 
+  // The link is checked when the prompt's button is pressed, not here.
+  if (!options.storeUrl.empty()) Define::URL_ANDROID_STORE = options.storeUrl;
+  // A headless run writes the pages it would open to the log instead.
+  eng::device::HeadlessDevice headlessDevice;
+  if (options.headless) eng::device::Device::Use(&headlessDevice);
+
   int exitCode = kExitDone;
   {
     eng::Engine engine(ChooseSeed(options));
@@ -105,6 +114,7 @@ int RunProgram(const AppOptions& options) {
     }
   }
   CloseRenderWindow();
+  eng::device::Device::Use(nullptr);
   eng::analytics::Analytics::SetSink(nullptr);
   eng::prefs::PlayerPrefs::SetStore(nullptr);
   return exitCode;

@@ -114,7 +114,7 @@ void BuildPlayground(eng::GameObject& root) {
   Wall(field, "WallBottom", {0.0f, -fh * 0.5f}, {fw, t});
   Wall(field, "WallLeft", {-fw * 0.5f, 0.0f}, {t, fh});
   Wall(field, "WallRight", {fw * 0.5f, 0.0f}, {t, fh});
-  Wall(field, "ThinWallA", {120.0f, 120.0f}, {6.0f, 300.0f});   // thin: a dash passes it in one step
+  Wall(field, "ThinWallA", {120.0f, 160.0f}, {6.0f, 260.0f});   // thin: a dash passes it in one step
   Wall(field, "ThinWallB", {-150.0f, -160.0f}, {300.0f, 6.0f});
   Wall(field, "ThinWallC", {200.0f, -250.0f}, {6.0f, 180.0f});
   Outline(field, "OutlineEll", {-230.0f, 200.0f}, {{0, 0, 0}, {0, 140, 0}, {40, 140, 0}, {40, 40, 0}, {140, 40, 0}, {140, 0, 0}},
@@ -140,7 +140,7 @@ void BuildPlayground(eng::GameObject& root) {
   targetSparks.dressEffect = DressSparks;
 
   // Damped pucks for the ball to knock about.
-  const glm::vec2 pucks[] = {{-120.0f, 40.0f}, {60.0f, -60.0f}, {-250.0f, -280.0f}};
+  const glm::vec2 pucks[] = {{-120.0f, 60.0f}, {60.0f, -115.0f}, {-250.0f, -280.0f}};
   for (const glm::vec2 at : pucks) {
     auto& puck = ui::Node("Puck", &field, at);
     puck.AddComponent<eng::SphereCollider>(22.0f);

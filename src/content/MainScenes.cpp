@@ -6,6 +6,7 @@
 #include "content/DebugScreens.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/tools/ObjectStress.h"
+#include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
 #include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
@@ -32,8 +33,13 @@
 #include "platform/toolkit/PixelPerfectCamera.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"
+#include "platform/toolkit/SpriteCollections.h"
 #include "save/GameSaveData.h"
+#include "ui/NumberSpriteManager.h"
 #include "ui/SpriteController.h"
+#include "ui/SpriteNumberText.h"
+#include "ui/SpriteNumbers.h"
+#include "ui/dialogs/OptionButton.h"
 
 namespace content {
 namespace {
@@ -92,6 +98,38 @@ void BuildMainScene() {
   if (auto* ui = e.Find("UICamera"))
     touchManager.pixelPerfectCamera = ui->GetComponent<eng::render::PixelPerfectCamera>()->SelfRef<eng::render::PixelPerfectCamera>();
   BuildDebugTools(e);
+  BuildGeneralDialog();
+  BuildToasts();
+}
+
+constexpr const char* kNumberCharTemplate = "NumberChar";
+
+// One character of a sprite number: the digit sprites of the Numbers collection.
+void BuildNumberChar(eng::GameObject& root) {
+  root.SetLayer(ui::kUiLayer);
+  auto& sprite = root.AddComponent<eng::render::Sprite>();
+  sprite.SetSprite(eng::render::SpriteCollections::Find("Numbers"), "0");
+  sprite.sortingOrder = 5;
+  root.AddComponent<SpriteController>();
+}
+
+// The best count on the title: five digit places, the highest one fixed at
+// the left so the number grows to the right of its label.
+void BuildBestCount(eng::GameObject& parent) {
+  auto& holder = ui::Node("BestCount", &parent, {0.0f, -300.0f});
+  auto& numbers = holder.AddComponent<SpriteNumbers>();
+  auto& digits = ui::Node("BestDigits", &holder, {40.0f, 0.0f});
+  constexpr float kSpace = 50.0f;
+  for (int i = 0; i < 5; ++i) {
+    auto& d = ui::Picture(("BestDigit" + std::to_string(i)).c_str(), &digits, "Numbers", "number_0",
+                          {-kSpace * static_cast<float>(i), 0.0f});
+    d.SetScale(glm::vec3(0.7f));
+    numbers.arraySpriteNumber.push_back(d.SelfRef<eng::render::Sprite>());
+  }
+  numbers.root = digits.SelfRef();
+  numbers.numberSpace = kSpace;
+  numbers.center = SpriteNumbers::VERTICAL_CENTER::LEFT;
+  numbers.Set(GameSaveData::GetHighLevel());
 }
 
 // The 3-D game: the camera looks along +z; the hand and the pens' anchor hang
@@ -129,7 +167,7 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   ui::Picture("TitleLogo", &titleRoot, "MainUI", "title_logo_English", {0.0f, 500.0f}).SetScale(glm::vec3(0.8f));
   auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", "label_best_English", {-80.0f, -300.0f});
   best.SetScale(glm::vec3(0.7f));
-  ui::Label("BestCount", &titleRoot, std::to_string(GameSaveData::GetHighLevel()), {60.0f, -300.0f}, 52);
+  BuildBestCount(titleRoot);
   eng::Ref<TitleScript> self = title.SelfRef<TitleScript>();
   ui::PictureButton("PlayButton", &titleRoot, "btn_play_English", {0.0f, -440.0f}, [self] {
     if (auto* t = self.Get()) t->ClickPlayButton();
@@ -138,7 +176,7 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
     if (auto* t = self.Get()) t->ClickSkinButton();
   });
   skin.gameObject().transform().SetLocalScale(glm::vec3(0.75f));
-  ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
+  auto& option = ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
   // Debug mode only: the way into the playground, pulsing to be seen.
@@ -148,6 +186,14 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   debugButton.gameObject().AddComponent<ObjectStress>().mSprite = {debugButton.gameObject().SelfRef()};
   debugButton.gameObject().SetActive(DebugManager::IsDebug());
   title.debugButton = debugButton.gameObject().SelfRef();
+  // The option dialog is built under the screen, apart from the title, so
+  // that it sits over everything the screen shows.
+  auto& optionOpener = option.gameObject().AddComponent<OptionButton>();
+  optionOpener.dialogTemplate = eng::Engine::Current().resources().LoadTemplate(kOptionDialogTemplate);
+  optionOpener.dialogAnchor = ui::Node("DialogAnchor", &root).SelfRef();
+  auto& hint = ui::Label("OptionHint", &titleRoot, "Sound", {300.0f, 510.0f}, 30, ui::kInk, 6);
+  optionOpener.pop_auto = hint.gameObject().SelfRef();
+  title.optionButton = optionOpener.SelfRef<OptionButton>();
   auto& soon = ui::Label("ComingSoon", &titleRoot, "Coming soon!", {0.0f, 340.0f}, 48, ui::kCoral, 20);
   soon.gameObject().SetActive(false);
   title.comingSoon = soon.gameObject().SelfRef();
@@ -169,7 +215,19 @@ void BuildMainGameScreen(eng::GameObject& root) {
   auto& counter = root.AddComponent<PenCatchUiManager>();
   auto& uiObj = ui::Node("PenCatchUI", &root);
   ui::Picture("CountIcon", &uiObj, "MainUI", "icon_pen", {-130.0f, 520.0f});
-  auto& scoreText = ui::Label("ScoreText", &uiObj, "0", {40.0f, 520.0f}, 120);
+  // The count in digit sprites, centred where the count stands.
+  auto& scoreObj = ui::Node("ScoreText", &uiObj, {40.0f, 520.0f});
+  auto& scoreRow = scoreObj.AddComponent<NumberSpriteManager>();
+  scoreRow.mFont = {eng::render::SpriteCollections::Find("Numbers")};
+  scoreRow.mSpriteTemplate = eng::Engine::Current().resources().LoadTemplate(kNumberCharTemplate);
+  scoreRow.mAnchorType = NumberSpriteManager::ANCHOR_TYPE::CENTER;
+  scoreRow.SIZE = 1.2f;
+  scoreRow.STR_SPACE = -10.0f;
+  scoreRow.NUM = "0";
+  scoreRow.DIGITS_NUM = 4;  // longer counts shrink to the room of four digits
+  scoreRow.CREATE_FLG = true;
+  auto& scoreText = scoreObj.AddComponent<SpriteNumberText>();
+  scoreText.SetText("0");
   counter.scoreText = scoreText.InterfaceRef<eng::TextTarget>();
   title.penCatchUIManager = uiObj.SelfRef();
   uiObj.SetActive(false);  // shown by Play
@@ -199,6 +257,8 @@ void BuildMainGameScreen(eng::GameObject& root) {
 
 void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
+  RegisterDialogTemplates(engine);
+  engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
   engine.resources().RegisterScene(kBootScene, BuildBootScene);
   engine.resources().RegisterScene("Scene_Main", BuildMainScene);
   engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
+#include "ui/dialogs/OptionButton.h"
 
 namespace {
 void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
@@ -47,14 +48,14 @@ void TitleScript::ClickPlayButton() {
   SetActive(penCatchUIManager, true);
 }
 
-// The option dialog and the skin-select screen are still to come: until then
-// their buttons click and say so, and the title stays as it is (hiding it with
-// no screen to show would leave the player nowhere).
+// The option dialog opens over the title (its opener plays the click).
 void TitleScript::ClickOptionButton() {
-  PlayButtonSound();
-  ShowComingSoon();
+  if (auto* opener = optionButton.Get()) opener->OpenDialog();
 }
 
+// The skin-select screen is still to come: until then its button clicks and
+// says so, and the title stays as it is (hiding it with no screen to show
+// would leave the player nowhere).
 void TitleScript::ClickSkinButton() {
   PlayButtonSound();
   ShowComingSoon();

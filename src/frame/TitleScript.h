@@ -3,6 +3,8 @@
 #include "frame/base/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
+class OptionButton;
+
 class TitleScript : public ComponentExtension {
  public:
   eng::Ref<eng::GameObject> rootObj;            // buttons and artwork
@@ -11,6 +13,7 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> skinSelectScene;    // found by name when the title is shown
   eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
   eng::Ref<eng::GameObject> debugButton;        // opens the playground; there in debug mode only
+  eng::Ref<OptionButton> optionButton;          // opens the option dialog
   static constexpr float COMING_SOON_TIME = 1.5f;
 
   void Show();

@@ -14,6 +14,14 @@ void DontGoThroughThings::Awake() { TakeBody(); }
 
 // Taken again before the first frame when the body had not yet been stepped,
 // in case it was placed after the component woke.
+namespace {
+bool Overlap(const eng::Bounds& a, const eng::Bounds& b) {
+  const glm::vec3 d = glm::abs(a.center - b.center);
+  const glm::vec3 reach = a.extents + b.extents;
+  return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+}
+}  // namespace
+
 void DontGoThroughThings::Start() {
   eng::Rigidbody* body = myRigidbody.Get();
   if (!body || !body->IsInWorld()) TakeBody();
@@ -57,8 +65,11 @@ void DontGoThroughThings::FixedUpdate() {
       if (!other) return;  // gone since the cast: try again next step
       if (other->attachedRigidbody() == body || &other->gameObject() == &gameObject()) continue;
       if (other->isTrigger()) {
-        for (const auto& c : other->gameObject().components())
-          if (c->isActiveAndEnabled()) c->OnTriggerEnter(*mine);
+        // A body that ended the step inside the trigger was told of it by
+        // the world already; only a crossing the world never saw is told here.
+        if (!Overlap(other->bounds(), mine->bounds()))
+          for (const auto& c : other->gameObject().components())
+            if (c->isActiveAndEnabled()) c->OnTriggerEnter(*mine);
         continue;
       }
       glm::vec3 back = hit.point - (movement / distance) * partialExtent;

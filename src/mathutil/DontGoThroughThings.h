@@ -26,6 +26,9 @@ class DontGoThroughThings : public eng::Component {
   float sqrMinimumExtent = 0.0f;
   glm::vec3 previousPosition{0.0f};
 
+  // After the body is put somewhere by hand: the way there is no movement to check.
+  void Teleported() { previousPosition = BodyPosition(); }
+
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;

@@ -59,3 +59,19 @@ TEST(AutoplayReliabilityTest, TheSameSeedPlaysTheSameGames) {
 }
 
 }  // namespace
+
+// Ten minutes of play by the bot, menus included: it looks at the options now
+// and then and flips a switch there, and answers the review prompts; the save
+// keeps what it set and nothing logs an error.
+TEST(AutoplayReliabilityTest, TenMinutesOfBotPlayUseTheOptionsAndThePrompt) {
+  TempDataDir data("menus");
+  const ProgramResult r =
+      RunGame("--headless --autoplay --frames 36000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_NE(r.output.find("OtherClose : BACK_KEY"), std::string::npos) << "a dialog left with the back key";
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_TRUE(saved.HasKey("PREF_SE_FLG"));
+  EXPECT_GE(saved.GetInt("SAVE_REVIEW_COUNT1", 0), 3);
+}

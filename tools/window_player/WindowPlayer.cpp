@@ -4,11 +4,20 @@
 // one pen drop to end the game, and presses the result button.
 //
 //   window_player WINDOW_ID CATCHES SHOT_PREFIX
+//   window_player WINDOW_ID options SHOT_PREFIX SAVE_FILE
 //
-// Positions are fractions of the window, from the game's portrait layout.
+// The second form visits the option dialog as a new player would: Option,
+// effects off and on (printing the save file after each), vibration (the
+// notice where the machine cannot vibrate, closed with a click), Escape to
+// leave, then Play to show the title still works; then it widens the window
+// and opens the dialog once more for a picture.
+//
+// Positions are fractions of the window, from the game's portrait layout, or
+// design units (750 x 1334, origin at the centre, y up) for the dialogs.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +49,63 @@ void Shot(const std::string& path) {
   const std::string cmd = "import -window " + std::to_string(gWindow) + " " + path;
   if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "window_player: screenshot failed\n");
   std::printf("window_player: screenshot %s\n", path.c_str());
+}
+
+// A point of the design area (origin at the centre, y up), which the game
+// shows whole and centred, widened along the window's longer side.
+void ClickDesign(double x, double y) {
+  XWindowAttributes attrs;
+  XGetWindowAttributes(gDisplay, gWindow, &attrs);
+  gWidth = attrs.width;
+  gHeight = attrs.height;
+  const double scale = std::min(gWidth / 750.0, gHeight / 1334.0);
+  Click((gWidth / 2.0 + x * scale) / gWidth, (gHeight / 2.0 - y * scale) / gHeight);
+}
+
+void Key(const char* key) {
+  const std::string cmd = "xdotool key --window " + std::to_string(gWindow) + " " + key;
+  if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "window_player: xdotool failed\n");
+}
+
+void PrintSave(const std::string& path, const char* when) {
+  std::printf("window_player: save file %s:\n", when);
+  if (FILE* f = std::fopen(path.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, f)) std::printf("  %s", line);
+    std::fclose(f);
+  } else {
+    std::printf("  (none yet)\n");
+  }
+  std::fflush(stdout);
+}
+
+// The option dialog, as a new player meets it.
+int VisitOptions(const std::string& prefix, const std::string& save) {
+  Sleep(1500);
+  Shot(prefix + "title.png");
+  ClickDesign(300, 590);  // Option
+  Sleep(1000);
+  Shot(prefix + "options.png");
+  ClickDesign(160, 30);  // effects: off
+  Sleep(600);
+  PrintSave(save, "after effects off");
+  Shot(prefix + "effects_off.png");
+  ClickDesign(160, 30);  // effects: on again
+  Sleep(600);
+  PrintSave(save, "after effects on");
+  ClickDesign(160, -90);  // vibration: this machine cannot
+  Sleep(900);
+  Shot(prefix + "notice.png");
+  ClickDesign(0, -500);  // a tap anywhere closes the notice
+  Sleep(900);
+  Key("Escape");  // leaves the options
+  Sleep(900);
+  Shot(prefix + "closed.png");
+  ClickDesign(0, -440);  // Play: the title works
+  Sleep(800);
+  Shot(prefix + "playing.png");
+  PrintSave(save, "at the end");
+  return 0;
 }
 
 // A small box of the window, as 0xRRGGBB pixels.
@@ -98,6 +164,15 @@ int main(int argc, char** argv) {
   if (end == argv[1] || *end != '\0') {
     std::fprintf(stderr, "window_player: WINDOW_ID \"%s\" is not a number\n", argv[1]);
     return 2;
+  }
+  if (std::string(argv[2]) == "options") {
+    if (argc < 5) {
+      std::fprintf(stderr, "usage: window_player WINDOW_ID options SHOT_PREFIX SAVE_FILE\n");
+      return 2;
+    }
+    const int code = VisitOptions(argv[3], argv[4]);
+    XCloseDisplay(gDisplay);
+    return code;
   }
   const long catchesAsked = std::strtol(argv[2], &end, 10);
   if (end == argv[2] || *end != '\0' || catchesAsked < 0 || catchesAsked > 1000) {

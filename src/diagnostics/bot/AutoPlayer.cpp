@@ -53,6 +53,13 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
   if (!game || !players || !result) return;
   const glm::vec2 middle(screen.width * 0.5f, screen.height * 0.5f);
 
+  // Dialogs first: nothing behind an open one is touched.
+  if (auto act = menus_.Decide(frame, screen, !game->IsGameStart(), random)) {
+    if (act->kind == MenuAction::Kind::Tap) TapAt(out, act->where);
+    if (act->kind == MenuAction::Kind::Back) out.backPressed = true;
+    return;
+  }
+
   // The title: look a moment, then press Play.
   if (!game->IsGameStart()) {
     resultSeen_ = false;

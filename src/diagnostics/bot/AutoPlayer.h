@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "diagnostics/bot/MenuPlayer.h"
 #include "platform/input/TouchSource.h"
 
 namespace bot {
@@ -28,6 +29,8 @@ class AutoPlayer final : public eng::input::TouchSource {
   void Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) override;
 
   const AutoPlayerStats& stats() const { return stats_; }
+  const MenuStats& menuStats() const { return menus_.stats(); }
+  MenuPlayer& menus() { return menus_; }
   // Called once whenever a game has ended and its result is on screen.
   std::function<void(int count)> onGameFinished;
 
@@ -38,6 +41,7 @@ class AutoPlayer final : public eng::input::TouchSource {
 
   float skill_;
   AutoPlayerStats stats_;
+  MenuPlayer menus_;  // options and dialogs
   std::int64_t waitUntil_ = 0;     // no decision before this frame
   std::int64_t tapFrame_ = -1;     // planned tap for the pen in play
   bool upPending_ = false;

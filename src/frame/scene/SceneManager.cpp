@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "frame/base/StateBaseClass.h"
 #include "frame/scene/LoadingManager.h"
+#include "frame/scene/SceneChangeClose.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -78,6 +79,8 @@ void SceneManager::DestroyScene(SceneType /*_scene*/) {
 void SceneManager::LoadScene(SceneType _scene) {
   if (_scene == SceneType::MAX) _scene = mNextScene;
   mNextScene = _scene;
+  // Open dialogs go quietly, shown or not, before the stack is emptied.
+  for (SceneChangeClose* closer : engine().FindObjectsOfType<SceneChangeClose>(true)) closer->CloseForSceneChange();
   mLayerCloseList.clear();
   if (auto* audio = AudioManager::Instance()) audio->SeStop(SE_INDEX::MAX_NUM);
   CancelInvoke();

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Visits the option dialog in the real window under Xvfb, with clicks and the
+# Escape key from outside the program (tools/window_player, options mode):
+# effects off and on (the save file printed after each), the notice of a
+# machine that cannot vibrate, Escape, then Play. Then the window is made wide
+# and the dialog opened once more. Screenshots and the save go to the folder
+# given (default /tmp/pencatch-options).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-/tmp/pencatch-options}
+build=build/release
+cmake --build "$build" --target pencatch window_player >/dev/null
+rm -rf "$out" && mkdir -p "$out/data"
+
+export DISPLAY=:94
+Xvfb "$DISPLAY" -screen 0 1600x1400x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $game $xvfb 2>/dev/null || true' EXIT
+sleep 1
+SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --data-dir "$out/data" --log >"$out/game.log" 2>&1 &
+game=$!
+for _ in $(seq 50); do
+  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+echo "window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+"$build/tools/window_player/window_player" "$window" options "$out/" "$out/data/prefs.json"
+
+# A wide window: the dialog stays whole and centred.
+kill $game; wait $game 2>/dev/null || true
+SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --data-dir "$out/data" >"$out/game-wide.log" 2>&1 &
+game=$!
+for _ in $(seq 50); do
+  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+sleep 1
+xdotool windowmove "$window" 0 0
+xdotool windowsize "$window" 1400 800
+sleep 1.5
+echo "wide window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+"$build/tools/window_player/window_player" "$window" options "$out/wide_" "$out/data/prefs.json" >/dev/null
+echo "log lines of the dialogs:"; grep -E "ダイアログ|OtherClose|DialogState" "$out/game.log" | head -20 || true
