@@ -11,7 +11,13 @@ cmake --build --preset release -j "$(nproc)" --target pencatch
 
 args=("$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "play: no display found, playing headless with the bot (--headless --autoplay)"
-  args=(--headless --autoplay "${args[@]}")
+  extra=(--headless --autoplay)
+  # Ten seconds of game time seldom see a game through: play a few whole games instead.
+  case " ${args[*]} " in
+    *" --games "* | *" --frames "* | *" --games="* | *" --frames="*) ;;
+    *) extra+=(--games 5) ;;
+  esac
+  echo "play: no display found, playing headless with the bot (${extra[*]})"
+  args=("${extra[@]}" "${args[@]}")
 fi
 exec ./build/release/src/app/pencatch "${args[@]}"

@@ -1,12 +1,21 @@
 // How long the tween package takes per frame with many tweens running, and
 // what one easing evaluation costs.
+//
+// BM_Curve/<name>: one curve, known where it is called, over the 1,024 inputs
+// of EaseInputs() (the same inputs compare_peer.sh hands the node peer), the
+// results summed as the peer's loop sums them. BM_CurveByRuntimeType/<name>:
+// the same with the type only known at run time (the switch in Evaluate).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/tween/TweenService.h"
 #include "tween/easing/Easing.h"
+#include "EaseInputs.h"
 
 namespace {
 
@@ -75,5 +84,42 @@ void BM_EaseEveryCurve(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * easing::kEaseTypeCount);
 }
 BENCHMARK(BM_EaseEveryCurve);
+
+template <int kType>
+void BM_Curve(benchmark::State& state) {
+  const std::array<float, kEaseInputCount>& inputs = EaseInputs();
+  for (auto _ : state) {
+    float sum = 0.0f;
+    for (float t : inputs) sum += easing::Evaluate(static_cast<EASE_TYPE>(kType), 0.0f, 1.0f, t);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kEaseInputCount);
+}
+
+void BM_CurveByRuntimeType(benchmark::State& state) {
+  const std::array<float, kEaseInputCount>& inputs = EaseInputs();
+  auto type = static_cast<EASE_TYPE>(state.range(0));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(type);  // the compiler cannot know the curve
+    float sum = 0.0f;
+    for (float t : inputs) sum += easing::Evaluate(type, 0.0f, 1.0f, t);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kEaseInputCount);
+}
+
+template <int... kTypes>
+bool RegisterCurves(std::integer_sequence<int, kTypes...>) {
+  (benchmark::RegisterBenchmark(("BM_Curve/" + std::string(easing::Name(static_cast<EASE_TYPE>(kTypes)))).c_str(),
+                                BM_Curve<kTypes>),
+   ...);
+  for (int i = 0; i < easing::kEaseTypeCount; ++i)
+    benchmark::RegisterBenchmark(
+        ("BM_CurveByRuntimeType/" + std::string(easing::Name(static_cast<EASE_TYPE>(i)))).c_str(),
+        BM_CurveByRuntimeType)
+        ->Arg(i);
+  return true;
+}
+const bool kCurvesRegistered = RegisterCurves(std::make_integer_sequence<int, easing::kEaseTypeCount>());
 
 }  // namespace

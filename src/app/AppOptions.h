@@ -24,6 +24,7 @@ struct AppOptions {
   std::string scriptPath;  // scripted touches
   bool autoplay = false;
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
+  std::string bot = "player";  // with autoplay: "player" (a model of a person) or "perfect"
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
   std::string assetsDir;   // empty: next to the executable
   std::string audioOut;    // WAV file the game's sound is mixed into; empty: none

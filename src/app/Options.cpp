@@ -57,6 +57,10 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play game after game");
   cli.add_option("--games", o.games, "With --autoplay: stop after this many games (0: no limit)")
       ->check(CountValidator());
+  cli.add_option("--bot", o.bot,
+                 "With --autoplay: player (a model of a person: sees the screen, human reaction times; the "
+                 "default) or perfect (perfect timing with a few slips)")
+      ->check(CLI::IsMember({"player", "perfect"}));
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
   cli.add_option("--audio-out", o.audioOut,

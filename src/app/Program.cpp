@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <random>
@@ -8,6 +9,7 @@
 #include "app/AudioSetup.h"
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
+#include "app/RunSummary.h"
 #include "content/Content.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
@@ -22,6 +24,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/UserDataFolder.h"
+#include "save/GameSaveData.h"
 
 namespace {
 
@@ -35,13 +38,13 @@ std::uint32_t ChooseSeed(const AppOptions& o) {
 // Set once the bot has played the games asked for.
 bool gEnoughGames = false;
 
-void InstallAutoPlayer(eng::Engine& engine, int games) {
+void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
-  auto player = std::make_unique<bot::AutoPlayer>();
+  auto player = std::make_unique<bot::AutoPlayer>(play);
   player->onGameFinished = [games, played = 0](int count) mutable {
     eng::Log::Info("autoplay: game over at " + std::to_string(count));
     if (games > 0 && ++played >= games) gEnoughGames = true;
@@ -49,9 +52,11 @@ void InstallAutoPlayer(eng::Engine& engine, int games) {
   input->SetSource(std::move(player));
 }
 
-// A fixed 60 frames per second, as fast as the machine runs.
-void RunHeadless(eng::Engine& engine, int frames) {
-  for (int i = 0; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
+// A fixed 60 frames per second, as fast as the machine runs. Returns the frames run.
+int RunHeadless(eng::Engine& engine, int frames) {
+  int i = 0;
+  for (; (frames <= 0 || i < frames) && !gEnoughGames; ++i) engine.Step(kHeadlessFrame);
+  return i;
 }
 
 // Real time: each frame steps by the time that really passed, and the
@@ -66,6 +71,29 @@ void RunWindowed(eng::Engine& engine, int frames) {
     engine.Step(dt);
     PresentRenderFrame(engine.runSettings().targetFrameRate);
   }
+}
+
+// What the save file holds now, read back from the disk, against what the game holds.
+RunSummary::SaveReport ReadBackSave(const eng::prefs::PreferenceStore& store) {
+  RunSummary::SaveReport r;
+  r.best = GameSaveData::GetHighLevel();
+  r.total = GameSaveData::GetAllLevel();
+  r.file = store.File();
+  if (store.KeepsToMemory()) {
+    r.saved = RunSummary::Saved::MemoryOnly;
+    return r;
+  }
+  eng::prefs::PreferenceStore onDisk(store.File());
+  const bool read = onDisk.Load() == eng::prefs::LoadOutcome::Loaded;
+  const bool same = read && onDisk.GetInt(GameSaveData::KEY_HIGH_LEVEL) == r.best &&
+                    onDisk.GetInt(GameSaveData::KEY_ALL_LEVEL) == r.total;
+  if (same)
+    r.saved = RunSummary::Saved::InFile;
+  else if (!read && r.best == 0 && r.total == 0)
+    r.saved = RunSummary::Saved::NothingYet;  // not a failure
+  else
+    r.saved = RunSummary::Saved::NotWritten;
+  return r;
 }
 
 }  // namespace
@@ -87,7 +115,9 @@ int RunProgram(const AppOptions& options) {
   store.Load();
   eng::prefs::PlayerPrefs::SetStore(&store);
   eng::analytics::JsonLinesSink analytics = eng::analytics::JsonLinesSink::InFolder(dataDir);
-  eng::analytics::Analytics::SetSink(&analytics);
+  // Sees every finished game on its way to the analytics file.
+  RunSummary summary(analytics, stdout, options.autoplay);
+  eng::analytics::Analytics::SetSink(&summary);
 
   // The link is checked when the prompt's button is pressed, not here.
   if (!options.storeUrl.empty()) Define::URL_ANDROID_STORE = options.storeUrl;
@@ -102,12 +132,19 @@ int RunProgram(const AppOptions& options) {
       exitCode = kExitFailure;
     } else {
       gEnoughGames = false;
-      if (options.autoplay) InstallAutoPlayer(engine, options.games);
+      if (options.autoplay) InstallAutoPlayer(engine, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player);
       content::RegisterAll(engine);
+      // The game keeps its log quiet (its scene manager says so before the first frame); say so
+      // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
+      eng::Log::SetOutputEnabled(false);
       engine.LoadScene(content::kBootScene);
-      if (options.headless)
-        RunHeadless(engine, options.frames);
-      else
+      if (options.headless) {
+        const int frames = RunHeadless(engine, options.frames);
+        // Nothing is drawn headless: say what happened.
+        std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
+                    frames * kHeadlessFrame);
+        summary.Print(ReadBackSave(store));
+      } else
         RunWindowed(engine, options.frames);
       FinishRender(engine);
       if (!FinishAudio(engine)) exitCode = kExitFailure;

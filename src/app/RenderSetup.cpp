@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/render/NullRenderer.h"
@@ -82,16 +84,23 @@ void PresentRenderFrame(int targetFrameRate) {
   if (!gWindow || !gShown) return;
   gWindow->Swap();
   if (targetFrameRate <= 0) return;
-  // Keep to the frame rate: sleep most of what is left, then wait out the rest.
+  // Keep to the frame rate by sleeping, never spinning: whole milliseconds
+  // with SDL_Delay to within one of the due time, then the kernel's finer
+  // sleep for the rest (it wakes a few tens of microseconds late at most,
+  // which the next frame's wait absorbs since frames are due on a fixed beat).
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 frame = frequency / static_cast<Uint64>(targetFrameRate);
   const Uint64 due = gLastPresent + frame;
   Uint64 now = SDL_GetPerformanceCounter();
-  if (now < due) {
-    const Uint64 leftMs = (due - now) * 1000 / frequency;
-    if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
-    while ((now = SDL_GetPerformanceCounter()) < due) {
-    }
+  while (now < due) {
+    const Uint64 leftUs = (due - now) * 1000000 / frequency;
+    if (leftUs > 2000)
+      SDL_Delay(static_cast<Uint32>(leftUs / 1000 - 1));
+    else if (leftUs > 20)
+      std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
+    else
+      std::this_thread::yield();
+    now = SDL_GetPerformanceCounter();
   }
   // A long stall starts a new rhythm rather than rushing to catch up.
   gLastPresent = now - due > frame ? now : due;

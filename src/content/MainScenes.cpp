@@ -6,6 +6,7 @@
 #include "content/DebugScreens.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/tools/ObjectStress.h"
+#include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
 #include "content/UiBuilder.h"
@@ -257,6 +258,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
 
 void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
+  RegisterCutFoodTemplates(engine);
   RegisterDialogTemplates(engine);
   engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
   engine.resources().RegisterScene(kBootScene, BuildBootScene);

@@ -58,6 +58,30 @@ TEST(AutoplayReliabilityTest, TheSameSeedPlaysTheSameGames) {
   EXPECT_FALSE(slurp(a.path / "analytics.jsonl").empty());
 }
 
+// The player model is the default; perfect play is asked for by name, and a name
+// the program does not know stops it before it plays.
+TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
+  TempDataDir player("bot-player"), perfect("bot-perfect"), unset("bot-default");
+  const auto run = [](const TempDataDir& d, const std::string& bot) {
+    return RunGame("--headless --autoplay --games 10 --seed 8 " + bot + " --data-dir '" + d.path.string() + "'");
+  };
+  const ProgramResult asPlayer = run(player, "--bot player");
+  const ProgramResult asPerfect = run(perfect, "--bot perfect");
+  const ProgramResult byDefault = run(unset, "");
+  for (const ProgramResult* r : {&asPlayer, &asPerfect, &byDefault}) {
+    EXPECT_EQ(r->exitCode, 0) << r->output;
+    EXPECT_NE(r->output.find("games played: 10 "), std::string::npos) << r->output;
+  }
+  EXPECT_EQ(asPlayer.output, byDefault.output.substr(0, byDefault.output.find("save file:")) +
+                                 asPlayer.output.substr(asPlayer.output.find("save file:")))
+      << "the default is the player model";
+  EXPECT_NE(asPlayer.output.substr(0, asPlayer.output.find("save file:")),
+            asPerfect.output.substr(0, asPerfect.output.find("save file:")));
+  const ProgramResult unknown = RunGame("--headless --autoplay --bot godlike --games 1");
+  EXPECT_NE(unknown.exitCode, 0);
+  EXPECT_NE(unknown.output.find("--bot"), std::string::npos) << unknown.output;
+}
+
 }  // namespace
 
 // Ten minutes of play by the bot, menus included: it looks at the options now

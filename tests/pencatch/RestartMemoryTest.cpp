@@ -23,7 +23,7 @@ constexpr bool kUnderAddressSanitizer = false;
 class RestartMemoryTest : public GameFixture {};
 
 TEST_F(RestartMemoryTest, AHundredRestartsCostNoMoreThanTen) {
-  auto bot = std::make_unique<bot::AutoPlayer>(0.9f);
+  auto bot = std::make_unique<bot::AutoPlayer>(bot::BotPlay::Perfect, 0.9f);
   bot::AutoPlayer* player = bot.get();
   eng::input::Input::Of(engine)->SetSource(std::move(bot));
   auto playUntil = [&](int games) {

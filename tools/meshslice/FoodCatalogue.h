@@ -1,7 +1,7 @@
 #pragma once
 // The foods meshslice can write out (--list-foods, --food NAME --export):
 // each by its name in the game and the function that builds its mesh. The
-// food models register here when they are built; until then the list is empty.
+// game's food models (content/foods), in kind order.
 #include <string>
 #include <vector>
 

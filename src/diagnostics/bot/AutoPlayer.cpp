@@ -1,5 +1,8 @@
 #include "diagnostics/bot/AutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frame/TitleScript.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
@@ -14,6 +17,8 @@ namespace bot {
 namespace {
 
 constexpr int kThinkMin = 20, kThinkMax = 60;  // frames spent looking at a screen before tapping
+constexpr float kFallingPixelsPerSecond = 30.0f;  // slower than this, the pen is not seen to fall
+constexpr float kTwoPi = 6.28318530718f;
 
 bool IsActive(const eng::Ref<eng::GameObject>& o) { return o && o->activeInHierarchy(); }
 
@@ -95,12 +100,23 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     return;
   }
 
-  // Playing: one decision per released pen.
+  // Playing.
   PenCatchPlayer* hand = players->GetPlayer();
-  if (!hand || !hand->droped || hand->pushed) return;
-  const void* pen = hand->penObject.Get();
-  if (pen != plannedPen_) {
-    plannedPen_ = pen;
+  if (!hand) return;
+  if (play_ == BotPlay::Perfect)
+    PlayPerfect(frame, *hand, middle, out);
+  else
+    PlayAsPlayer(*hand, middle, out);
+}
+
+// One decision per released pen, from the hand's own state.
+void AutoPlayer::PlayPerfect(std::int64_t frame, PenCatchPlayer& hand, const glm::vec2& middle,
+                             eng::input::SourceFrame& out) {
+  if (!hand.droped || hand.pushed) return;
+  eng::Random& random = eng::Engine::Current().random();
+  eng::GameObject* pen = hand.penObject.Get();
+  if (pen != plannedPen_.Get()) {
+    plannedPen_ = hand.penObject;
     tapFrame_ = -1;
     if (random.Value() > skill_) {
       // A slip: half the time too early, half the time not at all.
@@ -113,12 +129,60 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     }
   }
   if (tapFrame_ == -2) return;
-  if (tapFrame_ < 0 && hand->isStay) tapFrame_ = frame + random.Range(0, 3);
+  if (tapFrame_ < 0 && hand.isStay) tapFrame_ = frame + random.Range(0, 3);
   if (tapFrame_ >= 0 && frame >= tapFrame_) {
     TapAt(out, middle);
     ++stats_.tapsInGame;
     tapFrame_ = -2;
   }
+}
+
+// Log-normal: the median times e to the power of a normal draw (Box-Muller).
+float AutoPlayer::ReactionDelay() {
+  eng::Random& random = eng::Engine::Current().random();
+  const float u1 = std::max(random.Value(), 1e-7f);
+  const float u2 = random.Value();
+  const float z = std::sqrt(-2.0f * std::log(u1)) * std::cos(kTwoPi * u2);
+  return model_.reactionMedian * std::exp(model_.reactionSpread * z);
+}
+
+// What a player sees and does: the pen's drawn height over the last frames,
+// a guess of its speed, a decision one typical reaction time before the
+// guessed arrival at the hand, and the tap a drawn reaction delay later.
+void AutoPlayer::PlayAsPlayer(PenCatchPlayer& hand, const glm::vec2& middle, eng::input::SourceFrame& out) {
+  const eng::GameObject* pen = hand.penObject.Get();
+  const eng::Camera* camera = eng::Camera::main();
+  if (!pen || !camera) return;
+  const double now = eng::Engine::Current().clock().unscaledTime();
+  if (pen != watchedPen_.Get()) {  // a new pen on screen
+    watchedPen_ = hand.penObject;
+    penDone_ = false;
+    decided_ = false;
+    sightings_.clear();
+  }
+  if (penDone_) return;
+  if (decided_) {
+    if (now + 1e-6 >= tapTime_) {
+      TapAt(out, middle);
+      ++stats_.tapsInGame;
+      penDone_ = true;
+    }
+    return;
+  }
+  const float penY = camera->WorldToScreenPoint(pen->transform().position()).y;
+  const float handY = camera->WorldToScreenPoint(hand.transform().position()).y;
+  sightings_.push_back({now, penY});
+  while (static_cast<int>(sightings_.size()) > model_.speedFrames) sightings_.pop_front();
+  if (sightings_.size() < 2) return;
+  const Sighting& first = sightings_.front();
+  const double seen = now - first.time;
+  if (seen <= 0.0) return;
+  const float fallSpeed = static_cast<float>((first.y - penY) / seen);  // pixels per second, down
+  if (fallSpeed < kFallingPixelsPerSecond) return;
+  const float timeToHand = (penY - handY) / fallSpeed;
+  if (timeToHand > model_.reactionMedian) return;
+  decided_ = true;
+  tapTime_ = now + ReactionDelay();
 }
 
 }  // namespace bot

@@ -15,7 +15,18 @@ void GlobalCameraManager::Awake() {
   nowOrientation = Orientation::PORTRAIT;
 }
 
+namespace {
+// A minimised window reports 0 x 0: nothing to fit to, so the last fitting stays as it is.
+bool NoScreenToFit(int width, int height) {
+  if (width > 0 && height > 0) return false;
+  eng::Log::Warning(fmt::format("GlobalCameraManager: no screen size to fit to ({} x {}); keeping the last fitting",
+                                width, height));
+  return true;
+}
+}  // namespace
+
 void GlobalCameraManager::SetInit(int _width, int _heiht, eng::render::PixelPerfectCamera* _camera, bool _fullScreen) {
+  if (NoScreenToFit(_width, _heiht)) return;
   mScreenWidth = _width;
   mScreenHeight = _heiht;
   mMainCamera2D = _camera ? _camera->SelfRef<eng::render::PixelPerfectCamera>() : eng::Ref<eng::render::PixelPerfectCamera>();
@@ -53,11 +64,8 @@ void GlobalCameraManager::FinishFitting(eng::render::PixelPerfectCamera* _camera
 }
 
 void GlobalCameraManager::ViewSetting(eng::render::PixelPerfectCamera* _camera) {
+  if (NoScreenToFit(mScreenWidth, mScreenHeight)) return;
   BeginFitting(_camera);
-  if (mScreenWidth <= 0 || mScreenHeight <= 0) {
-    eng::Log::Warning("GlobalCameraManager: no screen size to fit to");
-    return;
-  }
   const float sw = static_cast<float>(mScreenWidth), sh = static_cast<float>(mScreenHeight);
   const float w = static_cast<float>(static_cast<int>(rx_ <= ry_ ? DESIGN_WIDTH : std::min(sw / m_, MAX_VIEW_WIDTH)));
   const float h = DESIGN_HEIGHT;
@@ -67,11 +75,8 @@ void GlobalCameraManager::ViewSetting(eng::render::PixelPerfectCamera* _camera) 
 }
 
 void GlobalCameraManager::ViewSettingFullScreen(eng::render::PixelPerfectCamera* _camera) {
+  if (NoScreenToFit(mScreenWidth, mScreenHeight)) return;
   BeginFitting(_camera);
-  if (mScreenWidth <= 0 || mScreenHeight <= 0) {
-    eng::Log::Warning("GlobalCameraManager: no screen size to fit to");
-    return;
-  }
   const float sw = static_cast<float>(mScreenWidth), sh = static_cast<float>(mScreenHeight);
   float w = DESIGN_WIDTH, h = DESIGN_HEIGHT;
   if (rx_ <= ry_)

@@ -95,6 +95,9 @@ std::size_t SequenceRunner::RunningCount() const {
 void SequenceRunner::Advance(std::int64_t frame, float scaledDelta, float unscaledDelta) {
   gSequenceFrame = frame;
   const std::size_t count = slots_.size();  // started during this pass wait for the next frame
+  // Ended sequences are swept after the pass, not inside it: a sweep would
+  // move the slots this loop walks by index.
+  ++running_;
   for (std::size_t i = 0; i < count; ++i) {
     if (slots_[i].dead) continue;
     auto& p = slots_[i].handle.promise();
@@ -119,12 +122,14 @@ void SequenceRunner::Advance(std::int64_t frame, float scaledDelta, float unscal
     }
     if (ready && !slots_[i].dead) Resume(i);
   }
-  if (needsSweep_) Sweep();
+  --running_;
+  if (needsSweep_ && running_ == 0) Sweep();
 }
 
 void SequenceRunner::AdvanceEndOfFrame(std::int64_t frame) {
   gSequenceFrame = frame;
   const std::size_t count = slots_.size();
+  ++running_;  // swept after the pass, as above
   for (std::size_t i = 0; i < count; ++i) {
     if (slots_[i].dead) continue;
     auto& p = slots_[i].handle.promise();
@@ -133,7 +138,8 @@ void SequenceRunner::AdvanceEndOfFrame(std::int64_t frame) {
       Resume(i);
     }
   }
-  if (needsSweep_) Sweep();
+  --running_;
+  if (needsSweep_ && running_ == 0) Sweep();
 }
 
 void SequenceRunner::Sweep() {

@@ -55,7 +55,8 @@ void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<std::uin
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scale, bool onBody) {
-  if (vertices_.empty() || triangles_.empty()) return nullptr;
+  // A convex shape is the hull of the points alone: triangles are optional.
+  if (vertices_.empty() || (!convex_ && triangles_.empty())) return nullptr;
   if (convex_ || onBody) {
     if (!convex_ && !warnedHull_) {
       warnedHull_ = true;

@@ -19,7 +19,8 @@ class MeshCollider final : public Collider {
   void SetConvex(bool convex);
 
   // Vertices and triangle corner indices (three per triangle). Indices out of
-  // range drop their triangle with a warning line.
+  // range drop their triangle with a warning line. A convex collider needs
+  // only the points: its triangles may be empty.
   void SetMesh(std::vector<glm::vec3> vertices, std::vector<std::uint32_t> triangles);
   // The positions and indices of a mesh (its normals, uvs and colours play no part).
   void SetMesh(const MeshData& mesh) { SetMesh(mesh.positions, mesh.indices); }

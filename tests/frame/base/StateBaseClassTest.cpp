@@ -23,6 +23,10 @@ class Machine : public StateBaseClass {
     log.push_back("InitNested");
     SetState(STATE(Machine, InitB), STATE(Machine, StepB));  // overwritten by the outer call
   }
+  void InitThenWaitForB() {
+    log.push_back("InitThenWaitForB");
+    SetState(STATE(Machine, InitB), STATE(Machine, StepB), 0.5f);  // runs from the frame step: stands
+  }
   void ListenTo(PAUSE_LEVEL level) { mPauseLevel = level; }
   void UseUnscaledTime() { mIsUnscaledDeltaTime = true; }
   void Clear() { log.clear(); }
@@ -74,6 +78,23 @@ TEST_F(StateBaseClassTest, LateStepRunsAfterEveryonesUpdate) {
 TEST_F(StateBaseClassTest, SetStateFromAnImmediateInitIsOverwrittenByTheOuterCall) {
   m.SetState(STATE_OF(m, Machine, InitNested), STATE_OF(m, Machine, StepA), 0.0f);
   EXPECT_TRUE(m.IsState(STATE_OF(m, Machine, StepA)));
+}
+
+// The frame step marks the init step as run before calling it, so a state the init step sets
+// with a wait keeps its own init step; marking it afterwards would swallow InitB.
+TEST_F(StateBaseClassTest, AnInitStepThatSetsAWaitingStateLeadsToThatStatesInitOnceAfterTheWait) {
+  m.SetState(STATE_OF(m, Machine, InitThenWaitForB), STATE_OF(m, Machine, StepA), 0.5f);
+  m.Clear();
+  Run(30);  // the 0.5 s wait
+  EXPECT_TRUE(m.log.empty());
+  Run(1);
+  EXPECT_EQ(m.log, std::vector<std::string>{"InitThenWaitForB"});
+  EXPECT_TRUE(m.IsState(STATE_OF(m, Machine, StepA))) << "still waiting: the state being left is reported";
+  Run(30);  // InitB's 0.5 s wait
+  EXPECT_EQ(m.log, std::vector<std::string>{"InitThenWaitForB"}) << "neither StepA nor StepB during the wait";
+  Run(3);
+  EXPECT_EQ(m.log, (std::vector<std::string>{"InitThenWaitForB", "InitB", "StepB", "StepB"}));
+  EXPECT_TRUE(m.IsState(STATE_OF(m, Machine, StepB)));
 }
 
 TEST_F(StateBaseClassTest, NegativeIntervalRunsInitOnTheNextFrame) {

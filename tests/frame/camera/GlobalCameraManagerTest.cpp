@@ -75,6 +75,48 @@ TEST_F(GlobalCameraManagerTest, TheFullScreenFittingSaysWhatItChoseAndKeepsThePr
   EXPECT_FALSE(eng::Log::Contains("mGameWidth"));
 }
 
+// A minimised window reports a zero size; fitting to it must not throw away the last good fitting.
+TEST_F(GlobalCameraManagerTest, AZeroSizedScreenKeepsTheLastFittingWhole) {
+  manager->SetInit(750, 1334, camera2d, false);
+  manager->SetInit(1200, 1200, camera2d, false);
+  const eng::Rect rect = manager->GetGlobalRect();
+  const struct {
+    int w, h;
+    bool fullScreen;
+  } zeros[] = {{0, 0, false}, {0, 1334, true}, {750, 0, false}, {-5, 1334, true}};
+  for (const auto& z : zeros) {
+    const std::string what = std::to_string(z.w) + "x" + std::to_string(z.h);
+    eng::Log::Clear();
+    manager->SetInit(z.w, z.h, camera2d, z.fullScreen);
+    EXPECT_TRUE(eng::Log::Contains("no screen size to fit to", eng::LogLevel::Warning)) << what;
+    ExpectRect(manager->GetGlobalRect(), rect, what);
+    ExpectRect(camera2d->viewport(), rect, what);
+    EXPECT_EQ(manager->GameWidth(), 1000.0f) << what;
+    EXPECT_EQ(manager->GameWidthBuf(), 750.0f) << what;
+    EXPECT_EQ(manager->GameHeightBuf(), 1334.0f) << what;
+    EXPECT_EQ(manager->ScreenWidth(), 1200) << what;
+    EXPECT_TRUE(manager->IsVerticalFull()) << what;
+  }
+  // Back to a real size: the fitting goes on from the kept one.
+  manager->SetInit(750, 1334, camera2d, false);
+  EXPECT_EQ(manager->GameWidthBuf(), 1000.0f);
+  EXPECT_EQ(manager->GameWidth(), 750.0f);
+}
+
+TEST_F(GlobalCameraManagerTest, AWindowMinimisedToZeroIsNotFittedAndIsFittedAgainWhenRestored) {
+  camera2d->gameObject().AddComponent<CameraFitOnResize>();
+  renderer->SetScreenSize(1080, 2340);
+  engine.Step(kFrame);
+  renderer->SetScreenSize(0, 0);
+  engine.Step(kFrame);
+  EXPECT_EQ(manager->GameHeight(), 1624.0f);
+  EXPECT_EQ(camera2d->nativeHeight(), 1624.0f);
+  renderer->SetScreenSize(750, 1334);
+  engine.Step(kFrame);
+  EXPECT_EQ(manager->GameHeight(), 1334.0f);
+  EXPECT_EQ(manager->GameHeightBuf(), 1624.0f);
+}
+
 TEST_F(GlobalCameraManagerTest, BeforeTheFirstFittingNothingIsSet) {
   const eng::Rect r = manager->GetGlobalRect();
   EXPECT_EQ(r.width, 0.0f);

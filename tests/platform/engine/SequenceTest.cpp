@@ -121,6 +121,17 @@ TEST_F(SequenceTest, ASequenceThatStopsItselfDoesNotCrash) {
   EXPECT_EQ(engine.sequences().RunningCount(), 0u);
 }
 
+TEST_F(SequenceTest, ManySequencesEndingInOneFrameAllRunAndEnd) {
+  // Each one that ends must not shift the others out from under the frame's pass.
+  for (int i = 0; i < 5; ++i) runner.StartSequence(runner.Frames());
+  runner.StartSequence(runner.WaitScaled(10.0f));
+  Run(3);
+  int ends = 0;
+  for (const std::string& line : runner.log) ends += line.rfind("end@", 0) == 0;
+  EXPECT_EQ(ends, 5);
+  EXPECT_EQ(engine.sequences().RunningCount(), 1u);
+}
+
 TEST_F(SequenceTest, ScheduledCallsByNameWithCancel) {
   int fired = 0, repeated = 0;
   runner.Invoke("Once", 0.5f, [&] { ++fired; });

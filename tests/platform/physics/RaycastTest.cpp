@@ -148,6 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                     o.AddComponent<eng::Rigidbody>().SetUseGravity(false);
                   },
                   9.5f, 6e-3f},  // a hull's thin margin lies outside it
+        ShapeCase{"convex hull of points alone",
+                  [](eng::GameObject& o) {
+                    std::vector<glm::vec3> v;
+                    for (int i = 0; i < 8; ++i)
+                      v.push_back({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
+                    auto& m = o.AddComponent<eng::MeshCollider>();
+                    m.SetConvex(true);
+                    m.SetMesh(v, {});
+                    o.AddComponent<eng::Rigidbody>().SetUseGravity(false);
+                  },
+                  9.5f, 6e-3f},
         ShapeCase{"scaled box",
                   [](eng::GameObject& o) {
                     o.transform().SetLocalScale({1, 1, 3});

@@ -1,6 +1,6 @@
 // meshslice as its users run it: a good mesh gives the pieces' volumes as
 // JSON and writes them out; every kind of bad input is refused by name with
-// exit code 2, and the food commands say plainly that there are no foods yet.
+// exit code 2; the game's 26 foods are listed and written out by name.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,17 +123,17 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
     std::string message;
   };
   const Case cases[] = {
-      {"missing file", "'" + (dir_ / "none.obj").string() + "' --plane 1 0 0 0", "cannot read"},
-      {"not an OBJ", "'" + File("png.obj", "\x89PNG\r\n\x1a\n....") + "' --plane 1 0 0 0", "is not an OBJ statement"},
-      {"empty", "'" + File("empty.obj", "# nothing\n") + "' --plane 1 0 0 0", "no faces"},
-      {"open mesh", "'" + File("open.obj", open) + "' --plane 1 0 0 0.5", "not closed"},
-      {"NaN coordinate", "'" + File("nan.obj", "v 0 0 nan\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + "' --plane 1 0 0 0",
+      {"missing file", std::string("'") + (dir_ / "none.obj").string() + "' --plane 1 0 0 0", "cannot read"},
+      {"not an OBJ", std::string("'") + File("png.obj", "\x89PNG\r\n\x1a\n....") + "' --plane 1 0 0 0", "is not an OBJ statement"},
+      {"empty", std::string("'") + File("empty.obj", "# nothing\n") + "' --plane 1 0 0 0", "no faces"},
+      {"open mesh", std::string("'") + File("open.obj", open) + "' --plane 1 0 0 0.5", "not closed"},
+      {"NaN coordinate", std::string("'") + File("nan.obj", "v 0 0 nan\nv 1 0 0\nv 0 1 0\nf 1 2 3\n") + "' --plane 1 0 0 0",
        "line 1: 'v' needs 3 finite numbers"},
-      {"index out of range", "'" + File("range.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") + "' --plane 1 0 0 0",
+      {"index out of range", std::string("'") + File("range.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") + "' --plane 1 0 0 0",
        "line 4: vertex index '4'"},
-      {"zero normal", "'" + cube + "' --plane 0 0 0 1", "the plane's normal is zero"},
-      {"no plane", "'" + cube + "'", "--plane NX NY NZ D is needed"},
-      {"a word for a number", "'" + cube + "' --plane 1 0 zero 1", "zero"},
+      {"zero normal", std::string("'") + cube + "' --plane 0 0 0 1", "the plane's normal is zero"},
+      {"no plane", std::string("'") + cube + "'", "--plane NX NY NZ D is needed"},
+      {"a word for a number", std::string("'") + cube + "' --plane 1 0 zero 1", "zero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -143,14 +144,33 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
   }
 }
 
-TEST_F(MeshSliceTool, FoodCommandsSayThereAreNoFoodsYet) {
-  for (const std::string& arguments : {std::string("--list-foods"), "--food Lemon --export '" + (dir_ / "l.obj").string() + "'"}) {
-    SCOPED_TRACE(arguments);
-    const ToolRun r = Meshslice(arguments);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("no food models are built into this tool yet"), std::string::npos) << r.err;
-  }
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "l.obj"));
+TEST_F(MeshSliceTool, ListsTheGamesFoodsAndExportsEachAsAClosedMesh) {
+  const ToolRun list = Meshslice("--list-foods");
+  ASSERT_EQ(list.exitCode, 0) << list.err;
+  std::vector<std::string> names;
+  std::istringstream lines(list.out);
+  for (std::string line; std::getline(lines, line);) names.push_back(line);
+  ASSERT_EQ(names.size(), 26u);
+  EXPECT_EQ(names.front(), "Avocado");
+  EXPECT_EQ(names[13], "WaterMelon");
+  EXPECT_EQ(names.back(), "Zucchini");
+
+  // The exported mesh reads back closed, with the volume of a food.
+  const std::string path = (dir_ / "lemon.obj").string();
+  const ToolRun out = Meshslice("--food Lemon --export '" + path + "'");
+  ASSERT_EQ(out.exitCode, 0) << out.err;
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  const eng::ObjReadResult lemon = eng::ReadObj(text.str());
+  ASSERT_TRUE(lemon.ok()) << lemon.message;
+  EXPECT_TRUE(eng::IsClosedMesh(lemon.mesh));
+  EXPECT_GT(eng::MeshVolume(lemon.mesh), 0.001);
+
+  const ToolRun unknown = Meshslice("--food Durian --export '" + (dir_ / "d.obj").string() + "'");
+  EXPECT_EQ(unknown.exitCode, 1);
+  EXPECT_NE(unknown.err.find("unknown food 'Durian'"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "d.obj"));
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "app/RunSummary.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+namespace {
+
+// "本数_12" -> 12; -1 when the text carries no count.
+int CountOf(const std::string& levelText) {
+  const std::size_t digits = levelText.find_last_of('_');
+  if (digits == std::string::npos || digits + 1 >= levelText.size()) return -1;
+  char* end = nullptr;
+  const long n = std::strtol(levelText.c_str() + digits + 1, &end, 10);
+  return *end == '\0' && n >= 0 ? static_cast<int>(n) : -1;
+}
+
+}  // namespace
+
+void RunSummary::GameStarted(const std::string& levelText) {
+  ++started_;
+  next_.GameStarted(levelText);
+}
+
+void RunSummary::GameFinished(bool levelCompleted, double score, const std::string& levelText) {
+  next_.GameFinished(levelCompleted, score, levelText);
+  const int count = CountOf(levelText);
+  if (count < 0) return;
+  counts_.push_back(count);
+  if (announce_) {
+    std::fprintf(out_, "game %zu over: %d %s\n", counts_.size(), count, count == 1 ? "pen" : "pens");
+    std::fflush(out_);
+  }
+}
+
+void RunSummary::Print(const SaveReport& save) const {
+  std::string games = fmt::format("games played: {}", counts_.size());
+  if (!counts_.empty()) {
+    games += " (counts";
+    for (std::size_t i = 0; i < counts_.size(); ++i) games += fmt::format("{}{}", i == 0 ? " " : ", ", counts_[i]);
+    games += fmt::format("; best this run {})", *std::max_element(counts_.begin(), counts_.end()));
+  }
+  std::fprintf(out_, "%s\n", games.c_str());
+  if (started_ > static_cast<int>(counts_.size())) std::fprintf(out_, "a game was still on when the run stopped\n");
+  if (started_ == 0) std::fprintf(out_, "no game was started: --autoplay lets the bot play, --script FILE plays your touches\n");
+  switch (save.saved) {
+    case Saved::InFile:
+      std::fprintf(out_, "saved: best count %d, total %d\n", save.best, save.total);
+      break;
+    case Saved::NotWritten:
+      std::fprintf(out_, "not saved: the save file could not be written (best count %d, total %d this run)\n",
+                   save.best, save.total);
+      break;
+    case Saved::NothingYet:
+      std::fprintf(out_, "saved: nothing yet (the file is made when a game ends)\n");
+      break;
+    case Saved::MemoryOnly:
+      std::fprintf(out_, "not saved: the save file could not be read, so this run kept to memory (best count %d, total %d)\n",
+                   save.best, save.total);
+      break;
+  }
+  std::fprintf(out_, "save file: %s\n", save.file.string().c_str());
+  std::fflush(out_);
+}

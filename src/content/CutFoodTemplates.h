@@ -1,0 +1,22 @@
+#pragma once
+// The cut-food game's templates: the 26 foods (registered under
+// cutfood::FoodTemplateName, "CutFood_Avocado" ...), the result screen and its row.
+#include <string>
+
+namespace eng {
+class Engine;
+class GameObject;
+}
+
+namespace content {
+
+inline constexpr const char* kCutFoodResultTemplate = "CutFood_Result";
+inline constexpr const char* kCutFoodResultRowTemplate = "CutFood_ResultRow";
+inline constexpr int kCutFoodGuestPictures = 24;
+
+// The sprite of guest kind `no`: "guest_00" ... in the "CutFoodUI" collection.
+std::string CutFoodGuestSprite(int no);
+
+void RegisterCutFoodTemplates(eng::Engine& engine);
+
+}  // namespace content
