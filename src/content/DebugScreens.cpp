@@ -12,6 +12,7 @@
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/playground/PlaygroundScript.h"
 #include "diagnostics/playground/PlaygroundSparks.h"
+#include "diagnostics/tools/AddStress.h"
 #include "diagnostics/tools/DebugTool.h"
 #include "diagnostics/tools/FpsMonitor.h"
 #include "diagnostics/tools/GizmoManager.h"
@@ -30,6 +31,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/PixelPerfectCamera.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"
@@ -183,6 +185,15 @@ void BuildPlayground(eng::GameObject& root) {
   script.controller = controller.SelfRef<ControllerManager>();
   script.ball = ball.SelfRef<eng::Rigidbody>();
   script.statusText = status.InterfaceRef<eng::TextTarget>();
+  // The CPU load switch.
+  script.stress = root.AddComponent<AddStress>().SelfRef<AddStress>();
+  auto& load = ui::Panel("LoadButton", &root, "btn_base_gray", {290.0f, 550.0f}, {130.0f, 54.0f}, 20);
+  auto& loadLabel = ui::Label("LoadText", &load.gameObject(), "LOAD: off", {0.0f, 2.0f}, 22, ui::kCream, 21);
+  script.loadText = loadLabel.InterfaceRef<eng::TextTarget>();
+  eng::Ref<PlaygroundScript> self = script.SelfRef<PlaygroundScript>();
+  load.gameObject().AddComponent<eng::render::Button>().clickListeners.push_back([self] {
+    if (auto* s = self.Get()) s->ClickLoadButton();
+  });
   if (eng::GameObject* ui = e.Find("UICamera"))
     if (auto* ppc = ui->GetComponent<eng::render::PixelPerfectCamera>()) script.uiCamera = ppc->camera()->SelfRef<eng::Camera>();
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "diagnostics/tools/AddStress.h"
 #include "frame/scene/SceneManager.h"
 #include "input/ControllerManager.h"
 #include "input/TouchManager.h"
@@ -31,6 +32,15 @@ void PlaygroundScript::LayerClose(LayerCloseType _closeType) {
   if (!scenes || scenes->GetFadeFlg()) return;
   eng::Log::Info("playground: back to the title");
   scenes->NextScene(SceneType::MAIN_GAME);
+}
+
+void PlaygroundScript::ClickLoadButton() {
+  AddStress* load = stress.Get();
+  if (!load) return;
+  const bool on = !(load->m_addStressOnMainLoop || load->m_addStressOnSubThread);
+  load->m_addStressOnMainLoop = on;
+  load->m_addStressOnSubThread = on && StressThreads::Available();
+  eng::Log::Info(on ? "playground: load on" : "playground: load off");
 }
 
 void PlaygroundScript::Update() {
@@ -63,6 +73,10 @@ void PlaygroundScript::Update() {
     body->SetVelocity(mHeading * DASH_SPEED);
     ++mDashes;
     eng::Log::Info("playground: dash");
+  }
+  if (auto* text = loadText.Get(); text && stress.Get()) {
+    const AddStress& load = *stress.Get();
+    text->SetText(load.m_addStressOnMainLoop || load.m_addStressOnSubThread ? "LOAD: on" : "LOAD: off");
   }
   if (auto* text = statusText.Get()) {
     const glm::vec3 p = body->position();

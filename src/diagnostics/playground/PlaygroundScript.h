@@ -12,6 +12,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"
 
+class AddStress;
 class ControllerManager;
 namespace eng {
 class Camera;
@@ -29,6 +30,8 @@ class PlaygroundScript : public ComponentExtension {
   eng::Ref<eng::Rigidbody> ball;
   eng::Ref<eng::Camera> uiCamera;          // touches are read in its units while the playground is open
   eng::Ref<eng::TextTarget> statusText;    // what the ball is doing
+  eng::Ref<AddStress> stress;              // the CPU load, switched by the LOAD button
+  eng::Ref<eng::TextTarget> loadText;
   // Optional rows filled in by the toolkit pieces that exist in this build.
   std::function<void()> onOpen;
 
@@ -36,6 +39,8 @@ class PlaygroundScript : public ComponentExtension {
   void OnDisable() override;
   void Update() override;
   void LayerClose(LayerCloseType _closeType);
+  // Load on the main thread and on worker threads together, on or off.
+  void ClickLoadButton();
 
   int DashCount() const { return mDashes; }
 

@@ -99,4 +99,15 @@ void AddStress::StopAll() {
   eng::Log::Info("Stop Add Stress");
 }
 
-void AddStress::OnDestroy() { StopAll(); }
+void AddStress::OnDisable() {
+  if (!m_addingStressOnMainLoop && !m_addingStressOnSubThread && !m_addStressOnMainLoop && !m_addStressOnSubThread) return;
+  m_addStressOnMainLoop = false;
+  m_addStressOnSubThread = false;
+  StopAll();
+}
+
+void AddStress::OnDestroy() {
+  m_addStressOnMainLoop = false;
+  m_addStressOnSubThread = false;
+  StopAll();
+}

@@ -29,6 +29,8 @@ class AddStress : public eng::Component {
   ~AddStress() override;
 
   void Update() override;
+  // Switched off with its object: no load runs on behind a screen that is gone.
+  void OnDisable() override;
   void OnDestroy() override;
 
   // One unit of load on the given value.

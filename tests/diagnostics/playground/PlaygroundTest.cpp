@@ -6,6 +6,7 @@
 #include "../../pencatch/GameFixture.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/playground/PlaygroundScript.h"
+#include "diagnostics/tools/AddStress.h"
 #include "frame/scene/SceneManager.h"
 #include "mathutil/DontGoThroughThings.h"
 #include "platform/physics/Rigidbody.h"
@@ -107,6 +108,24 @@ TEST_F(Playground, CrossingThePulsingTargetBurstsIntoSparks) {
   EXPECT_EQ(Count("BigSparks"), 1);
   Run(90);
   EXPECT_EQ(Count("BigSparks"), 0);
+}
+
+TEST_F(Playground, TheLoadButtonRunsTheLoadUntilThePlaygroundCloses) {
+  ASSERT_TRUE(Open());
+  AddStress* load = engine.FindObjectOfType<AddStress>();
+  ASSERT_NE(load, nullptr);
+  eng::input::TouchScript s;
+  s.Tap(Next(), 0, Screen(290, 550));
+  Script(s);
+  Run(3);
+  EXPECT_TRUE(load->IsMainLoadRunning());
+  EXPECT_EQ(load->IsWorkerLoadRunning(), StressThreads::Available());
+  EXPECT_EQ(Shown("LoadText"), "LOAD: on");
+  PressBack();
+  RunUntilNoFade();
+  EXPECT_FALSE(load->IsMainLoadRunning()) << "the load stops with its screen";
+  EXPECT_FALSE(load->IsWorkerLoadRunning());
+  EXPECT_FALSE(load->m_addStressOnSubThread.load());
 }
 
 class TitleWithoutDebug : public GameFixture {};
