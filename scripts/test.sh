@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the game and runs every test: once in the
-# release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then every fuzz target over its seeds and for a short spell (scripts/fuzz.sh).
 # Each build also checks that every file includes only headers of libraries
 # its target depends on (scripts/check_includes.py). Under CI (CI=true)
 # warnings are errors.
@@ -28,3 +29,6 @@ for build in release asan; do
   echo "== ${preset}: tests"
   ctest --preset "${preset}" -j "${jobs}"
 done
+
+echo "== fuzz targets"
+bash scripts/fuzz.sh

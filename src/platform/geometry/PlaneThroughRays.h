@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/geometry/Plane.h"
+#include "platform/geometry/Ray.h"
 
 namespace eng {
 
@@ -15,5 +16,8 @@ namespace eng {
 // give the invalid plane: check IsValid().
 Plane PlaneThroughRays(const glm::vec3& originA, const glm::vec3& directionA, const glm::vec3& originB,
                        const glm::vec3& directionB);
+inline Plane PlaneThroughRays(const Ray& a, const Ray& b) {
+  return PlaneThroughRays(a.origin, a.direction, b.origin, b.direction);
+}
 
 }  // namespace eng
