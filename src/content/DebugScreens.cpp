@@ -188,7 +188,7 @@ void BuildPlayground(eng::GameObject& root) {
   // The CPU load switch.
   script.stress = root.AddComponent<AddStress>().SelfRef<AddStress>();
   auto& load = ui::Panel("LoadButton", &root, "btn_base_gray", {290.0f, 550.0f}, {130.0f, 54.0f}, 20);
-  auto& loadLabel = ui::Label("LoadText", &load.gameObject(), "LOAD: off", {0.0f, 2.0f}, 22, ui::kCream, 21);
+  auto& loadLabel = ui::Label("LoadText", &load.gameObject(), "LOAD: off", {0.0f, 2.0f}, 22, ui::kInk, 21);
   script.loadText = loadLabel.InterfaceRef<eng::TextTarget>();
   eng::Ref<PlaygroundScript> self = script.SelfRef<PlaygroundScript>();
   load.gameObject().AddComponent<eng::render::Button>().clickListeners.push_back([self] {
