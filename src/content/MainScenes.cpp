@@ -9,6 +9,7 @@
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
+#include "content/SkinScreen.h"
 #include "content/UiBuilder.h"
 #include "frame/Scene_Loading.h"
 #include "frame/Scene_MainGame.h"
@@ -93,6 +94,7 @@ void BuildMainScene() {
   scenes.START_SCENE = SceneType::MAIN_GAME;
   BuildFade(e, scenes);
   e.CreateObject("AudioManager").AddComponent<AudioManager>();
+  BuildSkinCatalogue(e);
   auto& touch = e.CreateObject("TouchManager");
   auto& touchManager = touch.AddComponent<TouchManager>();
   touch.AddComponent<TouchHelper>();
@@ -250,14 +252,14 @@ void BuildMainGameScreen(eng::GameObject& root) {
   result.title = title.SelfRef<TitleScript>();
   resultRoot.SetActive(false);  // shown when a game is over
 
-  auto& skin = ui::Node("SkinSelectScene", &root);
-  skin.SetActive(false);
+  BuildSkinSelectScreen(root);
 }
 
 }  // namespace
 
 void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
+  RegisterSkinTemplates(engine);
   RegisterCutFoodTemplates(engine);
   RegisterDialogTemplates(engine);
   engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);

@@ -41,6 +41,13 @@ void AddHandLook(eng::GameObject& skinObject, int skin, bool closed) { AddParts(
 
 void AddPenLook(eng::GameObject& penRoot, int kind) { AddParts(penRoot, models::SharedPenParts(kind)); }
 
+// One painted mesh: each character on the skin screen is a single draw.
+void AddCharacterLook(eng::GameObject& root, int skin) {
+  auto& renderer = root.AddComponent<eng::render::MeshRenderer>();
+  renderer.mesh = models::SharedCharacterMesh(skin);
+  renderer.SetSharedMaterial(MaterialFor(glm::vec4(1.0f)));
+}
+
 void AddParticleLook(eng::GameObject& effectObject) { effectObject.AddComponent<eng::render::ParticleRenderer>(); }
 
 }  // namespace content

@@ -10,5 +10,7 @@ namespace content {
 void AddHandLook(eng::GameObject& skinObject, int skin, bool closed);
 void AddPenLook(eng::GameObject& penRoot, int kind);
 void AddParticleLook(eng::GameObject& effectObject);
+// The skin screen's character of that skin number.
+void AddCharacterLook(eng::GameObject& root, int skin);
 
 }  // namespace content

@@ -6,11 +6,14 @@
 #include "diagnostics/DebugManager.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
+#include "pencatch/PenCatchPlayer.h"
+#include "pencatch/PenCatchPlayerManager.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
+#include "skins/SkinSelectScene.h"
 #include "ui/dialogs/OptionButton.h"
 
 namespace {
@@ -30,7 +33,8 @@ void TitleScript::Show() {
   SetActive(rootObj, true);
   SetActive(debugButton, DebugManager::IsDebug());
   eng::GameObject* skin = engine().FindIncludingInactive("SkinSelectScene");
-  skinSelectScene = skin ? skin->SelfRef() : eng::Ref<eng::GameObject>();
+  SkinSelectScene* screen = skin ? skin->GetComponent<SkinSelectScene>() : nullptr;
+  skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
   SetActive(penCatchUIManager, false);
 }
 
@@ -53,12 +57,17 @@ void TitleScript::ClickOptionButton() {
   if (auto* opener = optionButton.Get()) opener->OpenDialog();
 }
 
-// The skin-select screen is still to come: until then its button clicks and
-// says so, and the title stays as it is (hiding it with no screen to show
-// would leave the player nowhere).
+// Without a skin screen to show, the title stays (hiding it would leave the
+// player nowhere).
 void TitleScript::ClickSkinButton() {
   PlayButtonSound();
-  ShowComingSoon();
+  SkinSelectScene* screen = skinSelectScene.Get();
+  if (!screen) {
+    eng::Log::Error("TitleScript: no skin-select screen");
+    return;
+  }
+  screen->Show();
+  HideTitle();
 }
 
 void TitleScript::ClickDebugButton() {
@@ -85,4 +94,7 @@ void TitleScript::ShowTitle() {
   SetActive(debugButton, DebugManager::IsDebug());
   SetActive(penCatchUIManager, false);
   SetChildrenActive(camera, true);
+  // The hand wears the skin picked on the skin screen.
+  if (auto* players = PenCatchPlayerManager::Instance())
+    if (PenCatchPlayer* hand = players->GetPlayer()) hand->SkinSetting();
 }

@@ -4,13 +4,14 @@
 #include "platform/engine/Ref.h"
 
 class OptionButton;
+class SkinSelectScene;
 
 class TitleScript : public ComponentExtension {
  public:
   eng::Ref<eng::GameObject> rootObj;            // buttons and artwork
   eng::Ref<eng::GameObject> penCatchUIManager;  // the in-game count display
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
-  eng::Ref<eng::GameObject> skinSelectScene;    // found by name when the title is shown
+  eng::Ref<SkinSelectScene> skinSelectScene;    // found by name when the title is shown
   eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
   eng::Ref<eng::GameObject> debugButton;        // opens the playground; there in debug mode only
   eng::Ref<OptionButton> optionButton;          // opens the option dialog

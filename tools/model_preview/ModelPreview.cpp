@@ -7,6 +7,10 @@
 //       the hand in skin 3 and a pen as the game's camera shows them: the
 //       hand 5.61 in front of a perspective camera and 0.9 below it, the pen
 //       1.9 above the hand (or held in the fist with --closed).
+//   SDL_VIDEODRIVER=offscreen model_preview chars.png --characters
+//       the skin screen's eight characters, turned to the camera as the
+//       screen shows them, each above the hand of its skin number, large
+//       and at button size.
 #include <cstdio>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include <glm/glm.hpp>
 
 #include "content/foods/FoodModel.h"
+#include "content/models/CharacterMeshes.h"
 #include "content/models/HandMeshes.h"
 #include "content/models/PenMeshes.h"
 #include "platform/engine/Camera.h"
@@ -124,6 +129,31 @@ void BuildFoodGrid(eng::Engine& engine, float aspect) {
   }
 }
 
+// Row one: the characters large, as the skin screen's preview turns them;
+// row two: the same at the size of a skin button; row three: the hand of
+// the same skin number.
+void BuildCharacterGrid(eng::Engine& engine, float aspect) {
+  const float cell = 1.5f, width = 8.0f * cell, height = 4.6f;
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -30.0f});
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = std::max(height, width / aspect) * 0.5f;
+  cam.backgroundColor = {0.93f, 0.93f, 0.9f, 1.0f};
+  AddLight(engine);
+  for (int skin = 0; skin < m::kCharacterCount; ++skin) {
+    const float x = -width * 0.5f + cell * (static_cast<float>(skin) + 0.5f);
+    auto& big = AddModel(engine, "Chara", m::BuildCharacterMesh(skin), {x, 1.3f, 0.0f}, {10.0f, 200.0f, 0.0f});
+    big.transform().SetLocalScale(glm::vec3(1.25f));
+    auto& small = AddModel(engine, "Chara", m::BuildCharacterMesh(skin), {x, 0.05f, 0.0f}, {10.0f, 200.0f, 0.0f});
+    small.transform().SetLocalScale(glm::vec3(0.45f));
+    AddModel(engine, "Hand", m::BuildHandMesh(false, skin), {x - 0.05f, -1.2f, 0.0f}, {12.0f, 0.0f, 0.0f})
+        .transform()
+        .SetLocalScale(glm::vec3(0.8f));
+    AddLabel(engine, fmt::format("{} {}", skin, m::HandSkinLook(skin).name), {x, -1.75f, -1.0f}, 0.045f);
+  }
+}
+
 // The hand and a pen as the game's camera sees them.
 void BuildGameView(eng::Engine& engine, int skin, bool closed, int pen, float fov) {
   auto& camObj = engine.CreateObject("Camera");
@@ -145,7 +175,7 @@ int main(int argc, char** argv) {
   std::string output = "model_preview.png";
   int width = 2400, height = 1700;
   int gameSkin = -1, pen = 0;
-  bool closed = false, foods = false;
+  bool closed = false, foods = false, characters = false;
   float fov = 60.0f;
   glm::vec3 penTurn(10.0f, 25.0f, 0.0f);
   app.add_option("output", output, "PNG file to write");
@@ -154,6 +184,7 @@ int main(int argc, char** argv) {
   app.add_option("--game-view", gameSkin, "draw the game's view of this hand skin instead of the grid");
   app.add_option("--pen", pen, "pen kind for the game view");
   app.add_flag("--foods", foods, "draw the cut-food game's foods instead of the pens and hands");
+  app.add_flag("--characters", characters, "draw the skin screen's characters over their hands");
   app.add_flag("--closed", closed, "game view: the hand closed on the pen");
   app.add_option("--fov", fov, "game view: the camera's vertical field of view");
   app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
@@ -181,7 +212,9 @@ int main(int argc, char** argv) {
     eng::Engine engine(1);
     auto& renderer = engine.AddService<r::GlRenderer>(*window);
     if (!renderer.ok()) return 1;
-    if (foods)
+    if (characters)
+      BuildCharacterGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
+    else if (foods)
       BuildFoodGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
     else if (gameView)
       BuildGameView(engine, gameSkin, closed, pen, fov);

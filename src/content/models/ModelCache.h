@@ -10,5 +10,8 @@ namespace content::models {
 // As BuildPenMesh / BuildHandMesh, built on first request and kept.
 const ColoredParts& SharedPenParts(int kind);
 const ColoredParts& SharedHandParts(bool closed, int skin);
+const ColoredParts& SharedCharacterParts(int skin);
+// The character as one mesh painted in its parts' colours (one draw call).
+std::shared_ptr<eng::render::Mesh> SharedCharacterMesh(int skin);
 
 }  // namespace content::models

@@ -65,9 +65,10 @@ void AutoPlayer::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     return;
   }
 
-  // The title: look a moment, then press Play.
+  // The title: now and then a look at the skins; then a moment, and Play.
   if (!game->IsGameStart()) {
     resultSeen_ = false;
+    if (skinVisit_.Collect(frame, stats_.gamesFinished, screen, out)) return;
     if (waitUntil_ == 0) waitUntil_ = frame + random.Range(kThinkMin, kThinkMax);
     if (frame < waitUntil_) return;
     waitUntil_ = 0;

@@ -26,6 +26,7 @@
 #include <glm/vec2.hpp>
 
 #include "diagnostics/bot/MenuPlayer.h"
+#include "diagnostics/bot/SkinVisit.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/TouchSource.h"
 
@@ -62,6 +63,8 @@ class AutoPlayer final : public eng::input::TouchSource {
   const AutoPlayerStats& stats() const { return stats_; }
   const MenuStats& menuStats() const { return menus_.stats(); }
   MenuPlayer& menus() { return menus_; }
+  // The visits to the skin-select screen between games.
+  SkinVisit& skinVisit() { return skinVisit_; }
   // Called once whenever a game has ended and its result is on screen.
   std::function<void(int count)> onGameFinished;
 
@@ -86,6 +89,7 @@ class AutoPlayer final : public eng::input::TouchSource {
   bool upPending_ = false;
   glm::vec2 lastTap_{0.0f};  // where the finger lifts
   bool resultSeen_ = false;
+  SkinVisit skinVisit_;
 
   // Perfect play.
   // Pens are told apart by weak handles, not addresses: a new pen may be made
