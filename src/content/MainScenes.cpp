@@ -6,6 +6,7 @@
 #include "content/DebugScreens.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/tools/ObjectStress.h"
+#include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
 #include "content/PenCatchTemplates.h"
@@ -261,6 +262,7 @@ void RegisterAll(eng::Engine& engine) {
   RegisterPenCatchTemplates(engine);
   RegisterSkinTemplates(engine);
   RegisterCutFoodTemplates(engine);
+  RegisterCutFoodArtTemplates(engine);
   RegisterDialogTemplates(engine);
   engine.resources().RegisterTemplate(kNumberCharTemplate, BuildNumberChar);
   engine.resources().RegisterScene(kBootScene, BuildBootScene);

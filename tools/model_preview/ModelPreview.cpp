@@ -11,6 +11,13 @@
 //       the skin screen's eight characters, turned to the camera as the
 //       screen shows them, each above the hand of its skin number, large
 //       and at button size.
+//   SDL_VIDEODRIVER=offscreen model_preview guests.png --cutfood guests
+//       the cut-food guests, one row each, in every mood (walking twice).
+//   SDL_VIDEODRIVER=offscreen model_preview table.png --cutfood table
+//       the six plates, the cutting board, both knives and the decorations.
+//   SDL_VIDEODRIVER=offscreen model_preview effects.png --cutfood effects
+//       the result effects on the 750 x 1334 screen half a second in: the
+//       four grade effects, the PERFECT confetti and a dashed line.
 #include <cstdio>
 #include <string>
 
@@ -18,6 +25,17 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include "content/Content.h"
+#include "content/CutFoodArtTemplates.h"
+#include "content/cutfood_models/CutFoodModelCache.h"
+#include "cutfood/CutResultList.h"
+#include "cutfood/effects/ConfettiBill.h"
+#include "cutfood/effects/CutFoodBrokenLine.h"
+#include "platform/toolkit/SpriteCollections.h"
+#include "content/cutfood_models/DecorationModels.h"
+#include "content/cutfood_models/GuestPose.h"
+#include "content/cutfood_models/GuestPoser.h"
+#include "content/cutfood_models/TableModels.h"
 #include "content/foods/FoodModel.h"
 #include "content/models/CharacterMeshes.h"
 #include "content/models/HandMeshes.h"
@@ -129,6 +147,107 @@ void BuildFoodGrid(eng::Engine& engine, float aspect) {
   }
 }
 
+namespace cm = content::cutfood_models;
+
+eng::Camera& GridCamera(eng::Engine& engine, float width, float height, float aspect, const glm::vec3& euler) {
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetEulerAngles(euler);
+  camObj.transform().SetPosition(camObj.transform().rotation() * glm::vec3(0.0f, 0.0f, -30.0f));
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = std::max(height, width / aspect) * 0.5f;
+  cam.backgroundColor = {0.93f, 0.93f, 0.9f, 1.0f};
+  AddLight(engine);
+  return cam;
+}
+
+// A guest as its template builds it: a figure of six limbs at their pivots, posed.
+void AddGuest(eng::Engine& engine, int kind, const cm::GuestPose& pose, const glm::vec3& at) {
+  const cm::GuestModel& guest = cm::SharedGuest(kind);
+  auto& root = engine.CreateObject(guest.name);
+  root.transform().SetLocalPosition(at);
+  root.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+  auto& figure = engine.CreateObject("Figure", &root);
+  for (int i = 0; i < cm::kGuestLimbCount; ++i) {
+    const auto& limb = guest.limbs[static_cast<std::size_t>(i)];
+    AddModel(engine, cm::GuestPoser::LimbName(static_cast<cm::GuestLimb>(i)), limb.parts,
+             limb.pivot + pose.limbs[static_cast<std::size_t>(i)].offset, pose.limbs[static_cast<std::size_t>(i)].turnDegrees,
+             &figure);
+  }
+}
+
+// Three rows of two guests: each guest idling, in two walking frames, glad, on a hard day.
+void BuildGuestGrid(eng::Engine& engine, float aspect) {
+  const float cell = 1.75f, row = 3.1f;
+  const float width = 10.0f * cell, height = 3.0f * row;
+  GridCamera(engine, width, height, aspect, glm::vec3(0.0f));
+  struct Column {
+    cm::GuestMood mood;
+    float time;
+    const char* label;
+  };
+  const Column columns[] = {{cm::GuestMood::Idle, 0.3f, "idle"}, {cm::GuestMood::Walking, 0.15f, "walk 1"},
+                            {cm::GuestMood::Walking, 0.47f, "walk 2"}, {cm::GuestMood::Glad, 0.25f, "glad"},
+                            {cm::GuestMood::HardDay, 1.0f, "hard day"}};
+  for (int kind = 0; kind < cm::kGuestKindCount; ++kind) {
+    const int r = kind / 2, block = kind % 2;
+    for (int c = 0; c < 5; ++c) {
+      const float x = -width * 0.5f + cell * (static_cast<float>(block * 5 + c) + 0.5f);
+      const float y = height * 0.5f - row * (static_cast<float>(r) + 1.0f) + 0.35f;
+      AddGuest(engine, kind, cm::PoseAt(columns[c].mood, columns[c].time), {x, y, 0.0f});
+      AddLabel(engine, fmt::format("{} {}", cm::GuestName(kind), columns[c].label), {x, y - 0.05f, -2.0f}, 0.03f);
+    }
+  }
+}
+
+// The plates, the board, the knives and the decorations, seen from the front and above.
+void BuildTableGrid(eng::Engine& engine, float aspect) {
+  const float width = 16.0f, height = 10.0f;
+  GridCamera(engine, width, height, aspect, {30.0f, 0.0f, 0.0f});
+  auto place = [&](const std::string& name, const m::ColoredParts& parts, float x, float y, float turn = 0.0f) {
+    // Rows step back along z so the tilted camera sees them one above the other.
+    AddModel(engine, name, parts, {x, 0.0f, y}, {0.0f, turn, 0.0f});
+    AddLabel(engine, name, glm::vec3(x, -0.25f, y - 1.3f), 0.035f);
+  };
+  for (int k = 0; k < cm::kPlateKindCount; ++k)
+    place(cm::PlateName(k), cm::SharedPlate(k), -6.5f + 2.6f * static_cast<float>(k), 5.0f);
+  place("Board", cm::SharedCuttingBoard(), -5.0f, 0.5f);
+  place("Knife_Small", cm::SharedKnife(0), -0.5f, 0.5f, 90.0f);
+  place("Knife_Big", cm::SharedKnife(1), 2.0f, 0.5f, 90.0f);
+  for (int k = 0; k < cm::kDecorationKindCount; ++k)
+    place(cm::DecorationName(k), cm::SharedDecoration(k), -6.0f + 3.0f * static_cast<float>(k), -4.0f,
+          k == 2 ? 180.0f : 0.0f);  // the clock's face towards the camera
+}
+
+// The HUD's effects as the 2-D camera shows them.
+void BuildEffectsView(eng::Engine& engine) {
+  eng::render::SpriteCollections::LoadFolder(PENCATCH_SPRITE_ASSETS_DIR);
+  content::RegisterAll(engine);
+  auto& camObj = engine.CreateObject("Camera");
+  camObj.transform().SetPosition({0.0f, 0.0f, -100.0f});
+  auto& cam = camObj.AddComponent<eng::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 667.0f;
+  cam.backgroundColor = {0.89f, 0.71f, 0.48f, 1.0f};  // the board's wood
+  for (int g = 0; g < 4; ++g) {
+    // Made under a holder in place, as the HUD does: the burst starts where the effect is made.
+    auto& holder = engine.CreateObject("ResultEffectAnchor");
+    holder.transform().SetPosition({0.0f, 420.0f - 230.0f * static_cast<float>(g), 0.0f});
+    engine.Instantiate(content::CutFoodGradeEffectTemplate(g), &holder);
+  }
+  if (eng::GameObject* confetti = engine.Instantiate(content::kCutFoodConfettiTemplate))
+    confetti->GetComponent<ConfettiBill>()->SetCutResult(CutResultList::PERFECT);
+  auto& a = engine.CreateObject("LineStart");
+  a.transform().SetPosition({-280.0f, -560.0f, 0.0f});
+  auto& b = engine.CreateObject("LineEnd");
+  b.transform().SetPosition({280.0f, -380.0f, 0.0f});
+  if (eng::GameObject* line = engine.Instantiate(content::kCutFoodDashedLineTemplate)) {
+    auto* dashes = line->GetComponent<CutFoodBrokenLine>();
+    dashes->startAnchor = a.SelfRef();
+    dashes->endAnchor = b.SelfRef();
+  }
+}
+
 // Row one: the characters large, as the skin screen's preview turns them;
 // row two: the same at the size of a skin button; row three: the hand of
 // the same skin number.
@@ -176,6 +295,7 @@ int main(int argc, char** argv) {
   int width = 2400, height = 1700;
   int gameSkin = -1, pen = 0;
   bool closed = false, foods = false, characters = false;
+  std::string cutfood;
   float fov = 60.0f;
   glm::vec3 penTurn(10.0f, 25.0f, 0.0f);
   app.add_option("output", output, "PNG file to write");
@@ -183,8 +303,10 @@ int main(int argc, char** argv) {
   app.add_option("--height", height, "picture height in pixels");
   app.add_option("--game-view", gameSkin, "draw the game's view of this hand skin instead of the grid");
   app.add_option("--pen", pen, "pen kind for the game view");
-  app.add_flag("--foods", foods, "draw the cut-food game's foods instead of the pens and hands");
   app.add_flag("--characters", characters, "draw the skin screen's characters over their hands");
+  app.add_flag("--foods", foods, "draw the cut-food game's foods instead of the pens and hands");
+  app.add_option("--cutfood", cutfood, "draw the cut-food art: \"guests\", \"table\" or \"effects\"")
+      ->check(CLI::IsMember({"guests", "table", "effects"}));
   app.add_flag("--closed", closed, "game view: the hand closed on the pen");
   app.add_option("--fov", fov, "game view: the camera's vertical field of view");
   app.add_option("--pen-turn", penTurn, "grid: Euler angles of every pen (x y z degrees)")->expected(3);
@@ -203,8 +325,9 @@ int main(int argc, char** argv) {
   options.title = "Model preview";
   options.fitToDesktop = false;
   options.resizable = false;
-  options.designWidth = gameView ? 750 : width;
-  options.designHeight = gameView ? 1334 : height;
+  const bool portrait = gameView || cutfood == "effects";
+  options.designWidth = portrait ? 750 : width;
+  options.designHeight = portrait ? 1334 : height;
   auto window = r::Window::Open(options);
   if (!window) return 1;
   int code = 0;
@@ -212,16 +335,25 @@ int main(int argc, char** argv) {
     eng::Engine engine(1);
     auto& renderer = engine.AddService<r::GlRenderer>(*window);
     if (!renderer.ok()) return 1;
-    if (characters)
-      BuildCharacterGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
+    const float aspect = static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight);
+    if (cutfood == "guests")
+      BuildGuestGrid(engine, aspect);
+    else if (cutfood == "table")
+      BuildTableGrid(engine, aspect);
+    else if (cutfood == "effects")
+      BuildEffectsView(engine);
+    else if (characters)
+      BuildCharacterGrid(engine, aspect);
     else if (foods)
-      BuildFoodGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight));
+      BuildFoodGrid(engine, aspect);
     else if (gameView)
       BuildGameView(engine, gameSkin, closed, pen, fov);
     else
       BuildGrid(engine, static_cast<float>(options.designWidth) / static_cast<float>(options.designHeight), penTurn);
-    renderer.RequestScreenshot(2, output);
-    for (int i = 0; i < 2; ++i) {
+    // The effects are shown a third of a second in, everything else at once.
+    const int frames = cutfood == "effects" ? 20 : 2;
+    renderer.RequestScreenshot(frames, output);
+    for (int i = 0; i < frames; ++i) {
       window->PumpEvents();
       engine.Step(1.0f / 60.0f);
       window->Swap();

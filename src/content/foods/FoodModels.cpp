@@ -13,6 +13,7 @@
 #include "content/foods/FoodShaping.h"
 #include "platform/engine/Log.h"
 #include "platform/geometry/Lathe.h"
+#include "platform/geometry/MeshEdit.h"
 #include "platform/geometry/RoundedBox.h"
 #include "platform/geometry/Torus.h"
 #include "platform/geometry/Tube.h"
@@ -430,7 +431,7 @@ FoodModel BuildFood(int kind) {
   }
   FoodModel food = Build(kind);
   food.name = NAMES[static_cast<std::size_t>(kind)];
-  SmoothNormals(food.mesh);
+  eng::RecalculateNormals(food.mesh);
   return food;
 }
 

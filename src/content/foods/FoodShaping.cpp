@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/geometry/MeshEdit.h"
+
 namespace content::foods {
 
 std::vector<glm::vec2> SampledProfile(float height, int samples, const std::function<float(float t)>& radius) {
@@ -40,23 +42,8 @@ void LayDownAlongX(eng::MeshData& mesh) {
   RestOnGround(mesh);
 }
 
-void SmoothNormals(eng::MeshData& mesh) {
-  mesh.normals.assign(mesh.positions.size(), glm::vec3(0.0f));
-  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const std::uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-    const glm::vec3 n = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
-    mesh.normals[a] += n;
-    mesh.normals[b] += n;
-    mesh.normals[c] += n;
-  }
-  for (glm::vec3& n : mesh.normals) {
-    const float len = glm::length(n);
-    n = len > 0.0f ? n / len : glm::vec3(0.0f, 1.0f, 0.0f);
-  }
-}
-
 void Paint(eng::MeshData& mesh, const std::function<glm::vec4(const glm::vec3& p, const glm::vec3& n)>& colour) {
-  if (mesh.normals.size() != mesh.positions.size()) SmoothNormals(mesh);
+  if (mesh.normals.size() != mesh.positions.size()) eng::RecalculateNormals(mesh);
   mesh.colors.resize(mesh.positions.size());
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) mesh.colors[i] = colour(mesh.positions[i], mesh.normals[i]);
 }

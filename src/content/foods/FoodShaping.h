@@ -1,8 +1,8 @@
 #pragma once
 // The small steps the foods are made of: a turned profile sampled from a
 // radius function, bending and bulging a welded shape, painting it by vertex
-// colour, and smooth normals at the end. Moving the vertices of a welded
-// shape keeps it closed, which is what the slicer and the volumes rely on.
+// colour. Moving the vertices of a welded shape keeps it closed, which is
+// what the slicer and the volumes rely on.
 #include <functional>
 #include <vector>
 
@@ -23,8 +23,6 @@ void Deform(eng::MeshData& mesh, const std::function<glm::vec3(const glm::vec3&)
 void LayDownAlongX(eng::MeshData& mesh);
 // Moves the shape so that it rests on y = 0, centred over the y axis.
 void RestOnGround(eng::MeshData& mesh);
-// Area-weighted smooth normals for every vertex.
-void SmoothNormals(eng::MeshData& mesh);
 // Paints every vertex: colour from its position and normal.
 void Paint(eng::MeshData& mesh, const std::function<glm::vec4(const glm::vec3& p, const glm::vec3& n)>& colour);
 
