@@ -24,7 +24,7 @@ function(pencatch_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
   if(NOT sources)  # headers only, so far: still a real library others can link
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers_only.cpp)
-    file(WRITE ${stub} "// ${name} has no sources of its own yet.\n")
+    file(CONFIGURE OUTPUT ${stub} CONTENT "// ${name} has no sources of its own yet.\n")  # rewritten only when it changes
     set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})

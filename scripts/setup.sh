@@ -19,6 +19,8 @@ packages=(
   librsvg2-bin espeak-ng sox
   # looking at the game as a player does
   xvfb xauth xdotool imagemagick
+  # the browser build (scripts/web.sh) and its test in a headless browser
+  emscripten dpkg-dev chromium nodejs python3
 )
 
 missing=()

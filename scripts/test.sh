@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the game and runs every test: once in the
 # release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then every fuzz target over its seeds and for a short spell (scripts/fuzz.sh).
+# then every fuzz target over its seeds and for a short spell (scripts/fuzz.sh),
+# then the browser build played in headless Chromium as on a phone.
 # Each build also checks that every file includes only headers of libraries
 # its target depends on (scripts/check_includes.py). Under CI (CI=true)
 # warnings are errors.
@@ -32,3 +33,10 @@ done
 
 echo "== fuzz targets"
 bash scripts/fuzz.sh
+
+# The browser build, made with the release build's assets, and its test in a
+# headless browser. Its libraries come from a cache after the first run.
+echo "== web: build"
+PENCATCH_WEB_PRESET="${prefix}release" bash scripts/web.sh --no-serve
+echo "== web: browser test"
+bash scripts/web/test.sh

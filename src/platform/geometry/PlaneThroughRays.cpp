@@ -1,5 +1,6 @@
 #include "platform/geometry/PlaneThroughRays.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {

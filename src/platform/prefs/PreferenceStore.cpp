@@ -153,6 +153,7 @@ bool PreferenceStore::Save() {
     return false;
   }
   saveFailing_ = false;
+  if (onSaved) onSaved();
   return true;
 }
 

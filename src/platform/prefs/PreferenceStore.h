@@ -19,6 +19,7 @@
 //
 // A default-made store lives in memory only: Load and Save never touch disk.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,10 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // Called after every save that reached the file: where files live in
+  // memory until flushed (a browser's storage), the host flushes here.
+  std::function<void()> onSaved;
 
   bool IsInMemory() const { return file_.empty(); }
   // After an unreadable file at Load: Save writes nothing and returns false.

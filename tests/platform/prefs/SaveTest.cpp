@@ -91,3 +91,33 @@ TEST(PrefsSave, FailsInAFolderWithoutWritePermission) {
 }
 
 }  // namespace
+
+// The host flushes lasting storage from the notice (the browser's save
+// folder lives in memory until then), so it comes only once the file holds
+// the values, and never for a save that failed.
+TEST(PrefsSave, TheSavedNoticeComesOnlyAfterTheFileHoldsTheValues) {
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir / "blocker");
+  int notices = 0;
+  int seenOnDisk = -1;
+  store.onSaved = [&] {
+    ++notices;
+    PreferenceStore onDisk = PreferenceStore::InFolder(dir / "blocker");
+    onDisk.Load();
+    seenOnDisk = onDisk.GetInt("best");
+  };
+  prefs_test::WriteBytes(dir / "blocker", "not a folder");
+  store.SetInt("best", 7);
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(notices, 0);
+
+  fs::remove(dir / "blocker");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(seenOnDisk, 7);
+
+  PreferenceStore inMemory;
+  inMemory.onSaved = [&] { ++notices; };
+  EXPECT_TRUE(inMemory.Save());
+  EXPECT_EQ(notices, 1);
+}

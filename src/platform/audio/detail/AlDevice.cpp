@@ -2,7 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+// The loopback device is OpenAL Soft's; a browser's OpenAL has no extension
+// header and no loopback, and plays through its device only.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#define PENCATCH_AL_LOOPBACK 1
+#endif
 
 #include <string>
 
@@ -46,6 +51,10 @@ std::shared_ptr<AlDevice> AlDevice::OpenDevice() {
 }
 
 std::shared_ptr<AlDevice> AlDevice::OpenLoopback(int sampleRate) {
+#ifndef PENCATCH_AL_LOOPBACK
+  (void)sampleRate;
+  return nullptr;
+#else
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto supported =
@@ -71,6 +80,7 @@ std::shared_ptr<AlDevice> AlDevice::OpenLoopback(int sampleRate) {
   auto out = std::shared_ptr<AlDevice>(new AlDevice(Kind::Loopback, device, context, sampleRate));
   out->render_ = reinterpret_cast<RenderFunction>(render);
   return out;
+#endif
 }
 
 std::shared_ptr<AlDevice> AlDevice::Silent() {

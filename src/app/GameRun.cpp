@@ -1,0 +1,119 @@
+#include "app/GameRun.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "app/AudioSetup.h"
+#include "app/Host.h"
+#include "app/InputSetup.h"
+#include "app/RenderSetup.h"
+#include "content/Content.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/bot/AutoPlayer.h"
+#include "frame/base/Define.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/UserDataFolder.h"
+#include "save/GameSaveData.h"
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+std::uint32_t ChooseSeed(const AppOptions& o) {
+  if (o.seedGiven) return o.seed;
+  return std::random_device{}();
+}
+
+void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, std::shared_ptr<bool> enough) {
+  auto* input = eng::input::Input::Of(engine);
+  if (!input) {
+    engine.AddService<eng::input::Input>();
+    input = eng::input::Input::Of(engine);
+  }
+  auto player = std::make_unique<bot::AutoPlayer>(play);
+  player->onGameFinished = [games, enough, played = 0](int count) mutable {
+    eng::Log::Info("autoplay: game over at " + std::to_string(count));
+    if (games > 0 && ++played >= games) *enough = true;
+  };
+  input->SetSource(std::move(player));
+}
+
+// What the save file holds now, read back from the disk, against what the game holds.
+RunSummary::SaveReport ReadBackSave(const eng::prefs::PreferenceStore& store) {
+  RunSummary::SaveReport r;
+  r.best = GameSaveData::GetHighLevel();
+  r.total = GameSaveData::GetAllLevel();
+  r.file = store.File();
+  if (store.KeepsToMemory()) {
+    r.saved = RunSummary::Saved::MemoryOnly;
+    return r;
+  }
+  eng::prefs::PreferenceStore onDisk(store.File());
+  const bool read = onDisk.Load() == eng::prefs::LoadOutcome::Loaded;
+  const bool same = read && onDisk.GetInt(GameSaveData::KEY_HIGH_LEVEL) == r.best &&
+                    onDisk.GetInt(GameSaveData::KEY_ALL_LEVEL) == r.total;
+  if (same)
+    r.saved = RunSummary::Saved::InFile;
+  else if (!read && r.best == 0 && r.total == 0)
+    r.saved = RunSummary::Saved::NothingYet;  // not a failure
+  else
+    r.saved = RunSummary::Saved::NotWritten;
+  return r;
+}
+
+}  // namespace
+
+GameRun::GameRun(const AppOptions& options)
+    : dataDir_(eng::prefs::UserDataFolder(options.dataDir)),
+      store_(eng::prefs::PreferenceStore::InFolder(dataDir_)),
+      analytics_(std::make_unique<eng::analytics::JsonLinesSink>(eng::analytics::JsonLinesSink::InFolder(dataDir_))) {
+  DebugManager::SetDebug(options.debug);
+  store_.Load();
+  // Where saved files sit in memory until flushed, every save is flushed.
+  store_.onSaved = [] { FlushSavedFiles(); };
+  eng::prefs::PlayerPrefs::SetStore(&store_);
+  // Sees every finished game on its way to the analytics file.
+  summary_ = std::make_unique<RunSummary>(*analytics_, stdout, options.autoplay);
+  eng::analytics::Analytics::SetSink(summary_.get());
+
+  // The link is checked when the prompt's button is pressed, not here.
+  if (!options.storeUrl.empty()) Define::URL_ANDROID_STORE = options.storeUrl;
+  // A headless run writes the pages it would open to the log instead.
+  if (options.headless) eng::device::Device::Use(&headlessDevice_);
+
+  engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
+  if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
+    return;
+  if (options.autoplay)
+    InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
+                      enoughGames_);
+  content::RegisterAll(*engine_);
+  // The game keeps its log quiet (its scene manager says so before the first frame); say so
+  // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
+  eng::Log::SetOutputEnabled(false);
+  engine_->LoadScene(content::kBootScene);
+  ok_ = true;
+}
+
+void GameRun::PrintHeadlessSummary(int frames) const {
+  std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
+              static_cast<double>(static_cast<float>(frames) * kHeadlessFrame));
+  summary_->Print(ReadBackSave(store_));
+}
+
+int GameRun::Finish() {
+  FinishRender(*engine_);
+  return FinishAudio(*engine_) ? kExitDone : kExitFailure;
+}
+
+GameRun::~GameRun() {
+  engine_.reset();
+  CloseRenderWindow();
+  eng::device::Device::Use(nullptr);
+  eng::analytics::Analytics::SetSink(nullptr);
+  eng::prefs::PlayerPrefs::SetStore(nullptr);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One run of the game and everything it owns: the preference store and the
+// analytics file with the run's summary in front of it (installed as the
+// process's current ones), the headless device of a headless run, the engine
+// with its input, render and audio services, and the boot scene loaded. Held
+// on the heap so that a host whose loop outlives the caller (the browser's
+// frame callback) can keep it.
+#include <filesystem>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/RunSummary.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/device/HeadlessDevice.h"
+#include "platform/engine/Engine.h"
+#include "platform/prefs/PreferenceStore.h"
+
+class GameRun {
+ public:
+  explicit GameRun(const AppOptions& options);
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  // False when a service could not start (the program then exits non-zero).
+  bool ok() const { return ok_; }
+  eng::Engine& engine() { return *engine_; }
+  // True once the bot has played the games that --games asked for.
+  bool enoughGames() const { return *enoughGames_; }
+  // After a headless run of `frames` frames: what happened, since nothing was
+  // drawn (the frames, the games and their counts, what the save file holds).
+  void PrintHeadlessSummary(int frames) const;
+  // At the end of the run: tells of screenshots never reached and finishes
+  // what the audio writes; the exit code (kExitDone or kExitFailure).
+  int Finish();
+
+ private:
+  std::filesystem::path dataDir_;
+  eng::prefs::PreferenceStore store_;
+  std::unique_ptr<eng::analytics::JsonLinesSink> analytics_;
+  std::unique_ptr<RunSummary> summary_;
+  eng::device::HeadlessDevice headlessDevice_;
+  std::shared_ptr<bool> enoughGames_ = std::make_shared<bool>(false);
+  std::unique_ptr<eng::Engine> engine_;
+  bool ok_ = false;
+};

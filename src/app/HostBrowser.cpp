@@ -1,0 +1,57 @@
+#include <emscripten.h>
+
+#include "app/GameRun.h"
+#include "app/Host.h"
+#include "app/RenderSetup.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+// The run the browser's frames drive; it lives until the page goes away.
+struct BrowserRun {
+  std::unique_ptr<GameRun> run;
+  int frames = 0;  // 0: no end
+  int played = 0;
+  double lastMs = 0.0;
+};
+
+// Longer gaps (a hidden tab, a debugger) step as one ordinary slow frame, so
+// a pen does not fall through the hand while nobody was looking.
+constexpr float kLongestStep = 0.1f;
+
+void StepFrame(void* arg) {
+  auto* b = static_cast<BrowserRun*>(arg);
+  const double now = emscripten_get_now();
+  const float dt = b->played == 0 ? 1.0f / 60.0f : static_cast<float>((now - b->lastMs) / 1000.0);
+  b->lastMs = now;
+  PumpRenderWindow();
+  b->run->engine().Step(dt < kLongestStep ? dt : kLongestStep);
+  // The browser shows the frame when the callback returns: no swap to wait for.
+  PresentRenderFrame(0);
+  // The page hides its loading bar at the first frame and keeps step times.
+  EM_ASM({ if (Module.onFrame) Module.onFrame($0); }, emscripten_get_now() - now);
+  ++b->played;
+  if ((b->frames > 0 && b->played >= b->frames) || b->run->enoughGames()) {
+    emscripten_cancel_main_loop();
+    b->run->Finish();
+    eng::Log::Info("browser: the run is over");
+    delete b;
+  }
+}
+
+}  // namespace
+
+int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
+  auto* b = new BrowserRun{std::move(run), frames};
+  // One step per animation frame; main() returns and the page keeps running.
+  emscripten_set_main_loop_arg(StepFrame, b, 0, false);
+  return kExitDone;
+}
+
+void FlushSavedFiles() {
+  // The save folder is the browser's IndexedDB mounted by the page's start-up
+  // script; writing memory back to it runs in the background.
+  EM_ASM({
+    if (typeof Module.flushSaves === 'function') Module.flushSaves();
+  });
+}

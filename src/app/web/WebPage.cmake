@@ -1,0 +1,23 @@
+# The browser build of the game: one page (index.html), its script, the wasm
+# and the packed assets in build/web. The assets are the ones the desktop
+# build made (PENCATCH_WEB_ASSETS: its assets folder), packed under /assets,
+# and the font at the path the game looks for it.
+set(PENCATCH_WEB_ASSETS "" CACHE PATH "The desktop build's assets folder (sprites/, audio/) to pack")
+set(PENCATCH_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font to pack")
+if(NOT IS_DIRECTORY "${PENCATCH_WEB_ASSETS}/sprites" OR NOT IS_DIRECTORY "${PENCATCH_WEB_ASSETS}/audio")
+  message(FATAL_ERROR "PENCATCH_WEB_ASSETS must name the desktop build's assets folder (with sprites/ and audio/)")
+endif()
+
+set(web_dir ${CMAKE_CURRENT_LIST_DIR})
+set_target_properties(pencatch PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+target_link_options(pencatch PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+  -lopenal -lidbfs.js
+  "SHELL:--shell-file ${web_dir}/shell.html"
+  "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--preload-file ${PENCATCH_WEB_ASSETS}/sprites@/assets/sprites"
+  "SHELL:--preload-file ${PENCATCH_WEB_ASSETS}/audio@/assets/audio"
+  "SHELL:--preload-file ${PENCATCH_WEB_FONT}@${PENCATCH_WEB_FONT}")
+set_property(TARGET pencatch APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)

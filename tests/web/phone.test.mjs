@@ -1,0 +1,355 @@
+// The web build played as a phone user plays it: headless Chromium with touch
+// emulation opens the served page, waits for the title, taps Play, taps when
+// a falling pen reaches the hand, lets a pen drop to end the game and reads
+// the result; after a reload the best count is still there. The same game on
+// a tablet's screen. Screenshots and figures go to the output folder.
+//
+//   node --test tests/web/phone.test.mjs
+//   PENCATCH_WEB_DIR    the built page (default build/web)
+//   PENCATCH_WEB_OUT    screenshots and figures (default build/web-test)
+//   CHROMIUM            the browser (default /usr/bin/chromium)
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveFolder } from './serve.mjs';
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webDir = process.env.PENCATCH_WEB_DIR || path.join(repo, 'build/web');
+const outDir = process.env.PENCATCH_WEB_OUT || path.join(repo, 'build/web-test');
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+
+// The game's portrait design size, which its cameras fit into the screen.
+const DESIGN = { width: 750, height: 1334 };
+// Places on the design, as fractions of it: the Play button, the box in front
+// of the open hand's palm that a falling pen passes, the result's button.
+const PLAY = { x: 0.5, y: 0.83 };
+const PALM = { x: 0.5, y: 0.625 };
+const RESULT_BUTTON = { x: 0.5, y: 0.56 };
+// The title's option button, and in its dialog the music switch and OK.
+const OPTION = { x: 0.9, y: 0.058 };
+const MUSIC_SWITCH = { x: 0.713, y: 0.388 };
+const OPTION_OK = { x: 0.5, y: 0.65 };
+const CATCHES = 3;
+
+const devices = {
+  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
+let server, browser;
+const figures = {};
+
+before(async () => {
+  for (const f of ['index.html', 'index.js', 'index.wasm', 'index.data'])
+    assert.ok(fs.existsSync(path.join(webDir, f)), `${webDir}/${f} is missing: build it with scripts/web.sh --no-serve`);
+  assert.ok(fs.existsSync(chromiumPath), `no browser at ${chromiumPath} (scripts/setup.sh installs chromium)`);
+  fs.mkdirSync(outDir, { recursive: true });
+  server = await serveFolder(webDir);
+  browser = await chromium.launch({
+    executablePath: chromiumPath,
+    // WebGL 2 on the CPU, as on a machine with no graphics card.
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=user-gesture-required'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (Object.keys(figures).length) fs.writeFileSync(path.join(outDir, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+});
+
+// A design point (fractions from the top left) in CSS pixels of the page:
+// the cameras scale the design to fit and centre it.
+function toPage(device, p) {
+  const { width, height } = device.viewport;
+  const scale = Math.min(width / DESIGN.width, height / DESIGN.height);
+  return {
+    x: width / 2 + (p.x - 0.5) * DESIGN.width * scale,
+    y: height / 2 + (p.y - 0.5) * DESIGN.height * scale,
+  };
+}
+
+// Watches a small box of the drawn frame, in the page, right after each frame
+// (the drawing buffer is read before the browser shows it). After a
+// reference is taken, `seen` turns true once the box looks different from it
+// (want 'changed') or like it again for a few frames (want 'same').
+function installWatcher() {
+  const raf = window.requestAnimationFrame.bind(window);
+  const w = (window.pencatchWatch = { box: null, reference: null, takeReference: false, want: 'changed', seen: false, sameFor: 0, frameMs: [] });
+  window.requestAnimationFrame = (callback) =>
+    raf((t) => {
+      const start = performance.now();
+      callback(t);
+      const gl = window.GLctx;
+      if (!w.box || !gl) return;
+      const px = new Uint8Array(w.box.w * w.box.h * 4);
+      // Reading pixels waits for the GPU (here the CPU's swiftshader) to finish
+      // the frame: the time to here is the whole frame, drawing included.
+      gl.readPixels(w.box.x, w.box.y, w.box.w, w.box.h, gl.RGBA, gl.UNSIGNED_BYTE, px);
+      if (w.frameMs.length < 100000) w.frameMs.push(performance.now() - start);
+      if (w.takeReference) {
+        w.reference = px;
+        w.takeReference = false;
+        return;
+      }
+      if (!w.reference || w.seen) return;
+      let differing = 0;
+      for (let i = 0; i < px.length; i += 4) {
+        const d = Math.abs(px[i] - w.reference[i]) + Math.abs(px[i + 1] - w.reference[i + 1]) + Math.abs(px[i + 2] - w.reference[i + 2]);
+        if (d > 60) differing++;
+      }
+      if (w.want === 'changed') w.seen = differing > 8;
+      else w.seen = (w.sameFor = differing <= 2 ? w.sameFor + 1 : 0) >= 5;
+    });
+}
+
+const audioState = (page) =>
+  page.evaluate(() => (window.AL && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'no OpenAL context'));
+
+async function waitForPalm(page, want, timeout) {
+  await page.evaluate((x) => Object.assign(pencatchWatch, { want: x, seen: false, sameFor: 0 }), want);
+  await page.waitForFunction(() => pencatchWatch.seen, null, { polling: 'raf', timeout });
+}
+
+// Audio as a phone's browser allows it: contexts start suspended and resume
+// only from inside an event that counts as a user gesture: a touch that
+// ends, a click, a key (not a touch that starts).
+function strictAutoplay() {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      Real.prototype.suspend.call(this);
+    }
+    resume() {
+      const gesture = ['touchend', 'click', 'keydown', 'mousedown', 'pointerup'].includes(window.event?.type);
+      if (!gesture) return new Promise(() => {});  // as Chromium: waits, never runs
+      return super.resume();
+    }
+  };
+  window.webkitAudioContext = undefined;
+}
+
+async function openGame(device, context) {
+  const page = await context.newPage();
+  await page.addInitScript(installWatcher);
+  await page.addInitScript(strictAutoplay);
+  const log = [];
+  const errors = [];
+  page.on('console', (m) => {
+    log.push(m.text());
+    // A failed request, or a GL call WebGL 2 refuses, is an error of the page.
+    if (m.type() === 'error' || /GL_INVALID|WebGL:|WebGL-/.test(m.text())) errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${server.url}?seed=4&log=1`);
+  // The first frame, then a moment for the title's fade.
+  await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
+  return { page, log, errors };
+}
+
+const hasLine = (log, start) => log.some((l) => l.includes(start));
+async function waitForLine(page, log, text, timeout, from = 0) {
+  const until = Date.now() + timeout;
+  while (!hasLine(log.slice(from), text)) {
+    assert.ok(Date.now() < until, `no "${text}" line within ${timeout} ms; log:\n${log.slice(-20).join('\n')}`);
+    await page.waitForTimeout(20);
+  }
+}
+
+// The box in front of the palm in drawing-buffer pixels (origin bottom left).
+async function watchPalm(page, device) {
+  const p = toPage(device, PALM);
+  const k = device.deviceScaleFactor;
+  const half = { w: 5 * k, h: 6 * k };
+  await page.evaluate(
+    ({ x, y, w, h, H }) => {
+      pencatchWatch.box = { x: Math.round(x - w), y: Math.round(H - y - h), w: 2 * w, h: 2 * h };
+      pencatchWatch.takeReference = true;
+    },
+    { x: p.x * k, y: p.y * k, w: half.w, h: half.h, H: device.viewport.height * k },
+  );
+  await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference);
+}
+
+// Opens the game and plays as a player does: Play, a tap for each pen that
+// falls past the palm, then a pen left to drop. A game with no catch at all
+// (a tap that came too late on a busy machine) is followed by another from
+// the result's button, as a player would, up to three games.
+async function playOneGame(name, device, context, options = {}) {
+  const { page, log, errors } = await openGame(device, context);
+  // The title, with the open hand under the hanging pen.
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(outDir, `${name}-title.png`) });
+  await watchPalm(page, device);
+
+  // Sound waits for the page's first touch, as browsers require.
+  const audioBefore = await audioState(page);
+  if (options.switchMusicOff) {
+    // A setting: music off in the option dialog.
+    for (const [p, wait] of [[OPTION, 1200], [MUSIC_SWITCH, 400], [OPTION_OK, 1200]]) {
+      const at = toPage(device, p);
+      await page.touchscreen.tap(at.x, at.y);
+      await page.waitForTimeout(wait);
+      if (p === MUSIC_SWITCH) await page.screenshot({ path: path.join(outDir, `${name}-options.png`) });
+    }
+  }
+  let audio, game;
+  const games = [];
+  for (let attempt = 0; attempt < 3; attempt++) {
+    if (attempt > 0) {
+      const next = toPage(device, RESULT_BUTTON);
+      await page.touchscreen.tap(next.x, next.y);
+      await page.waitForTimeout(2500);  // the fade back to the title
+    }
+    game = await playGame(name, device, page, log);
+    if (attempt === 0) audio = game.audio;
+    games.push(game.count);
+    if (game.caught > 0) break;
+  }
+  // Clips went to the sound device: OpenAL sources with queued buffers of samples.
+  const sounding = await page.evaluate(() =>
+    Object.values(AL.currentCtx.sources).filter((src) => src.bufQueue.some((b) => b && b.length > 0)).length);
+  return { page, log, errors, ...game, best: Math.max(...games), audio, audioBefore, sounding };
+}
+
+async function playGame(name, device, page, log) {
+  const from = log.length;
+  const since = () => log.slice(from);
+  // Play (the first time, the page's first touch, which also lets sound start).
+  const play = toPage(device, PLAY);
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForLine(page, log, 'スタート:Level_', 5000, from);
+  const audio = await audioState(page);
+
+  const stepsBefore = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
+  for (let pen = 0; pen < CATCHES; pen++) {
+    // A pen falling past the palm.
+    await waitForPalm(page, 'changed', 8000);
+    const middle = toPage(device, { x: 0.5, y: 0.5 });
+    await page.touchscreen.tap(middle.x, middle.y);
+    await page.waitForTimeout(150);
+    if (pen === 0) await page.screenshot({ path: path.join(outDir, `${name}-game.png`) });
+    if (hasLine(since(), '終了:')) break;
+    // The caught pen stays in the hand until the open hand is back with the next pen.
+    await waitForPalm(page, 'same', 8000);
+  }
+  // Let the next pen fall through: the game ends two seconds after its release.
+  await waitForLine(page, log, '終了:', 10000, from);
+  const frameTimes = await page.evaluate((f) => ({
+    step: pencatchPage.stepMs.slice(f.steps),
+    whole: pencatchWatch.frameMs.slice(f.frames),
+    interval: pencatchPage.frameAt.slice(f.at).map((t, i, a) => (i ? t - a[i - 1] : 0)).slice(1),
+  }), stepsBefore);
+  await page.waitForTimeout(4000);  // the result panel comes in and counts up
+  await page.screenshot({ path: path.join(outDir, `${name}-result.png`) });
+  const ended = since().find((l) => l.includes('終了:'));
+  // The count is of pens reached: the caught ones and the one that fell.
+  const count = Number(/終了:本数_(\d+)/.exec(ended)?.[1]);
+  const caught = since().filter((l) => l.includes('キャッチ')).length;
+  return { caught, count, frameTimes, audio };
+}
+
+const quantile = (xs, q) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? Number(s[Math.floor(s.length * q)].toFixed(2)) : NaN;
+};
+// During play: the game's own step (engine and GL calls), the whole frame up
+// to the GPU's finish, and the time between frames.
+const frameFigures = (t) => ({
+  framesMeasured: t.whole.length,
+  stepMedianMs: quantile(t.step, 0.5),
+  wholeFrameMedianMs: quantile(t.whole, 0.5),
+  wholeFrameP95Ms: quantile(t.whole, 0.95),
+  frameIntervalMedianMs: quantile(t.interval, 0.5),
+});
+
+test('a phone (390×844 at 3×): title, Play, catches, the result; the best count survives a reload', async () => {
+  const device = devices.phone;
+  const context = await browser.newContext(device);
+  const { page, log, errors, caught, count, best, frameTimes, audio, audioBefore, sounding } = await playOneGame('phone', device, context, { switchMusicOff: true });
+  assert.deepEqual(errors, [], 'the page threw');
+  // Every sprite, sound and the font loaded: no warning or error line.
+  assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
+  // The canvas is the whole screen at full pixel density.
+  const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, scroll: document.scrollingElement.scrollHeight }));
+  assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 390 * 3, h: 844 * 3 });
+  assert.ok(canvas.scroll <= 844, 'the page scrolls');
+  assert.equal(audioBefore, 'suspended', 'sound ran before any touch');
+  assert.equal(audio, 'running', 'sound did not start with the first tap');
+  assert.ok(sounding > 0, 'no clip reached an OpenAL source');
+  // The loading bar went away with the first frame.
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
+  // A pinch does not zoom the page, and a drag does not scroll it.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 300, scaleFactor: 2.5, gestureSourceType: 'touch' });
+  await cdp.send('Input.synthesizeScrollGesture', { x: 195, y: 600, yDistance: -400, gestureSourceType: 'touch' });
+  assert.deepEqual(await page.evaluate(() => ({ zoom: visualViewport.scale, x: scrollX, y: scrollY })), { zoom: 1, x: 0, y: 0 });
+  assert.ok(caught >= 1, `no pen was caught (${caught})`);
+  assert.equal(count, caught + 1, `the game ended at ${count} with ${caught} catches seen`);
+
+  // The save reached the browser's storage: a reload reads it back.
+  await page.waitForFunction(() => {
+    try { return FS.readFile('/save/prefs.json', { encoding: 'utf8' }).includes('PREF_HIGH_LEVEL'); } catch (e) { return false; }
+  });
+  await page.waitForTimeout(500);  // the flush to IndexedDB runs in the background
+  const timing = await page.evaluate(() => pencatchPage.firstFrameAt);
+  const before = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
+  assert.equal(before.PREF_BGM_FLG?.int, 0, `the music switch did not reach the save: ${JSON.stringify(before)}`);
+  await page.reload();
+  await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
+  const saved = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
+  assert.equal(saved.PREF_HIGH_LEVEL?.int, best, `best after the reload: ${JSON.stringify(saved)}`);
+  assert.ok(saved.PREF_ALL_LEVEL?.int >= best);
+  // Best, total and settings: everything saved came back.
+  assert.deepEqual(saved, before);
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(outDir, 'phone-title-after-reload.png') });
+
+  figures.phone = { firstFrameMs: Math.round(timing), caught, ...frameFigures(frameTimes) };
+  await context.close();
+});
+
+// The design's own size in pixels (375×667 at 2× is 750×1334), the size the
+// desktop build's windowed frame figure draws at: frame figures only.
+test('the design size (375×667 at 2×): frame figures during play', async () => {
+  const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const context = await browser.newContext(device);
+  const { page, log, errors } = await openGame(device, context);
+  await page.waitForTimeout(1500);
+  await watchPalm(page, device);
+  const play = toPage(device, PLAY);
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForLine(page, log, 'スタート:Level_', 5000);
+  const from = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
+  await page.waitForTimeout(3000);
+  const t = await page.evaluate((f) => ({
+    step: pencatchPage.stepMs.slice(f.steps),
+    whole: pencatchWatch.frameMs.slice(f.frames),
+    interval: pencatchPage.frameAt.slice(f.at).map((x, i, a) => (i ? x - a[i - 1] : 0)).slice(1),
+  }), from);
+  assert.deepEqual(errors, []);
+  assert.ok(t.whole.length > 30, `only ${t.whole.length} frames in 3 s`);
+  figures.designSize = frameFigures(t);
+  await context.close();
+});
+
+test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
+  const device = devices.tablet;
+  const context = await browser.newContext(device);
+  const { page, errors, caught, count, frameTimes } = await playOneGame('tablet', device, context);
+  assert.deepEqual(errors, []);
+  // Turned on its side, the page follows: the canvas takes the new size at
+  // full density and the game fits its portrait layout into it.
+  await page.setViewportSize({ width: 1180, height: 820 });
+  await page.waitForFunction(() => Module.canvas.width === 2360 && Module.canvas.height === 1640, null, { timeout: 5000 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(outDir, 'tablet-landscape.png') });
+  assert.ok(caught >= 1, `no pen was caught (${caught})`);
+  assert.equal(count, caught + 1);
+  figures.tablet = { caught, ...frameFigures(frameTimes) };
+  await context.close();
+});
