@@ -7,10 +7,10 @@ packages=(
   # toolchain
   build-essential cmake ninja-build clang-14 libclang-rt-14-dev pkg-config
   # engine libraries
-  libsdl2-dev libsdl2-ttf-dev libgles-dev libstb-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libgles-dev libstb-dev fonts-dejavu-core fonts-vlgothic
   libbullet-dev
   libopenal-dev libsndfile1-dev
-  libssl-dev
+  libssl-dev openssl
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
   # tests and figures
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev

@@ -7,8 +7,11 @@
 
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedKeyboard.h"
 #include "platform/input/ScriptedTouchSource.h"
+#include "platform/input/SdlKeyboard.h"
 #include "platform/input/SdlTouchSource.h"
+#include "platform/input/TextInput.h"
 #include "platform/input/TouchScript.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -32,6 +35,12 @@ std::string Summary(const std::string& path, const eng::input::TouchScript& scri
 bool InstallInput(eng::Engine& engine, const AppOptions& options) {
   // The 3-D world that bodies fall in and touches cast their rays into.
   engine.AddService<eng::PhysicsWorld>();
+  // Text entry: the desktop's keyboard and its input method in a window;
+  // nobody types in a headless run.
+  if (options.headless)
+    engine.AddService<eng::input::TextInput>(std::make_unique<eng::input::ScriptedKeyboard>());
+  else
+    engine.AddService<eng::input::TextInput>(std::make_unique<eng::input::SdlKeyboard>());
 
   if (!options.scriptPath.empty()) {
     // A replay, windowed or not: a bad script stops the run before it plays.

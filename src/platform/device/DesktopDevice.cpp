@@ -57,4 +57,16 @@ LocalDateTime DesktopDevice::LocalNow() const {
   return out;
 }
 
+std::int64_t DesktopDevice::UtcNowMs() const {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int DesktopDevice::UtcOffsetMinutes(std::int64_t utcMs) const {
+  const std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return 0;
+  return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 }  // namespace eng::device

@@ -13,6 +13,8 @@ class DesktopDevice : public DeviceServices {
   bool OpenUrl(const std::string& url) override;
   std::int64_t TickCountMs() const override;
   LocalDateTime LocalNow() const override;
+  std::int64_t UtcNowMs() const override;
+  int UtcOffsetMinutes(std::int64_t utcMs) const override;
 };
 
 // Only web pages: a link from data must never start a program or open a file.

@@ -34,6 +34,8 @@ void Device::Vibrate(std::int64_t milliseconds) {
 bool Device::OpenUrl(const std::string& url) { return Current().OpenUrl(url); }
 std::int64_t Device::TickCountMs() { return Current().TickCountMs(); }
 LocalDateTime Device::LocalNow() { return Current().LocalNow(); }
+std::int64_t Device::UtcNowMs() { return Current().UtcNowMs(); }
+int Device::UtcOffsetMinutes(std::int64_t utcMs) { return Current().UtcOffsetMinutes(utcMs); }
 
 void Device::Use(DeviceServices* services) { Chosen() = services == &Desktop() ? nullptr : services; }
 

@@ -20,6 +20,8 @@ class Device {
   static bool OpenUrl(const std::string& url);
   static std::int64_t TickCountMs();
   static LocalDateTime LocalNow();
+  static std::int64_t UtcNowMs();
+  static int UtcOffsetMinutes(std::int64_t utcMs);
 
   // nullptr goes back to the desktop form. Not owned: the caller keeps it alive.
   static void Use(DeviceServices* services);

@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the device it runs on: a vibrator, opening a web page,
-// a millisecond count since the device booted and the local wall clock.
+// a millisecond count since the device booted (counting through suspend) and
+// the wall clock with its local time zone.
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,12 @@ class DeviceServices {
   // cannot be set by the player.
   virtual std::int64_t TickCountMs() const = 0;
   virtual LocalDateTime LocalNow() const = 0;
+  // The wall clock: milliseconds since 1970-01-01 00:00 UTC. The player can
+  // set it (forward, back), so it is never trusted alone for time spans.
+  virtual std::int64_t UtcNowMs() const = 0;
+  // Minutes that local time is ahead of UTC at that instant (summer time
+  // included): +540 in Japan.
+  virtual int UtcOffsetMinutes(std::int64_t utcMs) const = 0;
 };
 
 }  // namespace eng::device

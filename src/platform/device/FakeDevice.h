@@ -20,6 +20,8 @@ class FakeDevice : public DeviceServices {
   }
   std::int64_t TickCountMs() const override { return tickCountMs; }
   LocalDateTime LocalNow() const override { return localNow; }
+  std::int64_t UtcNowMs() const override { return utcNowMs; }
+  int UtcOffsetMinutes(std::int64_t) const override { return utcOffsetMinutes; }
 
   bool hasVibrator = true;
   bool openUrlSucceeds = true;
@@ -27,6 +29,8 @@ class FakeDevice : public DeviceServices {
   std::vector<std::string> openedUrls;
   std::int64_t tickCountMs = 0;
   LocalDateTime localNow{2024, 1, 1, 12, 0, 0, 0};
+  std::int64_t utcNowMs = 1704078000000;  // 2024-01-01 12:00 in Japan (03:00 UTC)
+  int utcOffsetMinutes = 540;
 };
 
 }  // namespace eng::device

@@ -82,6 +82,9 @@ void SdlTouchSource::Take(const SDL_Event& e) {
       mouse(TouchEvent::Kind::Up, e.button.windowID, e.button.x, e.button.y);
       break;
     case SDL_KEYDOWN:
+      // While text is being entered, Escape cancels the entry (SdlKeyboard)
+      // and is not also the back key; nor are typed letters held keys.
+      if (SDL_IsTextInputActive()) break;
       if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) back_ = true;
       held_ |= KeyBit(e.key.keysym.sym);
       break;

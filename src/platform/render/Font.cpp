@@ -15,8 +15,13 @@ namespace eng::render {
 
 namespace {
 constexpr const char* kInstalledFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kInstalledFallbackFont = "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf";
 
 std::string& SetPath() {
+  static std::string path;
+  return path;
+}
+std::string& SetFallbackPath() {
   static std::string path;
   return path;
 }
@@ -49,13 +54,23 @@ std::string Font::DefaultPath() {
   return kInstalledFont;
 }
 
+void Font::SetDefaultFallbackPath(const std::string& path) { SetFallbackPath() = path; }
+
+std::string Font::DefaultFallbackPath() {
+  if (!SetFallbackPath().empty()) return SetFallbackPath();
+  if (const char* env = std::getenv("PENCATCH_FALLBACK_FONT"); env && *env) return env;
+  return kInstalledFallbackFont;
+}
+
 std::shared_ptr<Font> Font::Default() {
   static std::shared_ptr<Font> font;
   static std::string loadedFrom;
-  const std::string path = DefaultPath();
+  const std::string path = DefaultPath() + '\n' + DefaultFallbackPath();
   if (!font || loadedFrom != path) {
     loadedFrom = path;
-    font = Load(path);
+    font = Load(DefaultPath());
+    // Without the fallback the game still runs; Japanese then shows as gaps.
+    if (font) font->SetFallback(Load(DefaultFallbackPath()));
   }
   return font;
 }
@@ -101,11 +116,14 @@ const Font::Glyph& Font::GetGlyph(std::uint32_t cp, int size) {
   auto measure = [&](Glyph& g) {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     g.provided = TTF_GlyphIsProvided32(f->ttf, cp) != 0;
-    // A character the font lacks takes no room, as if it were not there.
-    if (g.provided && TTF_GlyphMetrics32(f->ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0)
+    if (g.provided && TTF_GlyphMetrics32(f->ttf, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
       g.advance = static_cast<float>(advance);
-    else
-      g = Glyph{};
+    } else if (fallback_ && fallback_.get() != this && fallback_->GetGlyph(cp, size).provided) {
+      g = fallback_->GetGlyph(cp, size);
+      g.fromFallback = true;
+    } else {
+      g = Glyph{};  // a character no font has takes no room, as if it were not there
+    }
   };
   if (cp < 128) {
     if (!f->asciiKnown[cp]) {

@@ -5,6 +5,9 @@
 //
 // The game's font is DejaVu Sans from Debian's fonts-dejavu-core, found at a
 // path set by the program, then $PENCATCH_FONT, then its installed place.
+// DejaVu has no Japanese: characters it lacks come from a fallback font,
+// VL Gothic from fonts-vlgothic (a set path, then $PENCATCH_FALLBACK_FONT,
+// then its installed place), measured and drawn on the same baseline.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -22,7 +25,8 @@ class Font {
  public:
   struct Glyph {
     float advance = 0.0f;  // pixels at the size asked for
-    bool provided = false; // the font has a picture for this character
+    bool provided = false; // the font (or its fallback) has a picture for this character
+    bool fromFallback = false;
   };
   struct LineMetrics {
     float ascent = 0.0f;   // above the baseline
@@ -40,6 +44,12 @@ class Font {
   static std::shared_ptr<Font> Default();
   static void SetDefaultPath(const std::string& path);
   static std::string DefaultPath();
+  static void SetDefaultFallbackPath(const std::string& path);
+  static std::string DefaultFallbackPath();
+
+  // Characters this font lacks are measured and drawn from `fallback`.
+  void SetFallback(std::shared_ptr<Font> fallback) { fallback_ = std::move(fallback); }
+  Font* fallback() const { return fallback_.get(); }
 
   explicit Font(std::string path);
   Font(const Font&) = delete;
@@ -71,6 +81,7 @@ class Font {
   FaceData* lastFace_ = nullptr;
   int lastSize_ = -1;
   std::unique_ptr<GlyphAtlas> atlas_;
+  std::shared_ptr<Font> fallback_;
   Glyph missing_;
   LineMetrics noLine_;
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/Device.h"
 #include "platform/device/FakeDevice.h"
@@ -64,6 +69,23 @@ TEST(Device, DesktopClocksAreSane) {
   const auto now = Device::LocalNow();
   EXPECT_TRUE(now.month >= 1 && now.month <= 12);
   EXPECT_TRUE(now.day >= 1 && now.day <= 31);
+}
+
+// The wall clock's offset follows the time zone, summer time included.
+TEST(Device, DesktopUtcOffsetFollowsTheTimeZone) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin")) GTEST_SKIP() << "no time zone data";
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  eng::device::DesktopDevice desktop;
+  setenv("TZ", "Asia/Tokyo", 1);
+  tzset();
+  EXPECT_EQ(desktop.UtcOffsetMinutes(1704078000000), 540);       // 2024-01-01
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  EXPECT_EQ(desktop.UtcOffsetMinutes(1704078000000), 60);        // winter
+  EXPECT_EQ(desktop.UtcOffsetMinutes(1719835200000), 120);       // 2024-07-01, summer
+  if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+  tzset();
 }
 
 }  // namespace

@@ -82,13 +82,29 @@ TEST_F(TextTest, UnknownOrBrokenTagsAreShownAsWritten) {
   EXPECT_EQ(Lay("<b>x</b>", plain).glyphs.size(), 8u);
 }
 
-TEST_F(TextTest, CharactersTheFontLacksTakeNoRoom) {
-  // DejaVu has no Japanese: the log-only lines still measure, as nothing.
-  const TextLayout l = Lay("A\xE3\x81\x82" "B");
+TEST_F(TextTest, CharactersNoFontHasTakeNoRoom) {
+  // U+E000 is a private-use character: neither DejaVu nor the fallback draws it.
+  const TextLayout l = Lay("A\xEE\x80\x80" "B");
   ASSERT_EQ(l.glyphs.size(), 2u);
   EXPECT_FLOAT_EQ(l.size().x, Advances("AB", 16));
-  EXPECT_FALSE(font->HasCharacter(0x3042));
+  EXPECT_FALSE(font->HasCharacter(0xE000));
   EXPECT_TRUE(font->HasCharacter('A'));
+}
+
+// DejaVu has no Japanese: kana and kanji are measured (and drawn) from the
+// fallback font (VL Gothic), while Latin letters stay DejaVu's own.
+TEST_F(TextTest, JapaneseComesFromTheFallbackFont) {
+  ASSERT_TRUE(font->fallback()) << "the fallback font (fonts-vlgothic) is missing";
+  for (std::uint32_t cp : {0x3042u, 0x30A2u, 0x6F22u, 0xFF71u, 0x3000u}) {
+    const Font::Glyph& g = font->GetGlyph(cp, 32);
+    EXPECT_TRUE(g.provided) << std::hex << cp;
+    EXPECT_TRUE(g.fromFallback) << std::hex << cp;
+    EXPECT_GT(g.advance, 0.0f) << std::hex << cp;
+  }
+  EXPECT_FALSE(font->GetGlyph('A', 32).fromFallback);
+  const TextLayout l = Lay("A\xE3\x81\x82" "B");  // A, hiragana a, B
+  ASSERT_EQ(l.glyphs.size(), 3u);
+  EXPECT_FLOAT_EQ(l.size().x, Advances("AB", 16) + font->Advance(0x3042, 16));
 }
 
 TEST_F(TextTest, TheAnchorPutsItsPointOfTheBlockAtTheOrigin) {

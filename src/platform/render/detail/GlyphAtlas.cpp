@@ -44,6 +44,7 @@ bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
 AtlasGlyph GlyphAtlas::Rasterise(std::uint32_t cp, int pixelSize) {
   AtlasGlyph out;
   TTF_Font* face = font_.Face(pixelSize);
+  if (face && !TTF_GlyphIsProvided32(face, cp) && font_.fallback()) face = font_.fallback()->Face(pixelSize);
   if (!face || !TTF_GlyphIsProvided32(face, cp)) return out;
   SDL_Surface* s = TTF_RenderGlyph32_Blended(face, cp, SDL_Color{255, 255, 255, 255});
   if (!s) return out;
