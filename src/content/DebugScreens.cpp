@@ -10,6 +10,7 @@
 
 #include "content/UiBuilder.h"
 #include "diagnostics/DebugManager.h"
+#include "diagnostics/playground/PlaygroundRows.h"
 #include "diagnostics/playground/PlaygroundScript.h"
 #include "diagnostics/playground/PlaygroundSparks.h"
 #include "diagnostics/tools/AddStress.h"
@@ -18,6 +19,7 @@
 #include "diagnostics/tools/GizmoManager.h"
 #include "diagnostics/tools/ScreenShotScript.h"
 #include "input/ControllerManager.h"
+#include "input/InputFieldCustom.h"
 #include "mathutil/DontGoThroughThings.h"
 #include "mathutil/PolygonCollider3d.h"
 #include "mathutil/RigidDecay.h"
@@ -35,6 +37,7 @@
 #include "platform/toolkit/PixelPerfectCamera.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"
+#include "save/DailyConfirmkManager.h"
 
 namespace content {
 namespace {
@@ -166,10 +169,11 @@ void BuildPlayground(eng::GameObject& root) {
   auto& pad = ui::Node("Controller", &root);
   auto& controller = pad.AddComponent<ControllerManager>();
   auto& stickRoot = ui::Node("StickRoot", &pad);
-  auto& back = ui::Picture("StickBack", &stickRoot, "MainUI", "stick_back", {-230.0f, -520.0f}, 10);
+  auto& back = ui::Picture("StickBack", &stickRoot, "MainUI", "stick_back", {-230.0f, -535.0f}, 10);
+  back.SetScale(glm::vec3(0.9f));
   auto& knob = ui::Picture("StickKnob", &back.gameObject(), "MainUI", "stick_knob", {0.0f, 0.0f}, 11);
   knob.transform().SetLocalPosition({0.0f, 0.0f, -1.0f});
-  auto& button = ui::Picture("ActionButton", &stickRoot, "MainUI", "btn_action", {230.0f, -520.0f}, 10);
+  auto& button = ui::Picture("ActionButton", &stickRoot, "MainUI", "btn_action", {230.0f, -535.0f}, 10);
   auto& buttonText = ui::Label("ActionText", &button.gameObject(), "", {0.0f, 0.0f}, 30, ui::kCream, 12);
   controller.rootObj = stickRoot.SelfRef();
   controller.stickObj[0].back = back.gameObject().SelfRef();
@@ -178,7 +182,23 @@ void BuildPlayground(eng::GameObject& root) {
   controller.stickObj[0].btnText = buttonText.InterfaceRef<eng::TextTarget>();
   controller.SetBtnText(0, true);
 
-  auto& status = ui::Label("Status", &root, "", {0.0f, -370.0f}, 24, ui::kInk);
+  auto& status = ui::Label("Status", &root, "", {0.0f, -352.0f}, 22, ui::kInk);
+
+  // The daily check, the cipher and the name field.
+  root.AddComponent<DailyConfirmkManager>();
+  auto& rows = root.AddComponent<PlaygroundRows>();
+  rows.dailyText = ui::Label("DailyText", &root, "daily: -", {-70.0f, 578.0f}, 22, ui::kInk).InterfaceRef<eng::TextTarget>();
+  rows.cipherText = ui::Label("CipherText", &root, "cipher: -", {-70.0f, 532.0f}, 20, ui::kInk).InterfaceRef<eng::TextTarget>();
+  ui::Panel("NameBox", &root, "white", {-150.0f, -392.0f}, {280.0f, 44.0f}, 20).SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  ui::Label("NameCaption", &root, "name", {-328.0f, -392.0f}, 20, ui::kInk);
+  auto& nameText = ui::Label("NameText", &root, "", {-150.0f, -392.0f}, 24, ui::kInk, 21);
+  auto& nameField = nameText.gameObject().AddComponent<InputFieldCustom>();
+  nameField.touchArea = {280.0f, 44.0f, 1.0f};
+  nameField.characterLimit = 12;
+  nameField.inputText = nameText.SelfRef<eng::render::TextMesh>();
+  rows.nameField = nameField.SelfRef<InputFieldCustom>();
+  rows.nameSavedText =
+      ui::Label("NameSaved", &root, "", {175.0f, -392.0f}, 20, ui::kInk).InterfaceRef<eng::TextTarget>();
   ui::Label("Hint", &root, "stick: roll   ACTION: dash   back: title", {0.0f, -625.0f}, 22, ui::kInk);
 
   auto& script = root.AddComponent<PlaygroundScript>();
