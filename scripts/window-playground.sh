@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Tries the debug playground in the real window under Xvfb, with mouse and
 # keyboard from outside the program (xdotool): --debug, the title's debug
-# button, the stick dragged to roll the ball, the action button to dash, S for
-# a screenshot, Escape back to the title. Pictures of each step (taken from
+# button, the stick dragged to roll the ball, the action button to dash, a
+# name typed with a forbidden word in it (removed when confirmed), S for a
+# screenshot, Escape back to the title. Pictures of each step (taken from
 # the X server) and the game's data folder go to the folder given (default
 # /tmp/pencatch-playground).
 set -euo pipefail
@@ -46,9 +47,15 @@ xdotool mouseup 1
 sleep 0.3
 move 230 -520 && xdotool click 1            # the action button: a dash
 sleep 0.4 && shot 4-dash
+move -150 -392 && xdotool click 1           # the name field
+sleep 0.3 && xdotool type --delay 60 "Tomobakaro"
+sleep 0.3 && shot 5-typing
+xdotool key Return
+sleep 0.5 && shot 6-name-saved
 xdotool key --window "$window" s            # the screenshot key
 sleep 0.5
 xdotool key --window "$window" Escape       # back to the title
-sleep 1.5 && shot 5-back-at-title
+sleep 1.5 && shot 7-back-at-title
 echo "log:"; grep -E "playground|screenshot|Screenshot" "$out/game.log" || true
+echo "saved:"; cat "$out/data/prefs.json"; echo
 ls -l "$out/data"
