@@ -22,7 +22,7 @@ mkdir -p "$cache"
 # Debian's library versions, as the source packages name them.
 # Debian's source packages, each with the binary package that names its version.
 libraries=(libsdl2:libsdl2-dev bullet:libbullet-dev freetype:libfreetype-dev libsdl2-ttf:libsdl2-ttf-dev
-           libsndfile:libsndfile1-dev)
+           libsndfile:libsndfile1-dev openssl:libssl-dev)
 
 # The cache key: the compiler, this recipe and the versions it builds.
 emcc_version=$(emcc --version 2>/dev/null | head -1)
@@ -99,6 +99,29 @@ build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -D
 build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_REGTEST=OFF \
   -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DENABLE_CPACK=OFF -DINSTALL_PKGCONFIG_MODULE=ON -DINSTALL_MANPAGES=OFF
+
+# OpenSSL's libcrypto (the value cipher's AES, PBKDF2 and Base64): its own
+# Configure, in plain C (no assembly), no threads, no modules loaded at run time.
+if [ ! -f "$prefix/.openssl.done" ]; then
+  echo "web libraries: building openssl (log: $log)" >&2
+  src=$(fetch_source openssl 2>>"$log") || src=""
+  if [ -z "$src" ]; then
+    # The security archive can serve the upstream tarball of the version
+    # Debian ships without its packaging files: build from the tarball then.
+    tarball=$(ls "$sources/openssl"/openssl_*.orig.tar.gz 2>/dev/null | head -1 || true)
+    [ -n "$tarball" ] || { echo "web libraries: Debian's source package openssl could not be fetched" >&2; exit 1; }
+    tar -xzf "$tarball" -C "$sources/openssl"
+    src=$(ls -d "$sources/openssl"/openssl-*/ | head -1)
+  fi
+  dir=$cache/$key/build/openssl
+  rm -rf "$dir" && mkdir -p "$dir"
+  (cd "$dir" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="-O2" "$src/Configure" linux-generic32 no-asm no-threads \
+      no-shared no-dso no-engine no-tests no-ui-console --with-rand-seed=devrandom \
+      --prefix="$prefix" --openssldir="$prefix/ssl" --libdir=lib \
+    && make -j "$jobs" build_libs && make install_dev) >>"$log" 2>&1 \
+    || { echo "web libraries: openssl failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
+  touch "$prefix/.openssl.done"
+fi
 
 # Header-only libraries from Debian's -dev packages, with package files of
 # our own so the game's CMake finds them as on the desktop.

@@ -31,6 +31,7 @@ struct AppOptions {
   std::string audioOut;    // WAV file the game's sound is mixed into; empty: none
   std::string storeUrl;    // the store page of the review prompt; empty: the built-in one
   bool log = false;  // print log lines even after the game switches them off
+  bool debug = false;  // the master debug switch
 };
 
 inline constexpr int kHeadlessDefaultFrames = 600;

@@ -9,6 +9,7 @@
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
 #include "content/Content.h"
+#include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "frame/base/Define.h"
 #include "platform/device/Device.h"
@@ -84,6 +85,7 @@ GameRun::GameRun(const AppOptions& options)
     : dataDir_(eng::prefs::UserDataFolder(options.dataDir)),
       store_(eng::prefs::PreferenceStore::InFolder(dataDir_)),
       analytics_(std::make_unique<eng::analytics::JsonLinesSink>(eng::analytics::JsonLinesSink::InFolder(dataDir_))) {
+  DebugManager::SetDebug(options.debug);
   store_.Load();
   // Where saved files sit in memory until flushed, every save is flushed.
   store_.onSaved = [] { FlushSavedFiles(); };

@@ -71,6 +71,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   auto* assets = cli.add_option("--assets", o.assetsDir, "Folder of the game's built assets");
   cli.add_option("--store-url", o.storeUrl, "Store page the review prompt opens (an https address)");
   cli.add_flag("--log", o.log, "Print the game's log lines (the running game keeps them quiet)");
+  cli.add_flag("--debug", o.debug,
+               "Debug mode: a debug button on the title opens the playground, every skin reads as unlocked, "
+               "the frame rate shows and S saves ScreenShot.png in the data folder");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::Success& e) {

@@ -3,6 +3,9 @@
 // the title, the count during play and the result screen.
 #include "audio/AudioManager.h"
 #include "content/Content.h"
+#include "content/DebugScreens.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/tools/ObjectStress.h"
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
@@ -98,6 +101,7 @@ void BuildMainScene() {
   touch.AddComponent<TouchHelper>();
   if (auto* ui = e.Find("UICamera"))
     touchManager.pixelPerfectCamera = ui->GetComponent<eng::render::PixelPerfectCamera>()->SelfRef<eng::render::PixelPerfectCamera>();
+  BuildDebugTools(e);
   BuildGeneralDialog();
   BuildToasts();
 }
@@ -187,6 +191,13 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   auto& option = ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
+  // Debug mode only: the way into the playground, pulsing to be seen.
+  auto& debugButton = ui::PictureButton("DebugButton", &titleRoot, "btn_debug", {-300.0f, 590.0f}, [self] {
+    if (auto* t = self.Get()) t->ClickDebugButton();
+  });
+  debugButton.gameObject().AddComponent<ObjectStress>().mSprite = {debugButton.gameObject().SelfRef()};
+  debugButton.gameObject().SetActive(DebugManager::IsDebug());
+  title.debugButton = debugButton.gameObject().SelfRef();
   // The option dialog is built under the screen, apart from the title, so
   // that it sits over everything the screen shows.
   auto& optionOpener = option.gameObject().AddComponent<OptionButton>();
@@ -266,6 +277,7 @@ void RegisterAll(eng::Engine& engine) {
   engine.resources().RegisterScene("Scene_Main", BuildMainScene);
   engine.resources().RegisterTemplate("Scene_MainGame", BuildMainGameScreen);
   RegisterCutFoodScreen(engine);
+  RegisterPlayground(engine);
 }
 
 }  // namespace content

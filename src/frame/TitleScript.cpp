@@ -3,6 +3,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "diagnostics/DebugManager.h"
+#include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayer.h"
 #include "pencatch/PenCatchPlayerManager.h"
@@ -30,6 +32,7 @@ void SetChildrenActive(const eng::Ref<eng::GameObject>& obj, bool active) {
 
 void TitleScript::Show() {
   SetActive(rootObj, true);
+  SetActive(debugButton, DebugManager::IsDebug());
   eng::GameObject* skin = engine().FindIncludingInactive("SkinSelectScene");
   SkinSelectScene* screen = skin ? skin->GetComponent<SkinSelectScene>() : nullptr;
   skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
@@ -75,6 +78,12 @@ void TitleScript::ClickCutFoodButton() {
   if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::CUT_FOOD, FADE_TYPE::OUT);
 }
 
+void TitleScript::ClickDebugButton() {
+  if (!DebugManager::IsDebug()) return;
+  PlayButtonSound();
+  if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::PLAYGROUND);
+}
+
 void TitleScript::ShowComingSoon() {
   eng::Log::Info("coming soon");
   SetActive(comingSoon, true);
@@ -90,6 +99,7 @@ void TitleScript::HideTitle() {
 
 void TitleScript::ShowTitle() {
   SetActive(rootObj, true);
+  SetActive(debugButton, DebugManager::IsDebug());
   SetActive(penCatchUIManager, false);
   SetChildrenActive(camera, true);
   // The hand wears the skin picked on the skin screen.

@@ -13,6 +13,7 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
   eng::Ref<SkinSelectScene> skinSelectScene;    // found by name when the title is shown
   eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
+  eng::Ref<eng::GameObject> debugButton;        // opens the playground; there in debug mode only
   eng::Ref<OptionButton> optionButton;          // opens the option dialog
   static constexpr float COMING_SOON_TIME = 1.5f;
 
@@ -23,6 +24,7 @@ class TitleScript : public ComponentExtension {
   void ClickSkinButton();
   // Opens the cut-food game through the fade.
   void ClickCutFoodButton();
+  void ClickDebugButton();
   void HideTitle();
   void ShowTitle();
 

@@ -20,7 +20,7 @@ class LoadingManager;
 class SceneManager : public SingletonCustom<SceneManager> {
  public:
   static inline const std::array<std::string, SCENE_SLOT_COUNT> LOAD_SCENE_NAME = {
-      "Scene_Title", "Scene_Connect", "Scene_MainGame", "Scene_SkinSelect", "", "Scene_CutFood"};
+      "Scene_Title", "Scene_Connect", "Scene_MainGame", "Scene_SkinSelect", "", "Scene_CutFood", "Scene_Playground"};
   static constexpr float LOADING_PICTURE_TIME = 0.5f;
 
   // Scene settings.

@@ -13,6 +13,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
   ++playCount_;
+  paused_ = false;
   Random& random = engine().random();
   const glm::vec3 origin = transform().position();
   for (int i = 0; i < burstCount; ++i) {
@@ -31,8 +32,19 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Update() {
-  if (particles_.empty()) return;
-  const float dt = useUnscaledTime ? engine().clock().unscaledDeltaTime() : engine().clock().deltaTime();
+  if (particles_.empty() || paused_) return;
+  Advance(useUnscaledTime ? engine().clock().unscaledDeltaTime() : engine().clock().deltaTime());
+}
+
+void ParticleSystem::Simulate(float seconds) {
+  constexpr float kStep = 1.0f / 60.0f;
+  while (seconds > 0.0f && !particles_.empty()) {
+    Advance(std::min(seconds, kStep));
+    seconds -= kStep;
+  }
+}
+
+void ParticleSystem::Advance(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

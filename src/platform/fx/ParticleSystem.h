@@ -31,10 +31,17 @@ class ParticleSystem : public Component {
   glm::vec3 gravity{0.0f, -6.0f, 0.0f};
   bool useUnscaledTime = false;
   bool playOnEnable = false;
+  float duration = 1.0f;  // seconds an effect with this system lasts
 
+  // A burst; also lets a paused system run again.
   void Play();
   void Stop() { particles_.clear(); }
-  bool IsPlaying() const { return !particles_.empty(); }
+  // Holds the particles where they are until the next Play.
+  void Pause() { paused_ = true; }
+  bool IsPaused() const { return paused_; }
+  // Runs the particles on by that many seconds at once, in frame-sized steps.
+  void Simulate(float seconds);
+  bool IsPlaying() const { return !particles_.empty() && !paused_; }
   const std::vector<Particle>& particles() const { return particles_; }
   int playCount() const { return playCount_; }
 
@@ -42,8 +49,11 @@ class ParticleSystem : public Component {
   void Update() override;
 
  private:
+  void Advance(float dt);
+
   std::vector<Particle> particles_;
   int playCount_ = 0;
+  bool paused_ = false;
 };
 
 }  // namespace eng::fx

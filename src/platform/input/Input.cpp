@@ -17,6 +17,7 @@ Input* Input::Current() { return Engine::HasCurrent() ? Of(Engine::Current()) : 
 void Input::SetSource(std::unique_ptr<TouchSource> source) {
   source_ = std::move(source);
   tracker_.Clear();
+  heldKeys_ = prevHeldKeys_ = 0;
 }
 
 const Touch& Input::GetTouch(int index) const {
@@ -30,9 +31,12 @@ const Touch& Input::GetTouch(int index) const {
 void Input::BeginFrame(Engine& engine) {
   frame_.touches.clear();
   frame_.backPressed = false;
+  frame_.heldKeys = 0;
   if (source_) source_->Collect(engine.clock().frameCount(), engine.screen(), frame_);
   tracker_.Advance(frame_.touches);
   backKeyDown_ = frame_.backPressed;
+  prevHeldKeys_ = heldKeys_;
+  heldKeys_ = frame_.heldKeys;
 }
 
 }  // namespace eng::input

@@ -37,6 +37,11 @@ class Input final : public EngineService {
   const std::vector<Touch>& touches() const { return tracker_.touches(); }
   // The back key (Escape on desktops) went down this frame.
   bool backKeyDown() const { return backKeyDown_; }
+  // A key held in this frame, and one let go since the last.
+  bool keyHeld(Key key) const { return (heldKeys_ & static_cast<unsigned>(key)) != 0; }
+  bool keyReleased(Key key) const {
+    return (prevHeldKeys_ & static_cast<unsigned>(key)) != 0 && !keyHeld(key);
+  }
 
   void BeginFrame(Engine& engine) override;
 
@@ -45,6 +50,8 @@ class Input final : public EngineService {
   TouchTracker tracker_;
   SourceFrame frame_;
   bool backKeyDown_ = false;
+  unsigned heldKeys_ = 0;
+  unsigned prevHeldKeys_ = 0;
 };
 
 }  // namespace eng::input

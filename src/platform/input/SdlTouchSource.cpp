@@ -9,6 +9,13 @@
 #include "platform/engine/Log.h"
 
 namespace eng::input {
+namespace {
+unsigned KeyBit(SDL_Keycode key) {
+  if (key == SDLK_SPACE) return static_cast<unsigned>(Key::Space);
+  if (key == SDLK_s) return static_cast<unsigned>(Key::S);
+  return 0;
+}
+}  // namespace
 
 SdlTouchSource::SdlTouchSource() {
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
@@ -76,16 +83,20 @@ void SdlTouchSource::Take(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       // While text is being entered, Escape cancels the entry (SdlKeyboard)
-      // and is not also the back key.
-      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
-          !SDL_IsTextInputActive())
-        back_ = true;
+      // and is not also the back key; nor are typed letters held keys.
+      if (SDL_IsTextInputActive()) break;
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) back_ = true;
+      held_ |= KeyBit(e.key.keysym.sym);
+      break;
+    case SDL_KEYUP:
+      held_ &= ~KeyBit(e.key.keysym.sym);
       break;
     case SDL_WINDOWEVENT:
       // Releases that happen while the window is away are never seen: let go now.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         for (std::int64_t id : std::vector<std::int64_t>(down_)) add(TouchEvent::Kind::Cancel, id, 0, 0, false);
         mouseDown_ = false;
+        held_ = 0;
       }
       break;
     default:
@@ -107,6 +118,7 @@ void SdlTouchSource::Collect(std::int64_t, const ScreenInfo& screen, SourceFrame
   pending_.clear();
   out.backPressed = back_;
   back_ = false;
+  out.heldKeys = held_;
 }
 
 }  // namespace eng::input

@@ -44,6 +44,7 @@ class SdlTouchSource final : public TouchSource {
   std::vector<Pending> pending_;
   std::vector<std::int64_t> down_;  // fingers down, to cancel when the window loses focus
   bool back_ = false;
+  unsigned held_ = 0;  // Key bits down now
   bool mouseDown_ = false;
   bool ok_ = false;
 };

@@ -20,9 +20,13 @@ struct TouchEvent {
   glm::vec2 position{0.0f};  // screen pixels, origin bottom left
 };
 
+// The few keys a desktop keyboard adds (debug and keyboard stand-ins), as bits.
+enum class Key : unsigned { Space = 1u << 0, S = 1u << 1 };
+
 struct SourceFrame {
   std::vector<TouchEvent> touches;
   bool backPressed = false;
+  unsigned heldKeys = 0;  // Key bits held down as the frame begins
 };
 
 class TouchSource {

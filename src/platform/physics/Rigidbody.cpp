@@ -81,6 +81,8 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
   if (body_ && !isKinematic_) body_->setLinearVelocity(ToBt(velocity_));
 }
 
+bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
+
 glm::vec3 Rigidbody::angularVelocity() const {
   return body_ ? ToGlm(body_->getAngularVelocity()) : angularVelocity_;
 }

@@ -65,6 +65,9 @@ class Rigidbody final : public Component {
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
   bool IsInWorld() const { return world_ != nullptr; }
+  // Whether the simulation has put the body to rest (ours stay awake unless
+  // Bullet deactivates them; outside a world a body counts as awake).
+  bool IsSleeping() const;
 
   void OnEnable() final;
   void OnDisable() final;

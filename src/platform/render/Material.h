@@ -10,6 +10,7 @@
 #include <string>
 
 #include <glm/vec4.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "platform/render/Texture.h"
 
@@ -41,6 +42,12 @@ class Material {
   bool HasFloat(const std::string& key) const { return floats_.count(key) != 0; }
   void SetColor(const std::string& key, const glm::vec4& value) { colors_[key] = value; }
   glm::vec4 GetColor(const std::string& key, const glm::vec4& fallback = glm::vec4(1.0f)) const;
+  void SetVector(const std::string& key, const glm::vec4& value) { colors_[key] = value; }
+  void SetMatrix(const std::string& key, const glm::mat4& value) { matrices_[key] = value; }
+  glm::mat4 GetMatrix(const std::string& key, const glm::mat4& fallback = glm::mat4(1.0f)) const {
+    auto it = matrices_.find(key);
+    return it == matrices_.end() ? fallback : it->second;
+  }
 
   bool IsTransparent() const { return blend != BlendMode::Opaque || renderQueue > kLastOpaqueQueue; }
 
@@ -50,6 +57,7 @@ class Material {
  private:
   std::map<std::string, float> floats_;
   std::map<std::string, glm::vec4> colors_;
+  std::map<std::string, glm::mat4> matrices_;
 };
 
 }  // namespace eng::render
