@@ -70,7 +70,14 @@ std::shared_ptr<Font> Font::Default() {
     loadedFrom = path;
     font = Load(DefaultPath());
     // Without the fallback the game still runs; Japanese then shows as gaps.
-    if (font) font->SetFallback(Load(DefaultFallbackPath()));
+    // It is optional (the browser build does not carry it), so its absence
+    // is an info line, not a warning.
+    std::error_code ec;
+    if (font && std::filesystem::exists(DefaultFallbackPath(), ec))
+      font->SetFallback(Load(DefaultFallbackPath()));
+    else if (font)
+      Log::Info(fmt::format("Font: no fallback font at \"{}\"; characters the main font lacks show as gaps",
+                            DefaultFallbackPath()));
   }
   return font;
 }
