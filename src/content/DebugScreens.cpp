@@ -44,7 +44,6 @@ namespace {
 
 constexpr float kHalfW = 375.0f, kHalfH = 667.0f;
 constexpr glm::vec4 kTeal{0.18f, 0.70f, 0.64f, 1.0f};
-constexpr glm::vec4 kOrange{0.88f, 0.47f, 0.18f, 1.0f};
 constexpr float kFieldDepth = 100.0f;  // walls reach well past the plane the ball rolls in
 
 eng::Rigidbody& FlatBody(eng::GameObject& o, float drag) {

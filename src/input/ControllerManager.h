@@ -54,7 +54,4 @@ class ControllerManager : public SingletonCustom<ControllerManager> {
  private:
   bool ValidPlayer(int _no) const;
   bool CanTouch(int _touchNo) const;
-
-  int playerNoTemp = 0;
-  glm::vec3 touchPosTemp{0.0f};
 };
