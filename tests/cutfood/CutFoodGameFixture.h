@@ -1,18 +1,8 @@
 #pragma once
-// The whole game as the program builds it, headless, on a fresh save folder,
+// The whole game as the program builds it (the pen-catch fixture's set-up),
 // entered into the cut-food screen from the title; swipes are played through
 // the engine's input as a player's drags.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
-#include "app/AudioSetup.h"
-#include "app/InputSetup.h"
-#include "app/RenderSetup.h"
-#include "content/Content.h"
+#include "../pencatch/GameFixture.h"
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/CutFoodPlayer.h"
 #include "cutfood/CutFoodPlayerManager.h"
@@ -21,65 +11,10 @@
 #include "cutfood/ResultManager.h"
 #include "diagnostics/bot/CutFoodBot.h"
 #include "frame/Scene_CutFood.h"
-#include "frame/TitleScript.h"
-#include "frame/base/StateBaseClass.h"
-#include "frame/scene/SceneManager.h"
-#include "platform/analytics/Analytics.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/TextTarget.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedTouchSource.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/prefs/PreferenceStore.h"
-#include "save/GameSaveData.h"
 
-class CutFoodGameFixture : public ::testing::Test {
+class CutFoodGameFixture : public GameFixture {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("cutfood-game-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(static_cast<long>(getpid())));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    store = eng::prefs::PreferenceStore::InFolder(dir);
-    eng::prefs::PlayerPrefs::SetStore(&store);
-    eng::analytics::Analytics::SetSink(&events);
-    GameSaveData::ResetProcessState();
-    StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
-    AppOptions options;
-    options.headless = true;
-    ASSERT_TRUE(InstallInput(engine, options) && InstallRenderer(engine, options) && InstallAudio(engine, options));
-    auto source = std::make_unique<eng::input::ScriptedTouchSource>();
-    touches = source.get();
-    eng::input::Input::Of(engine)->SetSource(std::move(source));
-    content::RegisterAll(engine);
-    engine.LoadScene(content::kBootScene);
-    RunUntilNoFade();
-  }
-  void TearDown() override {
-    eng::analytics::Analytics::SetSink(nullptr);
-    eng::prefs::PlayerPrefs::SetStore(nullptr);
-    StateBaseClass::SetPauseFlg(PAUSE_LEVEL::NONE);
-    eng::Log::SetOutputEnabled(true);
-    std::filesystem::remove_all(dir);
-  }
-
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60.0f);
-  }
-  void RunSeconds(float s) { Run(static_cast<int>(s * 60.0f + 0.5f)); }
-  template <class F>
-  int RunUntil(F&& condition, int limit = 1200) {
-    for (int i = 1; i <= limit; ++i) {
-      engine.Step(1.0f / 60.0f);
-      if (condition()) return i;
-    }
-    return -1;
-  }
-  void RunUntilNoFade() {
-    RunUntil([&] { return SceneManager::Instance() && !SceneManager::Instance()->GetFadeFlg(); });
-  }
+  using GameFixture::Tap;
 
   // From the title into the cut-food screen, until the first guest has arrived.
   bool EnterCutFood() {
@@ -115,12 +50,6 @@ class CutFoodGameFixture : public ::testing::Test {
     touches->SetScript(script);
     Run(2);
   }
-  void PressBack() {
-    eng::input::TouchScript script;
-    script.Back(engine.clock().frameCount() + 1);
-    touches->SetScript(script);
-    Run(1);
-  }
   // A swipe down the screen through `food` leaving `share` on the left.
   bool SwipeShare(const eng::GameObject& food, float share) {
     float x = 0.0f, yLow = 0.0f, yHigh = 0.0f;
@@ -134,26 +63,9 @@ class CutFoodGameFixture : public ::testing::Test {
     const auto all = t->GetAllSliceObjects();
     return all.empty() ? nullptr : all[0];
   }
-  bool Active(const char* objectName) {
-    eng::GameObject* o = engine.FindIncludingInactive(objectName);
-    return o && o->activeInHierarchy();
-  }
-  std::string Shown(const char* objectName) {
-    eng::GameObject* o = engine.FindIncludingInactive(objectName);
-    if (!o) return "<none>";
-    for (const auto& c : o->components())
-      if (auto* text = dynamic_cast<eng::TextTarget*>(c.get())) return text->GetText();
-    return "<none>";
-  }
   eng::prefs::PreferenceStore Disk() {
     eng::prefs::PreferenceStore disk = eng::prefs::PreferenceStore::InFolder(dir);
     disk.Load();
     return disk;
   }
-
-  std::filesystem::path dir;
-  eng::prefs::PreferenceStore store;
-  eng::analytics::RecordingSink events;
-  eng::Engine engine{11};
-  eng::input::ScriptedTouchSource* touches = nullptr;
 };

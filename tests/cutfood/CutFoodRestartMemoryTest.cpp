@@ -1,24 +1,10 @@
 // Playing cut-food game after game (each a fresh screen with its foods,
 // pieces, guests and HUD) must not grow the program.
-#include <fstream>
-
 #include "CutFoodGameFixture.h"
 #include "diagnostics/bot/AutoPlayer.h"
+#include "../pencatch/ResidentMemory.h"
 
 namespace {
-
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;  // its quarantine holds freed memory on purpose
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 using CutFoodRestartMemoryTest = CutFoodGameFixture;
 

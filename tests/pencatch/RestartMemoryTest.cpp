@@ -1,24 +1,10 @@
 // Restarting the game screen again and again must not grow the program.
 #include "GameFixture.h"
 
-#include <fstream>
-
 #include "diagnostics/bot/AutoPlayer.h"
+#include "ResidentMemory.h"
 
 namespace {
-
-long ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderAddressSanitizer = true;  // its quarantine holds freed memory on purpose
-#else
-constexpr bool kUnderAddressSanitizer = false;
-#endif
 
 class RestartMemoryTest : public GameFixture {};
 
