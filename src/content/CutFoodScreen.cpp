@@ -25,6 +25,7 @@
 #include "cutfood/CutFoodTargetSlicer.h"
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/GuestCharacter.h"
+#include "cutfood/WorldCameraFit.h"
 #include "frame/Scene_CutFood.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -60,10 +61,14 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
                 CutFoodPlayer*& playerOut) {
   auto& camObj = e.CreateObject("WorldCamera", &root);
   camObj.SetTag("MainCamera");
-  camObj.transform().SetLocalPosition({0.0f, 2.6f, -2.6f});
-  camObj.transform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
+  // High over the cook's side of the counter: the whole board below, the
+  // guest behind it, room above for the HUD.
+  camObj.transform().SetLocalPosition({0.0f, 5.7f, -5.3f});
+  camObj.transform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
   auto& cam = camObj.AddComponent<eng::Camera>();
-  cam.fieldOfView = 60.0f;
+  auto& fit = camObj.AddComponent<WorldCameraFit>();
+  fit.baseFieldOfView = 50.0f;
+  cam.fieldOfView = fit.baseFieldOfView;
   cam.nearClipPlane = 0.1f;
   cam.farClipPlane = 30.0f;
   cam.backgroundColor = ui::kCream;
@@ -103,7 +108,7 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   auto& guests = e.CreateObject("GuestAnchor", &root);
   // The guests' walk (in at x 5, served at 0.3, out to -5) is laid out in
   // this anchor's units, scaled to the foods.
-  guests.transform().SetLocalPosition({0.0f, 0.0f, 2.4f});
+  guests.transform().SetLocalPosition({0.0f, 0.0f, 1.9f});
   players.charaCreateAnchor = guests.SelfRef();
   for (int k = 0; k < kGuestKinds; ++k) players.guestTemplates.push_back(e.resources().LoadTemplate(ServedGuestTemplateName(k)));
 

@@ -1,0 +1,20 @@
+#include "cutfood/WorldCameraFit.h"
+
+#include "frame/camera/GlobalCameraManager.h"
+#include "platform/engine/GameObject.h"
+
+float WorldCameraFit::FieldOfViewFor(float nativeHeight) const {
+  return baseFieldOfView + (nativeHeight - GlobalCameraManager::STANDARD_RESOLUTION.y) / UNITS_PER_DEGREE;
+}
+
+void WorldCameraFit::Fit(bool force) {
+  eng::Camera* cam = camera.Get();
+  if (!cam) cam = gameObject().GetComponent<eng::Camera>();
+  auto* manager = GlobalCameraManager::Instance();
+  if (!cam || !manager) return;
+  const float height = manager->GetNativeHeight();
+  if (height <= 0.0f || (!force && height == fittedHeight_)) return;
+  fittedHeight_ = height;
+  manager->SetCameraGlobalRect(cam);
+  cam->fieldOfView = FieldOfViewFor(height);
+}
