@@ -48,11 +48,11 @@ void BuildDecoration(eng::GameObject& root, int index) {
   static constexpr std::array<Place, 10> kPlaces{{
       {{-1.3f, -0.16f, 1.45f}, 0.9f},  // flower vase
       {{1.45f, -0.16f, 1.5f}, 0.9f},   // lamp
-      {{1.55f, 2.1f, 3.3f}, 0.8f},     // wall clock
+      {{1.6f, 1.45f, 3.3f}, 0.7f},     // wall clock
       {{-1.75f, -0.16f, 2.0f}, 1.0f},  // plant
       {{1.0f, -0.16f, 1.4f}, 0.7f},    // teapot
-      {{0.0f, 2.3f, 3.35f}, 0.8f},     // bunting (its ends 0.57 higher)
-      {{-1.55f, 1.35f, 3.3f}, 0.9f},   // painting
+      {{0.0f, 1.75f, 3.35f}, 0.8f},    // bunting (its ends 0.57 higher)
+      {{-1.65f, 1.15f, 3.3f}, 0.8f},   // painting
       {{-0.85f, -0.16f, 1.4f}, 0.7f},  // fruit bowl
       {{1.9f, -0.16f, 2.1f}, 0.8f},    // cake stand
       {{-0.7f, -0.16f, 2.5f}, 0.8f},   // cactus

@@ -1,6 +1,7 @@
 #include "cutfood/CutFoodUiManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <glm/geometric.hpp>
@@ -98,6 +99,10 @@ void CutFoodUiManager::UpdateTimeGauge() {
   fill(gaugeOrange, game->GetOrangeValue(0));
   fill(gaugeBlue, game->GetBlueValue(0));
   fill(gaugeGreen, game->GetGreenValue(0));
+  const int seconds = static_cast<int>(std::ceil(std::max(0.0f, game->GetLimitTime(0))));
+  SetText(timeText, std::to_string(seconds) + " s");
+  const int guest = std::min(game->NowStageNo + 1, std::max(game->GuestNum, 1));
+  SetText(guestCountText, "guest " + std::to_string(guest) + " of " + std::to_string(game->GuestNum));
 }
 
 void CutFoodUiManager::HideGameHud() {
@@ -113,6 +118,12 @@ void CutFoodUiManager::ShowTargetRequest() {
   if (!targets) return;
   SetText(targetRequestText, targets->IsTargetPercent ? std::to_string(targets->GetTargetPercent(0)) + "%"
                                                       : std::to_string(targets->GetTargetDivideNum()) + " equal pieces");
+  // The bubble takes the text's width.
+  if (auto* back = targetRequestBack.Get())
+    if (auto* text = targetRequestText.Get()) {
+      const float width = text->GetLocalBounds().size().x * text->transform().localScale().x;
+      back->SetDimensions({std::max(requestMinWidth, width + requestPadding), back->dimensions().y});
+    }
   SetActive(targetRequestRoot, true);
 }
 

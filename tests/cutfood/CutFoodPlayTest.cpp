@@ -54,7 +54,8 @@ TEST_F(CutFoodPlayTest, TheTitleButtonOpensTheGameAndTheBackKeyReturnsToTheTitle
 TEST_F(CutFoodPlayTest, ShortSwipesTapsAndMissesDoNotCut) {
   ASSERT_TRUE(EnterCutFood());
   const float toPixels = static_cast<float>(engine.screen().height) / 1334.0f;
-  const glm::vec2 food = OnScreen(Food()->transform().position() + glm::vec3(0.0f, 0.3f, 0.0f));
+  // The middle of the food as drawn, on whole pixels so that the swipes' lengths are exact.
+  const glm::vec2 food = glm::round(OnScreen(Food()->GetComponent<eng::render::MeshRenderer>()->GetWorldBounds().center));
   struct Case {
     const char* what;
     glm::vec2 from, to;
