@@ -199,11 +199,12 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.timeGaugeRoot = gauge.SelfRef();
 
   // The request, in a bubble beside the guest's head (its width follows the text).
-  auto& request = ui::Node("TargetRequest", &hudRoot, {-200.0f, 150.0f});
-  auto& requestBack = ui::Panel("RequestBack", &request, "panel_window", {0.0f, 0.0f}, {300.0f, 96.0f}, 4);
+  auto& request = ui::Node("TargetRequest", &hudRoot, {-40.0f, 150.0f});
+  auto& requestBack = ui::Panel("RequestBack", &request, "panel_window", {-150.0f, 0.0f}, {300.0f, 96.0f}, 4);
   hud.targetRequestBack = requestBack.SelfRef<eng::render::SlicedSprite>();
   hud.requestMinWidth = 180.0f;
-  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {0.0f, 4.0f}, 40, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
+  hud.requestPadding = 60.0f;
+  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {-150.0f, 4.0f}, 36, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
   hud.targetRequestRoot = request.SelfRef();
 
   // The result of a cut, above and beside the guest's head, never over the face.

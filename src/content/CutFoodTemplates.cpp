@@ -126,8 +126,9 @@ SpriteController& Wrapped(eng::render::Sprite& sprite) {
 
 // The result screen's columns, left to right, in design units from the
 // panel's centre: the guest, what they asked, the cut, the stars, the points.
-constexpr float kColGuest = -262.0f, kColAsked = -140.0f, kColCut = -12.0f, kColStars = 104.0f, kColPoints = 268.0f;
-constexpr float kStarGap = 46.0f;
+constexpr float kColGuest = -265.0f, kColAsked = -142.0f, kColCut = -8.0f, kColStars = 118.0f, kColPoints = 268.0f;
+constexpr float kStarGap = 43.0f;
+constexpr int kRowFont = 30;
 // The list's window on the panel and the panel's own colour, with which the
 // bands above and below the window hide the rows scrolled out of it.
 constexpr float kListTop = 365.0f, kListHeight = 600.0f;
@@ -146,16 +147,16 @@ void BuildResultRow(eng::GameObject& root) {
   auto& face = ui::Picture("Chara", &root, "CutFoodGuests", "guest_00", {kColGuest, 0.0f}, 3);
   face.SetScale(glm::vec3(0.84f));
   row.charaImage = Wrapped(face).SelfRef<SpriteController>();
-  row.targetPercentText = ui::Label("Target", &root, "0%", {kColAsked, 0.0f}, 36).InterfaceRef<eng::TextTarget>();
-  row.resultPercentText = ui::Label("Result", &root, "0%", {kColCut, 0.0f}, 36, ui::kCoral).InterfaceRef<eng::TextTarget>();
+  row.targetPercentText = ui::Label("Target", &root, "0%", {kColAsked, 0.0f}, kRowFont).InterfaceRef<eng::TextTarget>();
+  row.resultPercentText = ui::Label("Result", &root, "0%", {kColCut, 0.0f}, kRowFont, ui::kCoral).InterfaceRef<eng::TextTarget>();
   auto& stars = ui::Node("Stars", &root, {kColStars, 0.0f});
   row.rankStarsRoot = stars.SelfRef();
   for (int i = 0; i < 3; ++i) {
     auto& star = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {kStarGap * static_cast<float>(i - 1), 0.0f}, 3);
-    star.SetScale(glm::vec3(0.5f));
+    star.SetScale(glm::vec3(0.45f));
     row.rankStarsImage[static_cast<std::size_t>(i)] = Wrapped(star).SelfRef<SpriteController>();
   }
-  row.getScore = ui::Label("Score", &root, "0", {kColPoints, 0.0f}, 36).InterfaceRef<eng::TextTarget>();
+  row.getScore = ui::Label("Score", &root, "0", {kColPoints, 0.0f}, kRowFont + 2).InterfaceRef<eng::TextTarget>();
 }
 
 // The panel sits below the HUD's points and upgrade button, which stay in

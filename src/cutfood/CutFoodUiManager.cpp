@@ -108,6 +108,7 @@ void CutFoodUiManager::UpdateTimeGauge() {
 void CutFoodUiManager::HideGameHud() {
   HideStageUI();
   SetActive(timeGaugeRoot, false);
+  if (auto* counter = guestCountText.Get()) counter->gameObject().SetActive(false);
   HideTargetRequest();
 }
 
@@ -118,11 +119,16 @@ void CutFoodUiManager::ShowTargetRequest() {
   if (!targets) return;
   SetText(targetRequestText, targets->IsTargetPercent ? std::to_string(targets->GetTargetPercent(0)) + "%"
                                                       : std::to_string(targets->GetTargetDivideNum()) + " equal pieces");
-  // The bubble takes the text's width.
+  // The bubble takes the text's width, growing to the left of its holder
+  // (whose place is the bubble's right edge, beside the guest's head).
   if (auto* back = targetRequestBack.Get())
     if (auto* text = targetRequestText.Get()) {
-      const float width = text->GetLocalBounds().size().x * text->transform().localScale().x;
-      back->SetDimensions({std::max(requestMinWidth, width + requestPadding), back->dimensions().y});
+      const float width = std::max(requestMinWidth, text->GetLocalBounds().size().x * text->transform().localScale().x + requestPadding);
+      back->SetDimensions({width, back->dimensions().y});
+      for (eng::Transform* t : {&back->transform(), &text->transform()}) {
+        const glm::vec3 at = t->localPosition();
+        t->SetLocalPosition({-width * 0.5f, at.y, at.z});
+      }
     }
   SetActive(targetRequestRoot, true);
 }

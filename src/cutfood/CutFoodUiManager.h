@@ -61,7 +61,8 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   eng::Ref<eng::GameObject> gaugeGreen, gaugeBlue, gaugeOrange;
   eng::Ref<eng::GameObject> timeGaugeRoot;
   // What a new player reads: the seconds left beside the gauge, which guest
-  // of how many is being served, and the request's bubble, sized to its text.
+  // of how many is being served, and the request's bubble, sized to its text
+  // (its holder marks the bubble's right edge).
   eng::Ref<eng::render::TextMesh> timeText, guestCountText;
   eng::Ref<eng::render::SlicedSprite> targetRequestBack;
   float requestPadding = 70.0f;

@@ -99,6 +99,19 @@ void ResultManager::BuildRows() {
   LayOutList(contentsList.size());
 }
 
+void ResultManager::LateUpdate() {
+  const eng::GameObject* list = contentsParent.Get();
+  if (!list || contentsList.empty()) return;
+  const float offset = list->transform().localPosition().y;
+  const float margin = rowSpacing * 0.4f;
+  for (auto& ref : contentsList)
+    if (auto* row = ref.Get()) {
+      const float y = offset + row->transform().localPosition().y;  // from the window's top
+      const bool inWindow = y <= margin && y >= -listHeight - margin;
+      if (row->gameObject().activeSelf() != inWindow) row->gameObject().SetActive(inWindow);
+    }
+}
+
 // Rows fill the window from its top; a list taller than the window scrolls.
 void ResultManager::LayOutList(std::size_t rows) {
   const float n = static_cast<float>(std::max<std::size_t>(rows, 1));

@@ -39,6 +39,8 @@ class ResultManager : public SingletonCustom<ResultManager> {
   int ShownTotal() const { return shownTotal_; }
 
   void Start() override { Hide(); }
+  // Rows scrolled out of the window are not drawn (its edges cover the rest).
+  void LateUpdate() override;
   // Fills the rows from the game's per-guest records, then shows the screen.
   void Show();
   void Hide();
