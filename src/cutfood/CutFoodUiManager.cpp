@@ -70,7 +70,12 @@ void CutFoodUiManager::Init() {
     }
   const glm::vec2 bar = guests == 3 ? glm::vec2(150, 35) : guests == 6 ? glm::vec2(230, 35) : glm::vec2(300, 35);
   const float labelX = guests == 3 ? 91.4f : guests == 6 ? 177.5f : 264.8f;
-  if (auto* line = stageLine.Get()) line->SetDimensions(bar);
+  if (auto* line = stageLine.Get()) {
+    line->SetDimensions(bar);
+    // The bar starts where the marks do, whatever its length.
+    const glm::vec3 at = line->transform().localPosition();
+    line->transform().SetLocalPosition({bar.x * 0.5f, at.y, at.z});
+  }
   if (auto* holder = nextLevelHolder.Get()) {
     glm::vec3 p = holder->transform().localPosition();
     holder->transform().SetLocalPosition({labelX, p.y, p.z});

@@ -76,7 +76,9 @@ TEST_F(CutFoodHudTest, ACutsResultShowsItsErrorStarsAndSoundByGrade) {
     hud->ViewPercentDirection(0, 0, c.error, 1.2f);
     Run(1);
     EXPECT_EQ(Active("ErrorPer"), c.text != nullptr);
-    if (c.text) EXPECT_EQ(hud->errorPerText->text(), c.text);
+    if (c.text) {
+      EXPECT_EQ(hud->errorPerText->text(), c.text);
+    }
     std::vector<std::string> stars;
     for (auto& s : hud->rankStar) stars.push_back(s->Sprite()->CurrentSpriteName());
     EXPECT_EQ(stars, c.stars);
