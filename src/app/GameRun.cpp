@@ -11,7 +11,7 @@
 #include "content/Content.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"

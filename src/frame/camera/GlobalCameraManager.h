@@ -9,7 +9,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "frame/camera/Orientation.h"
 #include "platform/engine/Camera.h"
 #include "platform/render/TextMesh.h"

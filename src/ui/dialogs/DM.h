@@ -20,7 +20,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "frame/scene/SceneChangeClose.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"

@@ -7,7 +7,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/Button.h"
 #include "platform/render/TextMesh.h"

@@ -4,7 +4,7 @@
 // hint beside itself that fades out after a while.
 #include <memory>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "ui/dialogs/OptionDialog.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/OptionDialog.h"
 
 #include "audio/AudioManager.h"
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/device/Device.h"
 #include "save/GameSaveData.h"
 #include "ui/dialogs/DM.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ReviewDialog.h"
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/device/WebLink.h"
 #include "platform/engine/Log.h"

@@ -6,7 +6,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 #include "ui/SpriteController.h"

@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/render/TextMesh.h"

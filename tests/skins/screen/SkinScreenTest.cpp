@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "platform/engine/Log.h"
 #include "skins/ScrollBarManager.h"
 #include "skins/ScrollManager.h"

@@ -1,7 +1,7 @@
 // The review prompt's turns and its store link; the toast queue.
 #include "DialogFixture.h"
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/device/FakeDevice.h"
 

@@ -1,6 +1,6 @@
-#include "frame/Scene_MainGame.h"
+#include "screens/Scene_MainGame.h"
 
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayerManager.h"

@@ -1,4 +1,4 @@
-#include "frame/base/TypeName.h"
+#include "core/TypeName.h"
 
 #include <cxxabi.h>
 

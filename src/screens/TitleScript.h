@@ -1,6 +1,6 @@
 #pragma once
 // The title: Play, Skin and Option buttons over the game's 3-D scene.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 class OptionButton;

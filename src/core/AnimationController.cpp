@@ -1,4 +1,4 @@
-#include "frame/base/AnimationController.h"
+#include "core/AnimationController.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

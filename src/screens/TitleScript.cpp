@@ -1,4 +1,4 @@
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game screen's driver: opens its layer, sets up the pen-catch managers,
 // shows the title, and drives the game every frame.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 namespace {
 eng::Sequence WaitThen(float wait, std::function<void()> act) {

@@ -4,7 +4,7 @@
 // while a global pause bit that it listens to is set.
 #include <string>
 
-#include "frame/base/PauseLevel.h"
+#include "core/PauseLevel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/GameObject.h"

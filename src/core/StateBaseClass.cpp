@@ -1,4 +1,4 @@
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

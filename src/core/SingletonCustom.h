@@ -7,8 +7,8 @@
 // A second live object of the type destroys itself when it is enabled; the
 // first stays the instance. Types that override OnEnable or OnDestroy call
 // this base's versions.
-#include "frame/base/ComponentExtension.h"
-#include "frame/base/TypeName.h"
+#include "core/ComponentExtension.h"
+#include "core/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

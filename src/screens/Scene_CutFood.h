@@ -3,7 +3,7 @@
 // the title), sets up the cut-food managers in the order they need, walks the
 // first guest in once the game has started, runs the clock while the knife is
 // enabled (time up ends the game), and at the end banks the game's points.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "frame/scene/SceneType.h"
 
 class Scene_CutFood : public ComponentExtension {

@@ -2,7 +2,7 @@
 // bits of effects, characters and objects leave the game's time running.
 #include <gtest/gtest.h>
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "platform/engine/Engine.h"
 
 namespace {

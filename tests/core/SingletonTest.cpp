@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/base/ComponentExtension.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/ComponentExtension.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

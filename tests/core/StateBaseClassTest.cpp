@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "frame/Scene_CutFood.h"
+#include "screens/Scene_CutFood.h"
 
 #include "cutfood/CutFoodControllerManager.h"
 #include "cutfood/CutFoodGameManager.h"

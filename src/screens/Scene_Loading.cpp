@@ -1,4 +1,4 @@
-#include "frame/Scene_Loading.h"
+#include "screens/Scene_Loading.h"
 
 #include "platform/engine/Engine.h"
 
