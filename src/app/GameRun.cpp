@@ -9,7 +9,7 @@
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
 #include "content/Content.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "core/Define.h"
 #include "platform/device/Device.h"

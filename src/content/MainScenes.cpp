@@ -4,7 +4,7 @@
 #include "audio/AudioManager.h"
 #include "content/Content.h"
 #include "content/DebugScreens.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/tools/ObjectStress.h"
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"

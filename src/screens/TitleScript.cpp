@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayer.h"

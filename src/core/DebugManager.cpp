@@ -1,4 +1,4 @@
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
