@@ -42,7 +42,7 @@
 #include "ui/SpriteController.h"
 #include "ui/SpriteNumberText.h"
 #include "ui/SpriteNumbers.h"
-#include "ui/dialogs/OptionButton.h"
+#include "dialogs/OptionButton.h"
 
 namespace content {
 namespace {

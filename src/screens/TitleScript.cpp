@@ -15,7 +15,7 @@
 #include "frame/scene/SceneManager.h"
 #include "save/GameSaveData.h"
 #include "skins/SkinSelectScene.h"
-#include "ui/dialogs/OptionButton.h"
+#include "dialogs/OptionButton.h"
 
 namespace {
 void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {

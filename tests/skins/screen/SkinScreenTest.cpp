@@ -12,7 +12,7 @@
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
 #include "skins/SkinSelectScene.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 namespace {
 

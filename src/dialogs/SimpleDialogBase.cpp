@@ -1,4 +1,4 @@
-#include "ui/dialogs/SimpleDialogBase.h"
+#include "dialogs/SimpleDialogBase.h"
 
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/OptionButton.h"
+#include "dialogs/OptionButton.h"
 
 #include "audio/AudioManager.h"
 #include "frame/scene/SceneManager.h"

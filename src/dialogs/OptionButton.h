@@ -7,7 +7,7 @@
 #include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
-#include "ui/dialogs/OptionDialog.h"
+#include "dialogs/OptionDialog.h"
 
 class OptionButton : public ComponentExtension {
  public:

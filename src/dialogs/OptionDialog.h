@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/ButtonController.h"
-#include "ui/dialogs/SimpleDialogBase.h"
+#include "dialogs/SimpleDialogBase.h"
 
 class OptionDialog : public SimpleDialogBase {
  public:

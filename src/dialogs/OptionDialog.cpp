@@ -1,10 +1,10 @@
-#include "ui/dialogs/OptionDialog.h"
+#include "dialogs/OptionDialog.h"
 
 #include "audio/AudioManager.h"
 #include "core/Define.h"
 #include "platform/device/Device.h"
 #include "save/GameSaveData.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 namespace {
 void PlayClick() {

@@ -1,4 +1,4 @@
-#include "ui/dialogs/ToastManager.h"
+#include "dialogs/ToastManager.h"
 
 #include <algorithm>
 

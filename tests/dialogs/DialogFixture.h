@@ -7,11 +7,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
 #include "platform/toolkit/Button.h"
-#include "ui/dialogs/DM.h"
-#include "ui/dialogs/OptionButton.h"
-#include "ui/dialogs/OptionDialog.h"
-#include "ui/dialogs/ReviewDialog.h"
-#include "ui/dialogs/ToastManager.h"
+#include "dialogs/DM.h"
+#include "dialogs/OptionButton.h"
+#include "dialogs/OptionDialog.h"
+#include "dialogs/ReviewDialog.h"
+#include "dialogs/ToastManager.h"
 
 class DialogFixture : public GameFixture {
  protected:

@@ -1,4 +1,4 @@
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 #include <algorithm>
 #include <array>

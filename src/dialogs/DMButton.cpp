@@ -1,4 +1,4 @@
-#include "ui/dialogs/DMButton.h"
+#include "dialogs/DMButton.h"
 
 #include <cstdlib>
 

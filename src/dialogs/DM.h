@@ -30,7 +30,7 @@
 #include "tween/ArgTable.h"
 #include "ui/SlicedSpriteController.h"
 #include "ui/SpriteController.h"
-#include "ui/dialogs/DMButton.h"
+#include "dialogs/DMButton.h"
 
 class DM : public SingletonCustom<DM>, public SceneChangeClose {
  public:

@@ -1,11 +1,11 @@
-#include "ui/dialogs/ReviewDialog.h"
+#include "dialogs/ReviewDialog.h"
 
 #include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/device/WebLink.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 using eng::prefs::PlayerPrefs;
 
