@@ -1,4 +1,4 @@
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 
 namespace easing {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "tween/easing/EaseType.h"
-#include "tween/easing/EasingCurves.h"
+#include "platform/tween/easing/EaseType.h"
+#include "platform/tween/easing/EasingCurves.h"
 
 #if defined(__GNUC__) || defined(__clang__)
 #define EASING_ALWAYS_INLINE inline __attribute__((always_inline))
