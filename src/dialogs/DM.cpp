@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/render/TextLayout.h"
+#include "core/SetActive.h"
 
 namespace {
 
@@ -50,10 +51,6 @@ std::string Join(const std::vector<std::string>& lines) {
     out += lines[i];
   }
   return out;
-}
-
-void SetActive(eng::GameObject* o, bool active) {
-  if (o) o->SetActive(active);
 }
 
 glm::vec2 ScreenSize() {

@@ -16,11 +16,9 @@
 #include "save/GameSaveData.h"
 #include "skins/SkinSelectScene.h"
 #include "dialogs/OptionButton.h"
+#include "core/SetActive.h"
 
 namespace {
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.Get()) o->SetActive(active);
-}
 void PlayButtonSound() {
   if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
 }
