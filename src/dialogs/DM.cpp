@@ -171,44 +171,43 @@ void DM::OpenDialog(const std::vector<ArgValue>& _args) {
   for (const auto& [key, value] : mDialogParameter)
     if (!IsKnownKey(key)) eng::Log::Warning("DM: unknown argument key : " + key);
 
-  // The text and its size.
-  text->SetText("");
+  const Request request = ReadRequest(ScreenSize());
+  ShowRequest(request, *text, *panelSprite, *panel, blocker);
+}
+
+DM::Request DM::ReadRequest(const glm::vec2& screen) const {
+  Request r;
   if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::DIALOG_TEXT)) {
     if (const auto* lines = v->Get<std::vector<std::string>>())
-      text->SetText(Join(*lines));
+      r.text = Join(*lines);
     else if (const auto* line = v->Get<std::string>())
-      text->SetText(*line);
+      r.text = *line;
     else
       LogTypeError(*v);
   }
-  float charSize = GetDefDialogTextSize();
-  ReadFloat(PARAM_LIST::CHAR_SIZE, charSize, false);
-  text->SetCharacterSize(charSize);
+  float charSize = 0.0f;
+  if (ReadFloat(PARAM_LIST::CHAR_SIZE, charSize, false)) r.charSize = charSize;
 
-  // Callbacks and button texts.
-  mCallBack.clear();
   if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::CALL_BACK)) {
     if (const auto* list = v->Get<std::vector<Action>>())
-      mCallBack = *list;
+      r.callbacks = *list;
     else if (const auto* one = v->Get<Action>())
-      mCallBack.push_back(*one);
+      r.callbacks.push_back(*one);
     else
       LogTypeError(*v);
   }
-  mBtnText.clear();
   if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::BUTTON_TEXT)) {
     if (const auto* list = v->Get<std::vector<std::string>>())
-      mBtnText = *list;
+      r.buttonTexts = *list;
     else if (const auto* one = v->Get<std::string>())
-      mBtnText.push_back(*one);
+      r.buttonTexts.push_back(*one);
     else
       LogTypeError(*v);
   }
-  mIsButtonCreate =
-      (!mDialogParameter.Contains(PARAM_LIST::NON_BUTTON) && mCallBack.size() >= 2) || !mBtnText.empty();
+  r.withButtons =
+      (!mDialogParameter.Contains(PARAM_LIST::NON_BUTTON) && r.callbacks.size() >= 2) || !r.buttonTexts.empty();
 
   // Position: screen pixels, then local units, then screen fractions; later groups win.
-  const glm::vec2 screen = ScreenSize();
   const float W = screen.x, H = screen.y;
   glm::vec3 pos(0.0f), v3(0.0f);
   bool is3d = false;
@@ -233,68 +232,95 @@ void DM::OpenDialog(const std::vector<ArgValue>& _args) {
     if (ReadFloat(PARAM_LIST::POS_W, f)) pos.x = W * f - W / 2;
     if (ReadFloat(PARAM_LIST::POS_H, f)) pos.y = H * f - H / 2;
   }
-  panel->transform().SetLocalPosition(pos);
-  // The tap area of a button-less dialog stays on the whole screen wherever the panel goes.
-  if (auto* tap = mDialogWholeButton.Get()) tap->SetHitArea({0.0f, 0.0f}, {W * 4.0f, H * 4.0f});
+  r.position = pos;
 
-  // Dimming.
-  float dim = 0.0f;
   if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::SHOW_BACK_FADE)) {
     if (v->Is<bool>())
-      dim = DIMMING_ALPHA;
+      r.dimming = DIMMING_ALPHA;
     else
       LogTypeError(*v);
   }
+
+  if (ReadVector(PARAM_LIST::DIALOG_SIZE, v3, is3d)) {
+    r.size = glm::vec2(v3.x, v3.y);
+  } else {
+    if (ReadFloat(PARAM_LIST::DIALOG_SIZE_W, f)) r.width = f;
+    if (ReadFloat(PARAM_LIST::DIALOG_SIZE_H, f)) r.height = f;
+  }
+
+  if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::BUTTON_CHAR_SIZE)) {
+    if (const float* size = v->Get<float>())
+      r.buttonCharSize = *size;
+    else {
+      LogTypeError(*v);
+      r.keepButtonCharSize = true;
+    }
+  }
+  return r;
+}
+
+void DM::ShowRequest(const Request& r, eng::render::TextMesh& text, SlicedSpriteController& panelSprite,
+                     eng::GameObject& panel, SpriteController* blocker) {
+  // The text and its size.
+  text.SetText("");
+  if (r.text) text.SetText(*r.text);
+  text.SetCharacterSize(r.charSize ? *r.charSize : GetDefDialogTextSize());
+
+  mCallBack = r.callbacks;
+  mBtnText = r.buttonTexts;
+  mIsButtonCreate = r.withButtons;
+
+  const glm::vec2 screen = ScreenSize();
+  panel.transform().SetLocalPosition(r.position);
+  // The tap area of a button-less dialog stays on the whole screen wherever the panel goes.
+  if (auto* tap = mDialogWholeButton.Get()) tap->SetHitArea({0.0f, 0.0f}, {screen.x * 4.0f, screen.y * 4.0f});
+
   if (blocker) {
-    blocker->SetColorA(dim);
+    blocker->SetColorA(r.dimming);
     // A clear blocker still takes touches but draws nothing.
-    if (auto* s = blocker->Sprite()) s->SetEnabled(dim > 0.0f);
+    if (auto* s = blocker->Sprite()) s->SetEnabled(r.dimming > 0.0f);
   }
 
   // Measure the text at scale 1 and size the panel around it.
-  const glm::vec3 textScale = text->transform().localScale();
-  mDialogTextShowSize = text->GetLocalBounds().size() * textScale;
-  panelSprite->SetDimensions(mDefDialogSize);
+  const glm::vec3 textScale = text.transform().localScale();
+  mDialogTextShowSize = text.GetLocalBounds().size() * textScale;
+  panelSprite.SetDimensions(mDefDialogSize);
   const float Tw = mDialogTextShowSize.x, Th = mDialogTextShowSize.y;
   const float Bx = DIALOG_RESIZE_BODER.x, By = DIALOG_RESIZE_BODER.y;
   const float Dw = mDefDialogSize.x, Dh = mDefDialogSize.y;
   const float U = BUTTON_UNDER_SPACE;
-  if (ReadVector(PARAM_LIST::DIALOG_SIZE, v3, is3d)) {
-    panelSprite->SetDimensions({v3.x, v3.y});
+  if (r.size) {
+    panelSprite.SetDimensions(*r.size);
   } else {
-    if (ReadFloat(PARAM_LIST::DIALOG_SIZE_W, f))
-      panelSprite->SetDimensionsX(f);
+    if (r.width)
+      panelSprite.SetDimensionsX(*r.width);
     else if (Tw > Bx)
-      panelSprite->SetDimensionsX(Tw + (Dw - Bx));
-    if (ReadFloat(PARAM_LIST::DIALOG_SIZE_H, f))
-      panelSprite->SetDimensionsY(f);
+      panelSprite.SetDimensionsX(Tw + (Dw - Bx));
+    if (r.height)
+      panelSprite.SetDimensionsY(*r.height);
     else if (Th > By - (mIsButtonCreate ? U : 0.0f))
-      panelSprite->SetDimensionsY(Th + (Dh - By) + (mIsButtonCreate ? 2.0f * U : 0.0f));
+      panelSprite.SetDimensionsY(Th + (Dh - By) + (mIsButtonCreate ? 2.0f * U : 0.0f));
   }
 
   // Button captions: their own size, the default, or (given wrongly) the last dialog's.
-  if (const ArgValue* v = mDialogParameter.Find(PARAM_LIST::BUTTON_CHAR_SIZE)) {
-    if (const float* size = v->Get<float>())
-      mButtonCharSize = *size;
-    else
-      LogTypeError(*v);
-  } else {
+  if (r.buttonCharSize)
+    mButtonCharSize = *r.buttonCharSize;
+  else if (!r.keepButtonCharSize)
     mButtonCharSize = DMButton::DEF_CHAR_SIZE;
-  }
 
   auto* tap = mDialogWholeButton.Get();
-  glm::vec3 textPos = text->transform().localPosition();
+  glm::vec3 textPos = text.transform().localPosition();
   if (mIsButtonCreate) {
     CreateButtons(Th);
     if (tap) tap->SetEnabled(false);
   } else {
     textPos.y = Th / 2;
-    text->transform().SetLocalPosition(textPos);
+    text.transform().SetLocalPosition(textPos);
     if (tap) tap->SetEnabled(true);
   }
 
   SetPanelScale(0.0f);
-  panel->SetActive(true);
+  panel.SetActive(true);
   mScalingTime = 0.0f;
   mDialogState = DIALOG_STATE::EXPAND;
   if (auto* scenes = SceneManager::Instance()) scenes->AddNowLayerCloseCallBack(MyLayerClose());

@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,24 @@ class DM : public SingletonCustom<DM>, public SceneChangeClose {
   static float easeInBack(float _start, float _end, float _value);
 
  private:
+  // What one OpenDialog call asks for, read from its arguments; a value of the
+  // wrong type is logged and left out.
+  struct Request {
+    std::optional<std::string> text;
+    std::optional<float> charSize;
+    std::vector<Action> callbacks;
+    std::vector<std::string> buttonTexts;
+    bool withButtons = false;
+    glm::vec3 position{0.0f};  // local units
+    float dimming = 0.0f;
+    std::optional<glm::vec2> size;  // the whole panel, or its width and height apart
+    std::optional<float> width, height;
+    std::optional<float> buttonCharSize;
+    bool keepButtonCharSize = false;  // given wrongly: the last dialog's stays
+  };
+  Request ReadRequest(const glm::vec2& _screen) const;
+  void ShowRequest(const Request& _request, eng::render::TextMesh& _text, SlicedSpriteController& _panelSprite,
+                   eng::GameObject& _panel, SpriteController* _blocker);
   void OtherClose(LayerCloseType _closeType);
   LayerClose MyLayerClose();
   bool IsShowLog(SHOW_LOG_TYPE _level = SHOW_LOG_TYPE::VERVOSE) const;
