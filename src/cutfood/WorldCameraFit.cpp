@@ -13,8 +13,12 @@ void WorldCameraFit::Fit(bool force) {
   auto* manager = GlobalCameraManager::Instance();
   if (!cam || !manager) return;
   const float height = manager->GetNativeHeight();
-  if (height <= 0.0f || (!force && height == fittedHeight_)) return;
+  const eng::Rect& rect = manager->GetGlobalRect();
+  const bool same = height == fittedHeight_ && rect.x == fittedRect_.x && rect.y == fittedRect_.y &&
+                    rect.width == fittedRect_.width && rect.height == fittedRect_.height;
+  if (height <= 0.0f || (!force && same)) return;
   fittedHeight_ = height;
+  fittedRect_ = rect;
   manager->SetCameraGlobalRect(cam);
   cam->fieldOfView = FieldOfViewFor(height);
 }

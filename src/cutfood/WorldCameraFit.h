@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/geometry/Rect.h"
 
 class WorldCameraFit : public eng::Component {
  public:
@@ -19,11 +20,13 @@ class WorldCameraFit : public eng::Component {
   float baseFieldOfView = 50.0f;
 
   void Update() override { Fit(); }
-  // Applies the fitting when the 2-D camera's native height has changed (or always, forced).
+  // Applies the fitting when the 2-D camera's native height or viewport has
+  // changed (or always, forced).
   void Fit(bool force = false);
   // The field of view for a 2-D camera of this native height.
   float FieldOfViewFor(float nativeHeight) const;
 
  private:
   float fittedHeight_ = -1.0f;
+  eng::Rect fittedRect_{-1.0f, -1.0f, -1.0f, -1.0f};
 };
