@@ -28,11 +28,6 @@ void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
 }
 }  // namespace
 
-CutFoodPlayerManager* CutFoodPlayerManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodPlayerManager>();
-}
-
 void CutFoodPlayerManager::Init() {
   PlayerNum = 1;
   for (std::size_t i = 1; i < worldCamera.size(); ++i)

@@ -17,6 +17,7 @@
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/ObjectIndex.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
@@ -76,29 +77,39 @@ class Engine {
   GameObject* Find(const std::string& name) const;
   // Also inactive objects.
   GameObject* FindIncludingInactive(const std::string& name) const;
+  // Finds by type go through the engine's index (ObjectIndex.h), not the
+  // scene tree: cheap enough for every frame. Among several matches the first
+  // in scene order wins, as a walk of the scene would find it.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    T* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-      if (found || (!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
-      for (const auto& c : o.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_ && (includeInactive || c->enabled())) {
-          found = t;
-          return;
-        }
-    });
-    return found;
+    Component* found = nullptr;
+    for (Component* c : index_.OfType<T>()) {
+      if (!Findable(*c, includeInactive) || (!includeInactive && !c->enabled())) continue;
+      if (!found || InSceneOrder(*c, *found)) found = c;
+    }
+    return found ? dynamic_cast<T*>(found) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Component*> all;
+    for (Component* c : index_.OfType<T>())
+      if (Findable(*c, includeInactive)) all.push_back(c);
+    SortInSceneOrder(all);
     std::vector<T*> out;
-    ForEachObject([&](GameObject& o) {
-      if ((!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
-      for (const auto& c : o.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
-    });
+    out.reserve(all.size());
+    for (Component* c : all) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
+  // The objects with that tag (not "Untagged"), active or not, in scene order.
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  // The first active one, or nullptr.
+  GameObject* FindWithTag(const std::string& tag) const;
+  // Whether a comes before b in a walk of the scenes (loaded scene first,
+  // then the persistent one; parents before children, siblings in order).
+  bool InSceneOrder(const GameObject& a, const GameObject& b) const;
+  bool InSceneOrder(const Component& a, const Component& b) const;
+  ObjectIndex& index() const { return index_; }
+
   template <class F>
   void ForEachObject(F&& visit) const {
     for (const Scene* s : {&*scene_, &*persistent_})
@@ -147,6 +158,13 @@ class Engine {
     for (std::size_t i = 0; i < o.children_.size(); ++i) VisitTree(*o.children_[i], visit);
   }
 
+  static bool Findable(const Component& c, bool includeInactive) {
+    const GameObject& o = *c.owner_;
+    return !c.destroyQueued_ && !c.destroyed_ && !o.destroyQueued_ && (includeInactive || o.activeInHierarchy());
+  }
+  void SortInSceneOrder(std::vector<Component*>& list) const;
+  int SceneRank(const GameObject& root) const;
+
   void DoLoadScene(const std::string& name);
   void LoadPendingScenes();
 
@@ -159,6 +177,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  mutable ObjectIndex index_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
   std::unique_ptr<ComponentLifecycle> lifecycle_;
