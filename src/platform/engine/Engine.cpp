@@ -51,6 +51,7 @@ Engine::~Engine() {
       while (!s->roots_.empty()) lifecycle_->DestroyObjectNow(*s->roots_.back());
     }
     services_.clear();
+    serviceBySlot_.clear();
   }
   auto& live = LiveEngines();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());

@@ -23,6 +23,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScheduledCalls.h"
 #include "platform/engine/SequenceRunner.h"
+#include "platform/engine/TypeSlot.h"
 
 namespace eng {
 
@@ -136,13 +137,22 @@ class Engine {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     services_.push_back(std::move(s));
+    serviceBySlot_.clear();
     return ref;
   }
+  // Asked many times a frame (input, audio, physics): the answer for each
+  // type is remembered until a service is added.
   template <class T>
   T* GetService() const {
+    const std::size_t slot = TypeSlot<T>();
+    if (slot < serviceBySlot_.size() && serviceBySlot_[slot].known)
+      return static_cast<T*>(serviceBySlot_[slot].service);
+    T* found = nullptr;
     for (const auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1);
+    serviceBySlot_[slot] = {true, found};
+    return found;
   }
 
   SequenceRunner& sequences() { return sequences_; }
@@ -178,6 +188,11 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<EngineService>> services_;
   mutable ObjectIndex index_;
+  struct KnownService {
+    bool known = false;
+    void* service = nullptr;  // the T* of the slot's type
+  };
+  mutable std::vector<KnownService> serviceBySlot_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
   std::unique_ptr<ComponentLifecycle> lifecycle_;

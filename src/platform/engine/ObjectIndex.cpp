@@ -1,7 +1,6 @@
 #include "platform/engine/ObjectIndex.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -19,11 +18,6 @@ void EraseOne(std::vector<P*>& list, P* item) {
   list.pop_back();
 }
 }  // namespace
-
-std::size_t ObjectIndex::NextSlot() {
-  static std::atomic<std::size_t> next{0};
-  return next++;
-}
 
 ObjectIndex::ConcreteType& ObjectIndex::Classify(Component& c) {
   ConcreteType& type = concrete_[std::type_index(typeid(c))];

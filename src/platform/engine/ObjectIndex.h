@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/TypeSlot.h"
+
 namespace eng {
 
 class Component;
@@ -33,7 +35,7 @@ class ObjectIndex {
   // The live components that are a T (or derive from it), in no set order.
   template <class T>
   const std::vector<Component*>& OfType() {
-    const std::size_t slot = SlotOf<T>();
+    const std::size_t slot = TypeSlot<T>();
     if (slot >= lists_.size() || !lists_[slot].matches)
       Fill(slot, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     return lists_[slot].members;
@@ -60,12 +62,6 @@ class ObjectIndex {
     std::vector<std::size_t> lists;    // the slots it belongs to
   };
 
-  static std::size_t NextSlot();
-  template <class T>
-  static std::size_t SlotOf() {
-    static const std::size_t slot = NextSlot();  // one per type for the whole process
-    return slot;
-  }
   void Fill(std::size_t slot, Matches matches);
   ConcreteType& Classify(Component& component);
 
