@@ -39,6 +39,7 @@ Engine::Engine(std::uint32_t seed)
         });
       }),
       lifecycle_(std::make_unique<ComponentLifecycle>(sequences_, scheduled_, index_)) {
+  Log::CollectShapeProblems();
   SetCurrentSequenceFrame(0);
   LiveEngines().push_back(this);
 }

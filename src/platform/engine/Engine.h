@@ -23,6 +23,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScheduledCalls.h"
 #include "platform/engine/SequenceRunner.h"
+#include "platform/engine/DesignSize.h"
 #include "platform/engine/TypeSlot.h"
 
 namespace eng {
@@ -39,8 +40,8 @@ struct RunSettings {
 
 // The screen the game draws to, in pixels; the renderer keeps it current.
 struct ScreenInfo {
-  int width = 750;
-  int height = 1334;
+  int width = kDesignWidth;
+  int height = kDesignHeight;
   float dpi = 160.0f;
 };
 
