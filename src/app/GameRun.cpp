@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -100,15 +101,21 @@ GameRun::GameRun(const AppOptions& options)
   if (options.headless) eng::device::Device::Use(&headlessDevice_);
 
   engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
-  if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
+  // The game keeps its log quiet (--log lets it speak) from before the set-up,
+  // whose info lines (the GL version) are no news for a player; a set-up that
+  // fails still says why.
+  eng::Log::SetOutputEnabled(false);
+  const std::size_t linesBefore = eng::Log::Lines().size();
+  if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options)) {
+    const auto& lines = eng::Log::Lines();
+    for (std::size_t i = std::min(linesBefore, lines.size()); i < lines.size(); ++i)
+      if (lines[i].level != eng::LogLevel::Info) eng::Log::Echo(lines[i]);
     return;
+  }
   if (options.autoplay)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
                       BotGamesOf(options.botGames), enoughGames_);
   content::RegisterAll(*engine_);
-  // The game keeps its log quiet (its scene manager says so before the first frame); say so
-  // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
-  eng::Log::SetOutputEnabled(false);
   engine_->LoadScene(content::kBootScene);
   ok_ = true;
 }

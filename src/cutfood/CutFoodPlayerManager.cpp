@@ -24,11 +24,6 @@
 #include "save/GameSaveData.h"
 #include "core/SetActive.h"
 
-CutFoodPlayerManager* CutFoodPlayerManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodPlayerManager>();
-}
-
 void CutFoodPlayerManager::Init() {
   PlayerNum = 1;
   for (std::size_t i = 1; i < worldCamera.size(); ++i)

@@ -39,11 +39,6 @@ void PlaySe(SE_INDEX se, float volume = 1.0f, float pitch = 1.0f) {
 }
 }  // namespace
 
-CutFoodUiManager* CutFoodUiManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodUiManager>();
-}
-
 glm::vec4 CutFoodUiManager::StageColorOf(CutResultList grade) {
   switch (grade) {
     case CutResultList::PERFECT: return {1.0f, 212 / 255.0f, 0.0f, 1.0f};

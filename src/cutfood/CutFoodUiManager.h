@@ -71,7 +71,6 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   int nextUpgradePoint = INIT_UPGRADE_POINT;
   glm::vec2 defAddScoreTextLocalPos{0.0f};
 
-  static CutFoodUiManager* Live();
   static glm::vec4 StageColorOf(CutResultList grade);
 
   void Init();

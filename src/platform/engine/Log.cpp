@@ -38,6 +38,11 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (s.output || s.forced) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
 
+void Log::Echo(const LogLine& line) {
+  if (State().forced) return;  // printed already
+  std::fprintf(stderr, "%s%s\n", Prefix(line.level), line.text.c_str());
+}
+
 void Log::WarnUser(std::string_view text) {
   auto& s = State();
   Write(LogLevel::Warning, text);

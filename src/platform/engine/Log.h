@@ -27,6 +27,8 @@ class Log {
   static void WarnUser(std::string_view text);
 
   // Printing to standard error; the kept lines are recorded either way.
+  // Prints a kept line as it would have been printed with output on.
+  static void Echo(const LogLine& line);
   static void SetOutputEnabled(bool enabled);
   static bool IsOutputEnabled();
   // Keeps printing whatever the game switches (the program's --log option).

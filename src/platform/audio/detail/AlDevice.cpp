@@ -1,5 +1,7 @@
 #include "platform/audio/detail/AlDevice.h"
 
+#include <algorithm>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 // The loopback device is OpenAL Soft's; a browser's OpenAL has no extension
@@ -89,6 +91,27 @@ std::shared_ptr<AlDevice> AlDevice::Silent() {
 
 void AlDevice::MakeCurrent() const {
   if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+}
+
+void AlDevice::Started(unsigned source) {
+  if (std::find(sounding_.begin(), sounding_.end(), source) == sounding_.end()) sounding_.push_back(source);
+}
+
+void AlDevice::Forget(unsigned source) {
+  sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), source), sounding_.end());
+}
+
+bool AlDevice::AnySounding() {
+  if (sounding_.empty() || !context_) return false;
+  MakeCurrent();
+  sounding_.erase(std::remove_if(sounding_.begin(), sounding_.end(),
+                                 [](unsigned source) {
+                                   ALint state = AL_STOPPED;
+                                   alGetSourcei(source, AL_SOURCE_STATE, &state);
+                                   return state != AL_PLAYING;
+                                 }),
+                  sounding_.end());
+  return !sounding_.empty();
 }
 
 void AlDevice::Render(float* stereoOut, int frames) {
