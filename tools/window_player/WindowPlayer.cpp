@@ -220,7 +220,7 @@ int PlayCutFood(const std::string& prefix, const std::string& save) {
   Sleep(1500);
   PrintSave(save, "before");
   Shot(prefix + "title.png");
-  ClickDesign(250, -570);  // Cut food
+  ClickDesign(125, -575);  // Cut food
   int served = 0, swipes = 0;
   // Each guest: wait for the request, look, swipe down through the food a
   // little off its middle (further off for each guest). The stars say the cut

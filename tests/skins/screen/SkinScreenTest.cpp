@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "frame/TitleScript.h"
@@ -33,7 +34,7 @@ class SkinScreenTest : public GameFixture {
     Run(3);
   }
   void OpenSkinScreen() {
-    TapAt(Screen(0.0f, -570.0f));  // the title's Skin button
+    TapAt(Screen(-125.0f, -575.0f));  // the title's Skin button
     ASSERT_TRUE(SkinScreen()->IsShown());
   }
   SkinSelectBtn& Button(int n) { return *SkinScreen()->ButtonAt(n); }
@@ -71,7 +72,8 @@ TEST_F(SkinScreenTest, AFreshPlayerOpensItFromTheTitleWithSkinZeroFramedAndTheRe
   EXPECT_EQ(Saved("IS_SKIN_UNLOCK_0"), 1);
   EXPECT_EQ(FramedButton(), 0);
   EXPECT_EQ(Previewed(), 0);
-  const char* labels[] = {"", "Total 50", "Total 100", "Total 200", "Best 10", "Best 20", "Best 30", "Best 40"};
+  // Totals as stored; bests as pens caught, one less than the stored threshold.
+  const char* labels[] = {"", "Total 50", "Total 100", "Total 200", "Best 9", "Best 19", "Best 29", "Best 39"};
   EXPECT_TRUE(Button(0).IsUnlock());
   for (int n = 1; n < 8; ++n) {
     EXPECT_FALSE(Button(n).IsUnlock()) << n;
@@ -253,20 +255,33 @@ TEST_F(SkinScreenTest, WithADialogOpenSkinTapsAreIgnoredAndThePanelStays) {
   EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 1);
 }
 
-TEST_F(SkinScreenTest, TheOtherTabsAreEmptyAndTheUnlockButtonOnlyClicks) {
+TEST_F(SkinScreenTest, TheOtherTabsSayTheyAreEmptyTheHighlightFollowsAndNoPriceIsOffered) {
   OpenSkinScreen();
+  const auto highlighted = [&] {
+    std::vector<int> on;
+    for (int t = 0; t < 3; ++t)
+      if (SkinScreen()->tabLabels[static_cast<std::size_t>(t)].Get()->GetColor() == SkinScreen()->tabShownColor)
+        on.push_back(t);
+    return on;
+  };
+  EXPECT_EQ(highlighted(), std::vector<int>{2});
+  EXPECT_FALSE(Active("UnlockButton")) << "no skin has a price";
+  EXPECT_FALSE(Active("EmptyTabNote"));
   TapAt(Screen(-235.0f, 115.0f));  // the first tab
   EXPECT_FALSE(Active("SkinBtnAnchor2"));
   EXPECT_TRUE(Active("SkinBtnAnchor0"));
-  EXPECT_TRUE(Active("UnlockButton"));
-  EXPECT_EQ(Shown("UnlockPointText"), "-1");
-  TapAt(Screen(205.0f, -590.0f));
-  EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 0);
+  EXPECT_EQ(highlighted(), std::vector<int>{0});
+  EXPECT_FALSE(Active("UnlockButton")) << "nothing offered at \"-1\"";
+  EXPECT_TRUE(Active("EmptyTabNote"));
+  TapAt(Screen(0.0f, 115.0f));  // the second tab
+  EXPECT_EQ(highlighted(), std::vector<int>{1});
   // Opening the screen again shows the legendary tab.
   TapAt(Screen(-215.0f, -590.0f));
   RunSeconds(0.5f);  // the Skin button rests a moment after each click
   OpenSkinScreen();
   EXPECT_TRUE(Active("SkinBtnAnchor2"));
+  EXPECT_EQ(highlighted(), std::vector<int>{2});
+  EXPECT_FALSE(Active("EmptyTabNote"));
 }
 
 }  // namespace

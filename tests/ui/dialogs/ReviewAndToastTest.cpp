@@ -160,7 +160,7 @@ TEST_F(ToastTest, ANewBestIsToasted) {
   Play();
   ASSERT_TRUE(CatchOne());
   ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }), 0);
-  EXPECT_EQ(Toasts().Showing(), "New best: 2!");
+  EXPECT_EQ(Toasts().Showing(), "New best: 1!") << "pens caught, as the result says";
 }
 
 }  // namespace
