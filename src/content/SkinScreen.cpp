@@ -162,7 +162,7 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
 
   // Under the preview while the previewed skin is locked.
   auto& lockNote = ui::Node("PreviewLock", &root, {0.0f, 175.0f});
-  lockNote.transform().SetLocalPosition({0.0f, 175.0f, -200.0f});
+  lockNote.transform().SetLocalPosition({0.0f, 175.0f, 40.0f});  // before the stage, behind the camera's near side
   SkinPicture("PreviewLockBack", &lockNote, "skin_label", {0.0f, 0.0f}, 8).SetScale({1.9f, 1.0f, 1.0f});
   auto& lockText = ui::Label("PreviewLockText", &lockNote, "", {0.0f, 0.0f}, 32, ui::kInk, 9);
   lockNote.SetActive(false);
@@ -184,6 +184,17 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
     screen.skinBtnCreateAnchors.push_back(anchor.SelfRef());
   }
   screen.scrollManager = scroll.SelfRef<ScrollManager>();
+
+  // In a window wider than the design, curtains in the background's colour
+  // keep the grid inside its portrait column (off the screen in portrait).
+  constexpr float kCurtainWidth = 3000.0f, kCurtainHeight = 560.0f;
+  for (const float side : {-1.0f, 1.0f}) {
+    auto& curtain = ui::Picture(side < 0.0f ? "GridCurtainLeft" : "GridCurtainRight", &root, "MainUI", "white",
+                                {0.0f, 0.0f}, 30);
+    curtain.transform().SetLocalPosition({side * (375.0f + kCurtainWidth / 2.0f), -190.0f, 20.0f});
+    curtain.SetScale({kCurtainWidth / 16.0f, kCurtainHeight / 16.0f, 1.0f});
+    curtain.SetColor(ui::kCream);
+  }
 
   // The scroll bar under the panel.
   auto& barObj = ui::Node("SkinScrollBar", &root, {0.0f, -470.0f});

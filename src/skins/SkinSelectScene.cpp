@@ -120,6 +120,9 @@ void SkinSelectScene::Init() {
 void SkinSelectScene::ScrollToSkinInUse() {
   ScrollManager* scroll = scrollManager.Get();
   if (!scroll) return;
+  // On the first opening the panel takes its range in its first frame: scroll then.
+  scrollToSkinInUsePending = !scroll->IsStarted();
+  if (scrollToSkinInUsePending) return;
   int column = 0;
   for (const auto& ref : selectSkinBtn)
     if (SkinSelectBtn* b = ref.Get(); b && b->uniformNo == SelectSkinNo()) {
@@ -178,6 +181,7 @@ void SkinSelectScene::CheckUnlockLegendSkin() {
 
 void SkinSelectScene::Update() {
   if (!IsShown()) return;
+  if (scrollToSkinInUsePending && scrollManager.Get() && scrollManager.Get()->IsStarted()) ScrollToSkinInUse();
   if (auto* scroll = scrollManager.Get()) scroll->SetDisableFlg(skins::IsDialogOpen());
 }
 

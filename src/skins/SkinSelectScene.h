@@ -85,4 +85,5 @@ class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
   void ScrollToSkinInUse();
   LayerClose MyLayer();
   bool created = false;
+  bool scrollToSkinInUsePending = false;
 };

@@ -372,7 +372,7 @@ int main(int argc, char** argv) {
   // Let the next pen fall through: the game ends two seconds after its release.
   Sleep(5000);
   Shot(prefix + "result.png");
-  Click(0.5, 0.56);  // the result screen's button
+  ClickDesign(0, -240);  // the result screen's button
   Sleep(2000);
   Shot(prefix + "again.png");
   std::printf("window_player: %d clicks on falling pens\n", caught);
