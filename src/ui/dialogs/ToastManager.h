@@ -35,6 +35,8 @@ class ToastManager : public SingletonCustom<ToastManager> {
   std::size_t Queued() const { return mTextList.size(); }
   // The message on screen now, or empty.
   std::string Showing() const { return mTextList.empty() ? std::string() : mTextList.front(); }
+  // The message queued last, or empty.
+  std::string Newest() const { return mTextList.empty() ? std::string() : mTextList.back(); }
   float Alpha() const { return mColor.a; }
   bool IsWaiting() const { return mWaiting; }
 

@@ -12,6 +12,7 @@
 #include "skins/ScrollBarManager.h"
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
+#include "pencatch/PenCatchResultManager.h"
 #include "skins/SkinSelectScene.h"
 #include "ui/dialogs/DM.h"
 
@@ -98,6 +99,76 @@ TEST_F(SkinScreenTest, ALockedPickIsPreviewedOnlyAndTheChoiceStays) {
   EXPECT_FALSE(SkinScreen()->IsShown());
   EXPECT_TRUE(Active("TitleRoot"));
   EXPECT_TRUE(HandWears(0));
+}
+
+TEST_F(SkinScreenTest, ItOpensOnTheSkinInUseInTheLastColumnAndALockedPreviewSaysWhatUnlocksIt) {
+  GameSaveData::SetUnlockSkin(3);
+  GameSaveData::SetSelectSkinNo(3);  // the fourth column, beyond the three the panel shows
+  OpenSkinScreen();
+  Run(2);
+  const float end = Scroll()->GetEndAnchorLocalPos().x;
+  ASSERT_LT(end, -1.0f);
+  EXPECT_FLOAT_EQ(PanelX(), end) << "scrolled so the skin in use is in sight";
+  EXPECT_FLOAT_EQ(Scroll()->GetStartPos().x, 0.0f) << "the panel's range is kept";
+  EXPECT_EQ(FramedButton(), 3);
+  EXPECT_FALSE(Active("PreviewLock")) << "the skin in use is no secret";
+
+  TapAt(ButtonPoint(1, PanelX()));  // skin 1: locked until a total of 50
+  EXPECT_EQ(Previewed(), 1);
+  EXPECT_TRUE(Active("PreviewLock"));
+  EXPECT_EQ(Shown("PreviewLockText"), "Locked: Total 50");
+  TapAt(ButtonPoint(5, PanelX()));  // skin 5: a best of 20, that is 19 pens caught
+  EXPECT_EQ(Shown("PreviewLockText"), "Locked: Best 19");
+  TapAt(ButtonPoint(3, PanelX()));
+  EXPECT_FALSE(Active("PreviewLock"));
+
+  // Back at the title and in again: the first column's skin in use opens the panel at its start.
+  GameSaveData::SetSelectSkinNo(0);
+  TapAt(Screen(-215.0f, -590.0f));
+  RunSeconds(0.5f);
+  OpenSkinScreen();
+  Run(2);
+  EXPECT_FLOAT_EQ(PanelX(), 0.0f);
+}
+
+TEST_F(SkinScreenTest, AResultThatCrossesALimitShowsTheBannerAndBadgesTheSkinButtonUntilAVisit) {
+  const auto playOneCatch = [&] {
+    Play();
+    ASSERT_TRUE(CatchOne());
+    ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }, 600), 0);
+    RunSeconds(1.0f);
+    Run(2);
+    ASSERT_TRUE(Active("ResultScoreText"));
+  };
+  const auto next = [&] {
+    PenCatchResultManager::Instance()->ClickNextButton();
+    RunUntilNoFade();
+  };
+  // A first game of a fresh player: the starting skin is no news.
+  playOneCatch();
+  EXPECT_FALSE(Active("ResultUnlockBanner"));
+  next();
+  EXPECT_FALSE(Active("SkinBadge"));
+
+  GameSaveData::AddAllLevel(46);  // a total of 48: the next game's count of 2 makes 50
+  playOneCatch();
+  EXPECT_TRUE(Active("ResultUnlockBanner"));
+  EXPECT_EQ(PenCatchResultManager::Instance()->UnlockedSkins(), std::vector<int>{1});
+  EXPECT_EQ(Saved("IS_SKIN_UNLOCK_1"), 1) << "unlocked and saved as the result shows";
+  next();
+  EXPECT_TRUE(Active("SkinBadge"));
+
+  // Another game that unlocks nothing: the badge stays, no banner.
+  playOneCatch();
+  EXPECT_FALSE(Active("ResultUnlockBanner"));
+  next();
+  EXPECT_TRUE(Active("SkinBadge"));
+
+  OpenSkinScreen();
+  EXPECT_TRUE(Button(1).IsUnlock());
+  TapAt(Screen(-215.0f, -590.0f));  // back to the title
+  EXPECT_TRUE(Active("TitleRoot"));
+  EXPECT_FALSE(Active("SkinBadge")) << "seen";
 }
 
 TEST_F(SkinScreenTest, ATotalOfFiftyUnlocksTheSecondSkinWhichIsSavedAndWornByTheHand) {
