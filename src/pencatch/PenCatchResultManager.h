@@ -4,7 +4,7 @@
 // that starts a fresh game screen with the title.
 #include <vector>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"
 

@@ -12,7 +12,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "ui/SpriteNumbers.h"
-#include "ui/dialogs/ToastManager.h"
+#include "dialogs/ToastManager.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "platform/engine/Log.h"
 #include "skins/ScrollBarManager.h"
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
 #include "pencatch/PenCatchResultManager.h"
 #include "skins/SkinSelectScene.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 namespace {
 
