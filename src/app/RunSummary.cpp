@@ -40,7 +40,10 @@ void RunSummary::GameFinished(bool levelCompleted, double score, const std::stri
   if (count < 0) return;
   counts_.push_back(count);
   if (announce_) {
-    std::fprintf(out_, "game %zu over: %d %s\n", counts_.size(), count, count == 1 ? "pen" : "pens");
+    // The count as stored, and what the player's result panel says.
+    const int caught = count > 0 ? count - 1 : 0;
+    std::fprintf(out_, "game %zu over: count %d, %d %s caught\n", counts_.size(), count, caught,
+                 caught == 1 ? "pen" : "pens");
     std::fflush(out_);
   }
 }

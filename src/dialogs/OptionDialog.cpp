@@ -72,7 +72,9 @@ void OptionDialog::ClickToggleButton(ButtonType _type) {
         ChangeButtonSprite(vibeButton.Get(), isVibe);
         GameSaveData::SetVibe(isVibe, true);
       } else if (DM* dm = DM::Instance()) {
-        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText())});
+        // An OK button says how the notice goes away.
+        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText()), DM::PARAM_LIST::BUTTON_TEXT,
+                        Define::IsEnglishLanguage() ? "OK" : "とじる"});
       }
       break;
     case ButtonType::VOICE: break;

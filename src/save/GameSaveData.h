@@ -63,6 +63,10 @@ class GameSaveData {
   static bool SetHighLevel(int _level, bool _save = true);
   static int GetAllLevel();
   static void AddAllLevel(int _level, bool _save = true);
+  // A stored level is a game's count, the number of the pen it ended on: one
+  // more than the pens caught, which is what the player is shown.
+  static constexpr int PensCaught(int _level) { return _level > 0 ? _level - 1 : 0; }
+  static int GetHighPensCaught() { return PensCaught(GetHighLevel()); }
 
   static bool IsPlayedTutorial();
   static bool SetPlayedTutorial(bool _save = true);

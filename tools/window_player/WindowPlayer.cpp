@@ -243,7 +243,7 @@ int PlayCutFood(const std::string& prefix, const std::string& save, int toServe)
   Sleep(1500);
   PrintSave(save, "before");
   Shot(prefix + "title.png");
-  ClickDesign(250, -570);  // Cut food
+  ClickDesign(125, -575);  // Cut food
   int served = 0, swipes = 0;
   // Each guest: wait for the request, look, swipe down through the food a
   // little off its middle (further off for each guest). The stars say the cut
@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
   // Let the next pen fall through: the game ends two seconds after its release.
   Sleep(5000);
   Shot(prefix + "result.png");
-  Click(0.5, 0.56);  // the result screen's button
+  ClickDesign(0, -240);  // the result screen's button
   Sleep(2000);
   Shot(prefix + "again.png");
   std::printf("window_player: %d clicks on falling pens\n", caught);
