@@ -12,6 +12,7 @@
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "frame/base/Define.h"
+#include "frame/scene/HostPause.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -102,15 +103,23 @@ GameRun::GameRun(const AppOptions& options)
   engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
   if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
     return;
+  botPlays_ = options.autoplay;
   if (options.autoplay)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
                       BotGamesOf(options.botGames), enoughGames_);
+  engine_->AddService<HostPause>();
   content::RegisterAll(*engine_);
   // The game keeps its log quiet (its scene manager says so before the first frame); say so
   // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
   eng::Log::SetOutputEnabled(false);
   engine_->LoadScene(content::kBootScene);
   ok_ = true;
+}
+
+void GameRun::SetHostVisible(bool visible) {
+  // The bot cannot tap through the pause screen: a watched bot run plays on.
+  if (botPlays_) return;
+  if (auto* pause = HostPause::Of(*engine_)) pause->SetHostVisible(*engine_, visible);
 }
 
 void GameRun::PrintHeadlessSummary(int frames) const {

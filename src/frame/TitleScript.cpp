@@ -37,6 +37,7 @@ void TitleScript::Show() {
   SkinSelectScene* screen = skin ? skin->GetComponent<SkinSelectScene>() : nullptr;
   skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
   SetActive(penCatchUIManager, false);
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::MENU);
 }
 
 void TitleScript::Hide() { SetActive(rootObj, false); }
@@ -51,6 +52,7 @@ void TitleScript::ClickPlayButton() {
   if (auto* ui = PenCatchUiManager::Instance()) ui->ScoreUiUpdate();
   GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
   SetActive(penCatchUIManager, true);
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::BGM_PEN_MAIN);
 }
 
 // The option dialog opens over the title (its opener plays the click).
