@@ -97,12 +97,14 @@ void BuildPauseOverlay() {
   auto& dim = ui::Panel("PauseDim", &root, "white", {0.0f, 0.0f}, {2400.0f, 3200.0f}, kPauseOrder);
   dim.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.72f});
   dim.transform().SetLocalPosition({0.0f, 0.0f, -70.0f});
-  auto& card = ui::Panel("PauseCard", &root, "panel_window", {0.0f, 0.0f}, {560.0f, 330.0f}, kPauseOrder + 1);
-  card.transform().SetLocalPosition({0.0f, 0.0f, -72.0f});
-  ui::Label("PauseTitle", &root, "Paused", {0.0f, 70.0f}, 84, ui::kInk, kPauseOrder + 2)
-      .transform().SetLocalPosition({0.0f, 70.0f, -74.0f});
-  ui::Label("PauseHint", &root, "Tap to continue", {0.0f, -60.0f}, 50, ui::kCoral, kPauseOrder + 2)
-      .transform().SetLocalPosition({0.0f, -60.0f, -74.0f});
+  // Low on the screen, so the held pen and the hand stay in sight above it.
+  constexpr float kCardY = -440.0f;
+  auto& card = ui::Panel("PauseCard", &root, "panel_window", {0.0f, kCardY}, {560.0f, 300.0f}, kPauseOrder + 1);
+  card.transform().SetLocalPosition({0.0f, kCardY, -72.0f});
+  ui::Label("PauseTitle", &root, "Paused", {0.0f, kCardY + 60.0f}, 84, ui::kInk, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY + 60.0f, -74.0f});
+  ui::Label("PauseHint", &root, "Tap to continue", {0.0f, kCardY - 65.0f}, 50, ui::kCoral, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY - 65.0f, -74.0f});
   root.SetActive(false);
 }
 

@@ -53,6 +53,7 @@ void PenCatchMissBeat::Begin() {
   if (eng::GameObject* s = stampObj.Get()) {
     s->SetActive(true);
     s->transform().SetLocalScale(glm::vec3(0.4f));
+    s->transform().SetLocalEulerAngles({0.0f, 0.0f, 8.0f});  // stamped on, a little askew
   }
   SetAlpha(stamp.Get(), 0.0f);
 }
