@@ -309,7 +309,7 @@ Loop MenuLoop(int rate) {
   s.padLevel = 0.035;
   s.kickLevel = 0.5;
   s.snareLevel = 0.16;
-  s.hatLevel = 0.05;
+  s.hatLevel = 0.085;
   return Render(s, rate);
 }
 
@@ -336,7 +336,7 @@ Loop PenCatchLoop(int rate) {
   s.padLevel = 0.03;
   s.kickLevel = 0.55;
   s.snareLevel = 0.22;
-  s.hatLevel = 0.05;
+  s.hatLevel = 0.08;
   return Render(s, rate);
 }
 
@@ -363,7 +363,7 @@ Loop CutFoodLoop(int rate) {
   s.padLevel = 0.04;
   s.kickLevel = 0.5;
   s.snareLevel = 0.18;
-  s.hatLevel = 0.035;
+  s.hatLevel = 0.06;
   return Render(s, rate);
 }
 
