@@ -5,7 +5,7 @@
 #include "GameFixture.h"
 #include "audio/AudioManager.h"
 #include "frame/scene/HostPause.h"
-#include "ui/dialogs/ReviewDialog.h"
+#include "dialogs/ReviewDialog.h"
 
 namespace {
 
