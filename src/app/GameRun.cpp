@@ -13,6 +13,7 @@
 #include "core/DebugManager.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "core/Define.h"
+#include "frame/scene/HostPause.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -112,12 +113,20 @@ GameRun::GameRun(const AppOptions& options)
       if (lines[i].level != eng::LogLevel::Info) eng::Log::Echo(lines[i]);
     return;
   }
+  botPlays_ = options.autoplay;
   if (options.autoplay)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
                       BotGamesOf(options.botGames), enoughGames_);
+  engine_->AddService<HostPause>();
   content::RegisterAll(*engine_);
   engine_->LoadScene(content::kBootScene);
   ok_ = true;
+}
+
+void GameRun::SetHostVisible(bool visible) {
+  // The bot cannot tap through the pause screen: a watched bot run plays on.
+  if (botPlays_) return;
+  if (auto* pause = HostPause::Of(*engine_)) pause->SetHostVisible(*engine_, visible);
 }
 
 void GameRun::PrintHeadlessSummary(int frames) const {

@@ -22,6 +22,10 @@ class GameRun {
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
 
+  // The host's window (the browser's page) went away or came back: the game
+  // pauses at once and goes on only on the player's tap. Every host calls this.
+  void SetHostVisible(bool visible);
+
   // False when a service could not start (the program then exits non-zero).
   bool ok() const { return ok_; }
   eng::Engine& engine() { return *engine_; }
@@ -43,4 +47,5 @@ class GameRun {
   std::shared_ptr<bool> enoughGames_ = std::make_shared<bool>(false);
   std::unique_ptr<eng::Engine> engine_;
   bool ok_ = false;
+  bool botPlays_ = false;
 };

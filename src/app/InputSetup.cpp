@@ -18,16 +18,18 @@
 namespace {
 
 std::string Summary(const std::string& path, const eng::input::TouchScript& script) {
-  int downs = 0, backs = 0;
+  int downs = 0, backs = 0, hides = 0;
   std::int64_t first = 0;
   for (const eng::input::ScriptedEvent& e : script.Ordered()) {
     if (first == 0) first = e.frame;
     downs += e.kind == eng::input::ScriptedEvent::Kind::Down;
     backs += e.kind == eng::input::ScriptedEvent::Kind::Back;
+    hides += e.kind == eng::input::ScriptedEvent::Kind::Hide;
   }
   if (script.empty()) return fmt::format("touch script {}: nothing to play", path);
-  return fmt::format("touch script {}: {} touches and {} back presses, frames {} to {}", path, downs, backs, first,
-                     script.lastFrame());
+  const std::string windows = hides > 0 ? fmt::format(", the window hidden {} times", hides) : "";
+  return fmt::format("touch script {}: {} touches and {} back presses{}, frames {} to {}", path, downs, backs, windows,
+                     first, script.lastFrame());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/PenCatchMissLook.h"
 #include "content/PenCatchTemplates.h"
 #include "content/SkinScreen.h"
 #include "content/UiBuilder.h"
@@ -17,6 +18,7 @@
 #include "screens/TitleScript.h"
 #include "frame/camera/CameraFitOnResize.h"
 #include "frame/camera/GlobalCameraManager.h"
+#include "frame/scene/HostPause.h"
 #include "frame/scene/LoadingManager.h"
 #include "frame/scene/LoadingObject.h"
 #include "frame/scene/SceneManager.h"
@@ -87,6 +89,25 @@ void BuildFade(eng::Engine& e, SceneManager& scenes) {
   (void)e;
 }
 
+// The screen that covers a paused game (the window went away): the game
+// dimmed under it, and what to do to go on.
+void BuildPauseOverlay() {
+  constexpr int kPauseOrder = kCoverOrder + 20;
+  auto& root = ui::Node(HostPause::kOverlayName, nullptr);
+  auto& dim = ui::Panel("PauseDim", &root, "white", {0.0f, 0.0f}, {2400.0f, 3200.0f}, kPauseOrder);
+  dim.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.72f});
+  dim.transform().SetLocalPosition({0.0f, 0.0f, -70.0f});
+  // Low on the screen, so the held pen and the hand stay in sight above it.
+  constexpr float kCardY = -440.0f;
+  auto& card = ui::Panel("PauseCard", &root, "panel_window", {0.0f, kCardY}, {560.0f, 300.0f}, kPauseOrder + 1);
+  card.transform().SetLocalPosition({0.0f, kCardY, -72.0f});
+  ui::Label("PauseTitle", &root, "Paused", {0.0f, kCardY + 60.0f}, 84, ui::kInk, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY + 60.0f, -74.0f});
+  ui::Label("PauseHint", &root, "Tap to continue", {0.0f, kCardY - 65.0f}, 50, ui::kCoral, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY - 65.0f, -74.0f});
+  root.SetActive(false);
+}
+
 void BuildMainScene() {
   eng::Engine& e = eng::Engine::Current();
   BuildUiCamera(e);
@@ -104,6 +125,7 @@ void BuildMainScene() {
   BuildDebugTools(e);
   BuildGeneralDialog();
   BuildToasts();
+  BuildPauseOverlay();
 }
 
 constexpr const char* kNumberCharTemplate = "NumberChar";
@@ -275,6 +297,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
   result.newBestObj = newBest.gameObject().SelfRef();
   result.unlockBannerObj = banner.gameObject().SelfRef();
   resultRoot.SetActive(false);  // shown when a game is over
+  BuildMissBeat(root, resultRoot);
 
   BuildSkinSelectScreen(root);
 }

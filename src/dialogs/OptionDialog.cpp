@@ -57,13 +57,16 @@ void OptionDialog::ClickToggleButton(ButtonType _type) {
       }
       break;
     case ButtonType::BGM:
-      // The music switch is the player's to set even while no track plays,
-      // so that music added later follows it.
+      // Off fades the track out now; on brings back the track of the place
+      // the player is in.
       isBgmPlay = !isBgmPlay;
       ChangeButtonSprite(bgmButton.Get(), isBgmPlay);
       if (audio) {
         audio->SetBgmFlg(isBgmPlay);
-        if (!isBgmPlay) audio->BgmStop(BGM_INDEX::MAX_NUM, true);
+        if (isBgmPlay)
+          audio->ResumeScreenBgm();
+        else
+          audio->BgmStop(BGM_INDEX::MAX_NUM, true);
       }
       break;
     case ButtonType::VIBE:

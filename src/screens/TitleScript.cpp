@@ -37,6 +37,7 @@ void TitleScript::Show() {
   skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
   SetActive(penCatchUIManager, false);
   RefreshSkinBadge();
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::MENU);
 }
 
 void TitleScript::RefreshSkinBadge() {
@@ -56,6 +57,7 @@ void TitleScript::ClickPlayButton() {
   if (auto* ui = PenCatchUiManager::Instance()) ui->ScoreUiUpdate();
   GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
   SetActive(penCatchUIManager, true);
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::BGM_PEN_MAIN);
 }
 
 // The option dialog opens over the title (its opener plays the click).

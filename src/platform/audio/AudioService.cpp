@@ -93,6 +93,13 @@ void AudioService::BeginFrame(Engine& engine) {
   PumpLoads();
 }
 
+void AudioService::OnSuspended(Engine& /*engine*/, bool suspended) {
+  if (suspended)
+    device_->PauseAll();
+  else
+    device_->ResumeAll();
+}
+
 void AudioService::PumpLoads() {
   std::int64_t budget = kLoadFramesPerFrame;
   for (auto& request : loading_) {

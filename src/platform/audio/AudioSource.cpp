@@ -32,12 +32,16 @@ unsigned AudioSource::NewSource() {
   alSource3f(source, AL_POSITION, 0, 0, 0);
   alSourcef(source, AL_ROLLOFF_FACTOR, 0);
   alSourcef(source, AL_PITCH, pitch_);
+  device_->Track(source);
   return source;
 }
 
 void AudioSource::DeleteSource(unsigned source) {
   if (!source) return;
-  if (device_) device_->Forget(source);
+  if (device_) {
+    device_->Forget(source);
+    device_->Untrack(source);
+  }
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   alDeleteSources(1, &source);

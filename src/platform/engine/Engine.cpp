@@ -84,6 +84,11 @@ void Engine::Step(float unscaledSeconds) {
   // after it (two games in one process).
   RunningScope running(this);
   inFrame_ = true;
+  if (suspended_) {
+    StepSuspended(unscaledSeconds);
+    inFrame_ = false;
+    return;
+  }
   const int physicsSteps = clock_.BeginFrame(unscaledSeconds);
   const std::int64_t frame = clock_.frameCount();
   SetCurrentSequenceFrame(frame);
@@ -116,6 +121,24 @@ void Engine::Step(float unscaledSeconds) {
   lifecycle_->Compact();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
   inFrame_ = false;
+}
+
+void Engine::StepSuspended(float unscaledSeconds) {
+  clock_.BeginSuspendedFrame(unscaledSeconds);
+  SetCurrentSequenceFrame(clock_.frameCount());
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
+  // Objects made or destroyed by the services (the pause's own screen) settle as in any frame.
+  lifecycle_->DestroyQueued();
+  lifecycle_->Compact();
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
+}
+
+void Engine::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  RunningScope running(this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnSuspended(*this, suspended);
 }
 
 void Engine::Destroy(GameObject* object) {

@@ -68,6 +68,12 @@ class Engine {
 
   // One frame of the given real length.
   void Step(float unscaledSeconds);
+  // Suspended, a frame only takes input, draws and runs the services' own
+  // frame work: no component, sequence, tween, scheduled call or physics step
+  // runs and no game time passes, so the game stands exactly where it was.
+  // Takes effect from the next frame; services hear of it at once.
+  void SetSuspended(bool suspended);
+  bool suspended() const { return suspended_; }
   bool InFrame() const { return inFrame_; }
 
   // Objects.
@@ -176,6 +182,7 @@ class Engine {
   void SortInSceneOrder(std::vector<Component*>& list) const;
   int SceneRank(const GameObject& root) const;
 
+  void StepSuspended(float unscaledSeconds);
   void DoLoadScene(const std::string& name);
   void LoadPendingScenes();
 
@@ -199,6 +206,7 @@ class Engine {
   std::unique_ptr<ComponentLifecycle> lifecycle_;
   std::string pendingScene_;
   bool inFrame_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace eng

@@ -107,6 +107,8 @@ TouchScript& TouchScript::Drag(std::int64_t frame, int finger, const glm::vec2& 
   return Up(FramesOn(frame, std::int64_t{std::max(frames, 0)} + 1), finger, to);
 }
 TouchScript& TouchScript::Back(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Back, 0, {}, false, 0}); }
+TouchScript& TouchScript::Hide(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Hide, 0, {}, false, 0}); }
+TouchScript& TouchScript::Show(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Show, 0, {}, false, 0}); }
 
 std::vector<ScriptedEvent> TouchScript::Ordered() const {
   std::vector<ScriptedEvent> ordered = events_;
@@ -130,7 +132,9 @@ bool TouchScript::Check(std::string& error) const {
       error = where + "frames count from 1 to " + std::to_string(kMaxFrame);
       return false;
     }
-    if (e.kind == ScriptedEvent::Kind::Back) continue;
+    if (e.kind == ScriptedEvent::Kind::Back || e.kind == ScriptedEvent::Kind::Hide ||
+        e.kind == ScriptedEvent::Kind::Show)
+      continue;
     if (e.finger < 0 || e.finger >= kFingers) {
       error = where + "finger " + std::to_string(e.finger) + " is not one of 0 to " + std::to_string(kFingers - 1);
       return false;
@@ -204,9 +208,12 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       return true;
     };
 
-    if (action == "back") {
-      if (!want(2, 2, "\"<frame> back\"")) return false;
-      e.kind = ScriptedEvent::Kind::Back;
+    if (action == "back" || action == "hide" || action == "show") {
+      const char* usage = action == "back" ? "\"<frame> back\"" : action == "hide" ? "\"<frame> hide\"" : "\"<frame> show\"";
+      if (!want(2, 2, usage)) return false;
+      e.kind = action == "back" ? ScriptedEvent::Kind::Back
+               : action == "hide" ? ScriptedEvent::Kind::Hide
+                                  : ScriptedEvent::Kind::Show;
       script.Add(e);
     } else if (action == "down" || action == "move" || action == "tap") {
       if (!want(5, 5, "\"<frame> <action> <finger> <x> <y>\"") || !finger() || !position()) return false;
@@ -233,7 +240,7 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       e.keepsPosition = true;
       script.Add(e);
     } else {
-      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap or back)");
+      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap, back, hide or show)");
     }
   }
   if (!script.Check(error)) return false;

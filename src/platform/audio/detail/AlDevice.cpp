@@ -11,6 +11,7 @@
 #define PENCATCH_AL_LOOPBACK 1
 #endif
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -118,6 +119,36 @@ void AlDevice::Render(float* stereoOut, int frames) {
   if (!render_ || frames <= 0) return;
   MakeCurrent();
   render_(device_, stereoOut, frames);
+}
+
+void AlDevice::Track(unsigned source) { sources_.push_back(source); }
+
+void AlDevice::Untrack(unsigned source) {
+  sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+  paused_.erase(std::remove(paused_.begin(), paused_.end(), source), paused_.end());
+}
+
+void AlDevice::PauseAll() {
+  if (!context_) return;
+  MakeCurrent();
+  for (unsigned source : sources_) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) continue;
+    alSourcePause(source);
+    paused_.push_back(source);
+  }
+}
+
+void AlDevice::ResumeAll() {
+  if (!context_) return;
+  MakeCurrent();
+  for (unsigned source : paused_) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(source);
+  }
+  paused_.clear();
 }
 
 }  // namespace eng::audio

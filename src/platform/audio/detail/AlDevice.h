@@ -45,6 +45,13 @@ class AlDevice {
   void Started(unsigned source);
   void Forget(unsigned source);
   bool AnySounding();
+  // The sources made on this device, so that all of them can be held at once.
+  void Track(unsigned source);
+  void Untrack(unsigned source);
+  // Holds every playing source where it is (the game is suspended), and lets
+  // exactly those go on again.
+  void PauseAll();
+  void ResumeAll();
 
  private:
   AlDevice(Kind kind, ALCdevice* device, ALCcontext* context, int sampleRate);
@@ -56,6 +63,8 @@ class AlDevice {
   int sampleRate_;
   RenderFunction render_ = nullptr;
   std::vector<unsigned> sounding_;
+  std::vector<unsigned> sources_;
+  std::vector<unsigned> paused_;
 };
 
 }  // namespace eng::audio
