@@ -3,6 +3,7 @@
 // with collinear points kept, meet the outline edge for edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -121,26 +122,90 @@ Flat Flatten(const Outline& o) {
   return f;
 }
 
+double Twice(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// p strictly inside the counter-clockwise triangle (a, b, c), by more than
+// a rounding margin from each edge.
+bool StrictlyInside(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c, glm::dvec2 p) {
+  const auto clear = [](glm::dvec2 u, glm::dvec2 v, glm::dvec2 q) {
+    return Twice(u, v, q) > 1e-9 * glm::length(v - u) * (1.0 + glm::length(q));
+  };
+  return clear(a, b, p) && clear(b, c, p) && clear(c, a, p);
+}
+
+// Checked against rules of their own, not the triangulator's: no triangle
+// repeats a corner or has no area or runs clockwise, each lies inside the
+// outline and outside the holes, no two overlap (points well inside one
+// triangle lie in no other), and the areas add up to the polygon's.
 void ExpectCovers(const Outline& o, const std::vector<std::uint32_t>& tris, const Flat& f) {
   double expected = AbsArea(o.outer);
   for (const Ring& h : o.holes) expected -= AbsArea(h);
   ASSERT_EQ(tris.size() % 3, 0u);
   double area = 0.0;
-  for (std::size_t t = 0; t < tris.size(); t += 3) {
+  glm::dvec2 lo(1e300), hi(-1e300);
+  for (const glm::dvec2& p : f.points) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const double size = std::max(hi.x - lo.x, hi.y - lo.y);
+  int failures = 0;
+  for (std::size_t t = 0; t < tris.size() && failures < 5; t += 3) {
     ASSERT_LT(tris[t], f.points.size());
     ASSERT_LT(tris[t + 1], f.points.size());
     ASSERT_LT(tris[t + 2], f.points.size());
-    const glm::dvec2 a = f.points[tris[t]], b = f.points[tris[t + 1]], c = f.points[tris[t + 2]];
-    const double twice = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    EXPECT_GE(twice, -1e-12) << "triangle " << t / 3 << " is wound clockwise";
-    area += twice / 2.0;
-    if (twice > 1e-9) {
-      const glm::dvec2 centre = (a + b + c) / 3.0;
-      EXPECT_TRUE(InsideRing(o.outer, centre)) << "triangle " << t / 3 << " outside the outline";
-      for (const Ring& h : o.holes) EXPECT_FALSE(InsideRing(h, centre)) << "triangle " << t / 3 << " in a hole";
+    if (tris[t] == tris[t + 1] || tris[t + 1] == tris[t + 2] || tris[t + 2] == tris[t]) {
+      ADD_FAILURE() << "triangle " << t / 3 << " repeats a corner";
+      ++failures;
     }
+    const glm::dvec2 a = f.points[tris[t]], b = f.points[tris[t + 1]], c = f.points[tris[t + 2]];
+    const double twice = Twice(a, b, c);
+    if (!(twice > 1e-14 * size * size)) {
+      ADD_FAILURE() << "triangle " << t / 3 << " is flat or wound clockwise (" << twice << ")";
+      ++failures;
+    }
+    area += twice / 2.0;
+    const glm::dvec2 centre = (a + b + c) / 3.0;
+    if (!InsideRing(o.outer, centre)) {
+      ADD_FAILURE() << "triangle " << t / 3 << " outside the outline";
+      ++failures;
+    }
+    for (const Ring& h : o.holes)
+      if (InsideRing(h, centre)) {
+        ADD_FAILURE() << "triangle " << t / 3 << " in a hole";
+        ++failures;
+      }
   }
   EXPECT_NEAR(area, expected, 1e-9 * std::max(1.0, expected));
+  // Overlaps: every triangle filed in the grid cells its box covers; the
+  // centre and the points near each corner of every triangle may lie in no
+  // other triangle.
+  const std::size_t count = tris.size() / 3;
+  if (count == 0 || !(size > 0.0)) return;
+  const int cells = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
+  const auto cell = [&](double v, double from) {
+    return std::clamp(static_cast<int>((v - from) / size * cells), 0, cells - 1);
+  };
+  std::vector<std::vector<std::uint32_t>> grid(static_cast<std::size_t>(cells) * cells);
+  for (std::uint32_t t = 0; t < count; ++t) {
+    const glm::dvec2 a = f.points[tris[3 * t]], b = f.points[tris[3 * t + 1]], c = f.points[tris[3 * t + 2]];
+    const glm::dvec2 tlo = glm::min(a, glm::min(b, c)), thi = glm::max(a, glm::max(b, c));
+    for (int y = cell(tlo.y, lo.y); y <= cell(thi.y, lo.y); ++y)
+      for (int x = cell(tlo.x, lo.x); x <= cell(thi.x, lo.x); ++x) grid[static_cast<std::size_t>(y) * cells + x].push_back(t);
+  }
+  for (std::uint32_t t = 0; t < count && failures < 5; ++t) {
+    const glm::dvec2 a = f.points[tris[3 * t]], b = f.points[tris[3 * t + 1]], c = f.points[tris[3 * t + 2]];
+    const glm::dvec2 centre = (a + b + c) / 3.0;
+    for (const glm::dvec2 probe : {centre, a + (centre - a) * 0.1, b + (centre - b) * 0.1, c + (centre - c) * 0.1}) {
+      for (const std::uint32_t other : grid[static_cast<std::size_t>(cell(probe.y, lo.y)) * cells + cell(probe.x, lo.x)]) {
+        if (other == t) continue;
+        if (StrictlyInside(f.points[tris[3 * other]], f.points[tris[3 * other + 1]], f.points[tris[3 * other + 2]], probe)) {
+          ADD_FAILURE() << "triangles " << t << " and " << other << " overlap";
+          ++failures;
+          break;
+        }
+      }
+    }
+  }
 }
 
 TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
