@@ -154,6 +154,7 @@ struct MeshSlicer::Work {
   struct Side {
     MeshData mesh;
     std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
+    std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of mesh
     std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
     std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
@@ -183,10 +184,12 @@ struct MeshSlicer::Work {
   PolygonTriangulator triangulator{PolygonTriangulator::Options{true}};
 
   // Parts: triangles joined across the edges they share.
-  struct HalfEdge {
-    std::uint32_t other, triangle;
-    std::int32_t direction;  // +1 from the lower node to the higher, -1 back
-  };
+  // A half-edge filed under its lower node: the higher node in the top 32
+  // bits, then the triangle, then 1 when it runs from the lower node up.
+  using HalfEdge = std::uint64_t;
+  static std::uint32_t OtherOf(HalfEdge e) { return static_cast<std::uint32_t>(e >> 32); }
+  static std::uint32_t TriangleOf(HalfEdge e) { return static_cast<std::uint32_t>(e) >> 1; }
+  static int DirectionOf(HalfEdge e) { return (e & 1) ? 1 : -1; }
   std::vector<std::uint32_t> edgeStart;
   std::vector<HalfEdge> halfEdges;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sharedByMore;  // ranges of halfEdges
@@ -218,7 +221,6 @@ struct MeshSlicer::Work {
     const double x = glm::dot(p, frame.u), y = glm::dot(p, frame.v);
     return si == 0 ? glm::dvec2(y, x) : glm::dvec2(x, y);
   }
-  std::uint32_t NodeOfCorner(const Side& side, std::size_t i) const { return side.vertexNode[side.mesh.indices[i]]; }
 };
 
 MeshSlicer::MeshSlicer() : MeshSlicer(SliceOptions{}) {}
@@ -228,7 +230,10 @@ MeshSlicer::~MeshSlicer() = default;
 bool MeshSlicer::Work::Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions) {
   mesh = &input;
   options = &sliceOptions;
-  if (!input.IsValid() || input.indices.empty() || input.positions.size() >= kNone / 2) return false;
+  // Triangle numbers must fit in 31 bits (see HalfEdge).
+  if (!input.IsValid() || input.indices.empty() || input.positions.size() >= kNone / 2 ||
+      input.indices.size() / 3 >= kNone / 8)
+    return false;
   const glm::dvec3 n(plane.normal);
   const double d = plane.distance;
   if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z) || !std::isfinite(d)) return false;
@@ -445,9 +450,8 @@ void MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::uint32_t b,
   const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
   if (na == nb || nb == nc || nc == na) return;
   if (nodeSide[na] != 0 || nodeSide[nb] != 0 || nodeSide[nc] != 0) side.offPlane = true;
-  side.mesh.indices.push_back(a);
-  side.mesh.indices.push_back(b);
-  side.mesh.indices.push_back(c);
+  side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
+  side.triangleNodes.insert(side.triangleNodes.end(), {na, nb, nc});
 }
 
 // Every input triangle goes whole to its side, or is split along the plane;
@@ -457,15 +461,36 @@ void MeshSlicer::Work::Split() {
   const std::vector<std::uint32_t>& indices = mesh->indices;
   const std::size_t triangleCount = indices.size() / 3;
   cutNodes.Reset(64);
-  for (Side& side : sides) {
+  // Vertices off the plane belong to one side only: copied there in one
+  // sweep, in input order. Those on the plane are copied when a triangle
+  // first asks for them.
+  std::size_t counts[2] = {0, 0};
+  for (std::size_t v = 0; v < vertexCount; ++v) {
+    const std::int8_t s = nodeSide[nodeOfVertex[v]];
+    if (s == 1) ++counts[0];
+    else if (s == -1) ++counts[1];
+  }
+  for (int si = 0; si < 2; ++si) {
+    Side& side = sides[si];
     side.mesh = MeshData{};
-    side.mesh.positions.reserve(vertexCount / 2 + 16);
-    side.mesh.indices.reserve(indices.size() / 2 + 48);
+    const std::size_t reserve = counts[si] + counts[si] / 8 + 64;
+    side.mesh.positions.reserve(reserve);
+    if (hasNormals) side.mesh.normals.reserve(reserve);
+    side.mesh.uvs.reserve(reserve);
+    if (hasColors) side.mesh.colors.reserve(reserve);
+    side.mesh.indices.reserve(2 * counts[si] * 3 + 192);
+    side.triangleNodes.clear();
+    side.triangleNodes.reserve(2 * counts[si] * 3 + 192);
     side.vertexNode.clear();
+    side.vertexNode.reserve(reserve);
     side.fromInput.assign(vertexCount, kNone);
     side.fromCut.Reset(64);
     side.planeEdges.clear();
     side.offPlane = false;
+  }
+  for (std::size_t v = 0; v < vertexCount; ++v) {
+    const std::int8_t s = nodeSide[nodeOfVertex[v]];
+    if (s == 1 || s == -1) InputVertex(SideOf(s), static_cast<std::uint32_t>(v));
   }
   for (std::size_t t = 0; t < triangleCount; ++t) {
     std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
@@ -475,6 +500,14 @@ void MeshSlicer::Work::Split() {
     const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
     if (repeated[t]) continue;
+    if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
+      // Wholly on one side, the common case: its corners are there already.
+      Side& side = SideOf(s[0]);
+      side.mesh.indices.insert(side.mesh.indices.end(), {side.fromInput[v[0]], side.fromInput[v[1]], side.fromInput[v[2]]});
+      side.triangleNodes.insert(side.triangleNodes.end(), {n[0], n[1], n[2]});
+      side.offPlane = true;
+      continue;
+    }
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
@@ -746,6 +779,7 @@ void MeshSlicer::Work::Caps(int si) {
       }
       side.mesh.indices.push_back(vertex);
     }
+    side.triangleNodes.insert(side.triangleNodes.end(), {t[0], t[1], t[2]});
   }
   // Reset only what this side touched, for the other side.
   for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
@@ -772,17 +806,26 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
   if (!options->separateParts) return wholeSide();
 
   const std::size_t nodeCount = nodePos.size();
+  const std::uint32_t* nodes = side.triangleNodes.data();
   edgeStart.assign(nodeCount + 2, 0);
-  for (std::size_t i = 0; i < indexCount; i += 3)
-    for (int k = 0; k < 3; ++k)
-      ++edgeStart[std::min(NodeOfCorner(side, i + k), NodeOfCorner(side, i + (k + 1) % 3)) + 2];
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
+    ++edgeStart[std::min(a, b) + 2];
+    ++edgeStart[std::min(b, c) + 2];
+    ++edgeStart[std::min(c, a) + 2];
+  }
   RunningSums(edgeStart);
   halfEdges.resize(indexCount);
-  for (std::size_t i = 0; i < indexCount; i += 3)
-    for (int k = 0; k < 3; ++k) {
-      const std::uint32_t a = NodeOfCorner(side, i + k), b = NodeOfCorner(side, i + (k + 1) % 3);
-      halfEdges[edgeStart[std::min(a, b) + 1]++] = {std::max(a, b), static_cast<std::uint32_t>(i / 3), a < b ? 1 : -1};
-    }
+  const auto file = [&](std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+    if (a < b) halfEdges[edgeStart[a + 1]++] = std::uint64_t(b) << 32 | t << 1 | 1u;
+    else halfEdges[edgeStart[b + 1]++] = std::uint64_t(a) << 32 | t << 1;
+  };
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const auto t = static_cast<std::uint32_t>(i / 3);
+    file(nodes[i], nodes[i + 1], t);
+    file(nodes[i + 1], nodes[i + 2], t);
+    file(nodes[i + 2], nodes[i], t);
+  }
   parent.resize(triangleCount);
   std::iota(parent.begin(), parent.end(), 0u);
   sharedByMore.clear();
@@ -790,14 +833,17 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
     const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
     if (end - begin < 2) continue;
     // Few edges leave a node: sort them by their other end in place.
-    for (std::uint32_t i = begin + 1; i < end; ++i)
-      for (std::uint32_t j = i; j > begin && halfEdges[j - 1].other > halfEdges[j].other; --j)
-        std::swap(halfEdges[j - 1], halfEdges[j]);
+    for (std::uint32_t i = begin + 1; i < end; ++i) {
+      const HalfEdge e = halfEdges[i];
+      std::uint32_t j = i;
+      for (; j > begin && halfEdges[j - 1] > e; --j) halfEdges[j] = halfEdges[j - 1];
+      halfEdges[j] = e;
+    }
     for (std::uint32_t i = begin; i < end;) {
       std::uint32_t j = i + 1;
-      while (j < end && halfEdges[j].other == halfEdges[i].other) ++j;
-      if (j - i == 2 && halfEdges[i].direction != halfEdges[i + 1].direction)
-        Unite(parent, halfEdges[i].triangle, halfEdges[i + 1].triangle);
+      while (j < end && OtherOf(halfEdges[j]) == OtherOf(halfEdges[i])) ++j;
+      if (j - i == 2 && DirectionOf(halfEdges[i]) != DirectionOf(halfEdges[i + 1]))
+        Unite(parent, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1]));
       else if (j - i > 2)
         sharedByMore.emplace_back(i, j);
       i = j;
@@ -806,10 +852,10 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
   for (const auto& [begin, end] : sharedByMore) {
     rootBalance.clear();
     for (std::uint32_t i = begin; i < end; ++i) {
-      const std::uint32_t root = Find(parent, halfEdges[i].triangle);
+      const std::uint32_t root = Find(parent, TriangleOf(halfEdges[i]));
       auto at = std::find_if(rootBalance.begin(), rootBalance.end(), [root](const auto& r) { return r.first == root; });
-      if (at == rootBalance.end()) rootBalance.emplace_back(root, halfEdges[i].direction);
-      else at->second += halfEdges[i].direction;
+      if (at == rootBalance.end()) rootBalance.emplace_back(root, DirectionOf(halfEdges[i]));
+      else at->second += DirectionOf(halfEdges[i]);
     }
     std::uint32_t open = kNone;
     for (const auto& [root, sum] : rootBalance)
