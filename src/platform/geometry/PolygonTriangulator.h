@@ -2,6 +2,10 @@
 // Triangulates a simple polygon with holes in the plane: the cut faces of the
 // mesh slicer and the outlines of polygon colliders.
 //
+// Rings of more than a few dozen points go to MonotoneTriangulator, an
+// O(n log n) sweep whatever the outline's shape; smaller ones, and any ring
+// the sweep finds degenerate, are clipped ear by ear.
+//
 // Ear clipping: each hole is first bridged to the outer ring by a two-way
 // channel towards a vertex it can see, leaving one ring; ears are then cut off
 // that ring. Only reflex corners can poke into an ear, so large rings file
@@ -20,6 +24,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/geometry/MonotoneTriangulator.h"
 
 namespace eng {
 
@@ -81,6 +87,7 @@ class PolygonTriangulator {
   void Emit(std::int32_t a, std::int32_t b, std::int32_t c);
 
   Options options_;
+  MonotoneTriangulator monotone_;  // large rings: never quadratic
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> triangles_;
   std::vector<std::int32_t> work_;  // rings waiting to be clipped: start node and pass

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/geometry/MonotoneTriangulator.h"
 #include "platform/geometry/PolygonTriangulator.h"
 
 namespace {
@@ -258,6 +259,35 @@ TEST(PolygonTriangulator, KeptCollinearPointsMeetTheOutlineEdgeForEdge) {
     }
     EXPECT_EQ(unmatched, 0);
   }
+}
+
+// The sweep alone (what large rings get), on every outline without points
+// of two rings on one place: it must not need the ear clipper.
+TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
+  std::vector<Outline> outlines = Outlines();
+  outlines.push_back({"spiral of 20 turns", Spiral(20), {}});
+  {
+    // A star with holes between its arms and in its middle.
+    Outline star{"star with holes", {}, {}};
+    for (int i = 0; i < 400; ++i) {
+      const double a = 2.0 * kPi * i / 400;
+      const double r = i % 2 == 0 ? 10.0 : 4.0;
+      star.outer.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    for (int h = 0; h < 6; ++h)
+      star.holes.push_back(Circle({2.5 * std::cos(h * kPi / 3), 2.5 * std::sin(h * kPi / 3)}, 0.6, 20, h % 2 == 0));
+    outlines.push_back(star);
+  }
+  eng::MonotoneTriangulator sweep;
+  for (const bool keep : {false, true})
+    for (const Outline& o : outlines) {
+      if (o.name == "duplicate points" || o.name == "hole touching a corner of another") continue;
+      SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
+      const Flat f = Flatten(o);
+      std::vector<std::uint32_t> tris;
+      ASSERT_TRUE(sweep.Triangulate(f.points.data(), f.points.size(), f.starts.data(), f.starts.size(), keep, tris));
+      ExpectCovers(o, tris, f);
+    }
 }
 
 TEST(PolygonTriangulator, DropsCollinearPointsByDefault) {
