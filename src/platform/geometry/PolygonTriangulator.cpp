@@ -474,7 +474,7 @@ const std::vector<std::uint32_t>& PolygonTriangulator::Triangulate(const glm::dv
   holeOrder_.clear();
   hashed_ = false;
   if (count < 3 || count > std::numeric_limits<std::int32_t>::max() / 4) return triangles_;
-  if (count > kSweepThreshold &&
+  if (options_.sweepLargeRings && count > kSweepThreshold &&
       monotone_.Triangulate(points, count, holeStarts, holeCount, options_.keepCollinearPoints, triangles_))
     return triangles_;
   nodes_.reserve(count + 4 * holeCount + 16);

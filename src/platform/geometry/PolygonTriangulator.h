@@ -36,6 +36,9 @@ class PolygonTriangulator {
     // each of its boundary edges meets an edge of the mesh it closes (no
     // T-junctions); they are then used as corners of neighbouring triangles.
     bool keepCollinearPoints = false;
+    // Rings of more than a few dozen points are swept (O(n log n)); false
+    // clips ears on every ring, as for small and degenerate ones.
+    bool sweepLargeRings = true;
   };
 
   PolygonTriangulator() = default;

@@ -210,11 +210,14 @@ void ExpectCovers(const Outline& o, const std::vector<std::uint32_t>& tris, cons
 }
 
 TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
-  eng::PolygonTriangulator triangulator;  // one object, reused as the slicer does
-  for (const Outline& o : Outlines()) {
-    SCOPED_TRACE(o.name);
-    const Flat f = Flatten(o);
-    ExpectCovers(o, triangulator.Triangulate(f.points, f.starts), f);
+  for (const bool sweep : {true, false}) {
+    // One object, reused as the slicer does; without the sweep every ring is clipped ear by ear.
+    eng::PolygonTriangulator triangulator({false, sweep});
+    for (const Outline& o : Outlines()) {
+      SCOPED_TRACE(o.name + (sweep ? "" : ", ears only"));
+      const Flat f = Flatten(o);
+      ExpectCovers(o, triangulator.Triangulate(f.points, f.starts), f);
+    }
   }
 }
 
@@ -222,42 +225,44 @@ TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
 // triangle and every other triangle edge is shared with its neighbour the
 // other way round: the cap of a cut closes the mesh without T-junctions.
 TEST(PolygonTriangulator, KeptCollinearPointsMeetTheOutlineEdgeForEdge) {
-  eng::PolygonTriangulator triangulator({true});
-  for (const Outline& o : Outlines()) {
-    if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
-    SCOPED_TRACE(o.name);
-    const Flat f = Flatten(o);
-    const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
-    ExpectCovers(o, tris, f);
-    // Points are told apart by place, as the slicer welds them: two holes
-    // touching at a corner share that corner.
-    std::map<std::pair<double, double>, std::uint32_t> places;
-    std::vector<std::uint32_t> place(f.points.size());
-    for (std::size_t i = 0; i < f.points.size(); ++i)
-      place[i] = places.emplace(std::make_pair(f.points[i].x, f.points[i].y), static_cast<std::uint32_t>(i)).first->second;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (std::size_t t = 0; t < tris.size(); t += 3)
-      for (int k = 0; k < 3; ++k) ++edges[{place[tris[t + k]], place[tris[t + (k + 1) % 3]]}];
-    // The outline edges, run the way the triangles run them: the outer ring
-    // counter-clockwise, the holes clockwise; they are added reversed.
-    const auto addRing = [&](std::uint32_t begin, std::uint32_t end, bool ccw) {
-      const bool isCcw = eng::RingArea(f.points.data() + begin, end - begin) > 0.0;
-      for (std::uint32_t i = begin; i < end; ++i) {
-        std::uint32_t a = i, b = i + 1 < end ? i + 1 : begin;
-        if (isCcw != ccw) std::swap(a, b);
-        ++edges[{place[b], place[a]}];
+  for (const bool sweep : {true, false}) {
+    eng::PolygonTriangulator triangulator({true, sweep});
+    for (const Outline& o : Outlines()) {
+      if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
+      SCOPED_TRACE(o.name + (sweep ? "" : ", ears only"));
+      const Flat f = Flatten(o);
+      const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
+      ExpectCovers(o, tris, f);
+      // Points are told apart by place, as the slicer welds them: two holes
+      // touching at a corner share that corner.
+      std::map<std::pair<double, double>, std::uint32_t> places;
+      std::vector<std::uint32_t> place(f.points.size());
+      for (std::size_t i = 0; i < f.points.size(); ++i)
+        place[i] = places.emplace(std::make_pair(f.points[i].x, f.points[i].y), static_cast<std::uint32_t>(i)).first->second;
+      std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+      for (std::size_t t = 0; t < tris.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++edges[{place[tris[t + k]], place[tris[t + (k + 1) % 3]]}];
+      // The outline edges, run the way the triangles run them: the outer ring
+      // counter-clockwise, the holes clockwise; they are added reversed.
+      const auto addRing = [&](std::uint32_t begin, std::uint32_t end, bool ccw) {
+        const bool isCcw = eng::RingArea(f.points.data() + begin, end - begin) > 0.0;
+        for (std::uint32_t i = begin; i < end; ++i) {
+          std::uint32_t a = i, b = i + 1 < end ? i + 1 : begin;
+          if (isCcw != ccw) std::swap(a, b);
+          ++edges[{place[b], place[a]}];
+        }
+      };
+      addRing(0, f.starts.empty() ? static_cast<std::uint32_t>(f.points.size()) : f.starts[0], true);
+      for (std::size_t h = 0; h < f.starts.size(); ++h)
+        addRing(f.starts[h], h + 1 < f.starts.size() ? f.starts[h + 1] : static_cast<std::uint32_t>(f.points.size()),
+                false);
+      int unmatched = 0;
+      for (const auto& [edge, n] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != n) ++unmatched;
       }
-    };
-    addRing(0, f.starts.empty() ? static_cast<std::uint32_t>(f.points.size()) : f.starts[0], true);
-    for (std::size_t h = 0; h < f.starts.size(); ++h)
-      addRing(f.starts[h], h + 1 < f.starts.size() ? f.starts[h + 1] : static_cast<std::uint32_t>(f.points.size()),
-              false);
-    int unmatched = 0;
-    for (const auto& [edge, n] : edges) {
-      const auto back = edges.find({edge.second, edge.first});
-      if (back == edges.end() || back->second != n) ++unmatched;
+      EXPECT_EQ(unmatched, 0);
     }
-    EXPECT_EQ(unmatched, 0);
   }
 }
 
