@@ -247,6 +247,18 @@ TEST(MeshSlicer, HardShapesGiveTheVolumesWorkedOutIndependently) {
   const eng::MeshData edgeToEdge =
       testshapes::Join(testshapes::GridBox({0, 0, 0}, {1, 1, 1}, 2), testshapes::GridBox({1, 0, 1}, {2, 1, 2}, 2));
   const eng::MeshData ringAndLump = testshapes::Join(testshapes::Torus(), testshapes::Sphere(0.5, 24, 12, {3, 0, 0}));
+  const eng::MeshData lumpAndRing = testshapes::Join(testshapes::Sphere(0.5, 24, 12, {3, 0, 0}), testshapes::Torus());
+  // The same stairs with their triangles in a shuffled order: the pieces
+  // may not depend on it.
+  eng::MeshData shuffledStairs = stairs;
+  {
+    std::mt19937 random(7);
+    const std::size_t count = shuffledStairs.indices.size() / 3;
+    for (std::size_t t = count - 1; t > 0; --t) {
+      const std::size_t u = std::uniform_int_distribution<std::size_t>(0, t)(random);
+      for (int k = 0; k < 3; ++k) std::swap(shuffledStairs.indices[3 * t + k], shuffledStairs.indices[3 * u + k]);
+    }
+  }
   struct Case {
     const char* name;
     const eng::MeshData& mesh;
@@ -260,10 +272,12 @@ TEST(MeshSlicer, HardShapesGiveTheVolumesWorkedOutIndependently) {
       {"between two lumps", lumps, eng::Plane({1, 0, 0}, 0.0f), 0, 0},
       {"through one of two lumps", lumps, eng::Plane({1, 0, 0}, 2.0f), 1, 2},
       {"stairs across a step", stairs, eng::Plane({1, 0, 1}, 3.0f), 3, 2},
+      {"shuffled stairs across a step", shuffledStairs, eng::Plane({1, 0, 1}, 3.0f), 3, 2},
       {"stairs along a step's face", stairs, eng::Plane({0, 0, 1}, 1.0f), 0, 0},
       {"two blocks edge to edge, sections touching at a corner", edgeToEdge, eng::Plane({0, 1, 0}, 0.5f), 2, 2},
       {"two blocks edge to edge, slanted", edgeToEdge, eng::Plane({0.2f, 1, 0.1f}, 0.6f), 2, 2},
       {"a ring beside a lump: a hole in one of two outlines", ringAndLump, eng::Plane({0, 1, 0}, 0.1f), 2, 2},
+      {"a lump beside a ring", lumpAndRing, eng::Plane({0, 1, 0}, 0.1f), 2, 2},
       {"inside-out torus through its ring", insideOutTorus, eng::Plane({0, 0, 1}, 0.0f), 1, 1},
       {"inside-out torus through its hole", insideOutTorus, eng::Plane({0, 1, 0}, 0.1f), 1, 1},
   };

@@ -85,6 +85,37 @@ std::vector<Outline> Outlines() {
   cases.push_back({"hole touching a corner of another", {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
                    {{{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{3, 3}, {5, 3}, {5, 5}, {3, 5}}}});
   {
+    // A reflex corner lying on the diagonal that would cut off its neighbour
+    // as an ear: that ear must not be cut. Every starting corner, as the
+    // clipper starts where the ring does.
+    const Ring arrow{{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}};
+    for (std::size_t r = 0; r < arrow.size(); ++r) {
+      Ring turned(arrow.begin() + static_cast<std::ptrdiff_t>(r), arrow.end());
+      turned.insert(turned.end(), arrow.begin(), arrow.begin() + static_cast<std::ptrdiff_t>(r));
+      cases.push_back({"reflex corner on a diagonal, from corner " + std::to_string(r), turned, {}});
+    }
+  }
+  // A hole whose corner touches the outline where the bridge ray meets it.
+  cases.push_back({"hole touching the outline", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}}, {{{0, 2}, {2, 3}, {2, 1}}}});
+  {
+    // A strip of tents over notches: each tent's base runs through the tip
+    // of the notch below it, at the bottom of the tent's box. Long enough
+    // for the clipper's grid of blocking corners.
+    Ring strip;
+    const int tents = 20;
+    for (int k = 0; k < tents; ++k) {
+      strip.push_back({4.0 * k, -2.0});
+      strip.push_back({4.0 * k + 2.0, 0.0});
+    }
+    strip.push_back({4.0 * tents, -2.0});
+    strip.push_back({4.0 * tents, 0.0});
+    for (int k = tents - 1; k >= 0; --k) {
+      strip.push_back({4.0 * k + 2.0, 2.0});
+      strip.push_back({4.0 * k, 0.0});
+    }
+    cases.push_back({"tents over notches", strip, {}});
+  }
+  {
     Outline many{"many holes", Circle({0, 0}, 10.0, 200), {}};
     for (int i = 0; i < 5; ++i)
       for (int j = 0; j < 5; ++j) many.holes.push_back(Circle({-6.0 + 3.0 * i, -6.0 + 3.0 * j}, 0.8, 12));
@@ -286,7 +317,9 @@ TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
   eng::MonotoneTriangulator sweep;
   for (const bool keep : {false, true})
     for (const Outline& o : outlines) {
-      if (o.name == "duplicate points" || o.name == "hole touching a corner of another") continue;
+      if (o.name == "duplicate points" || o.name == "hole touching a corner of another" ||
+          o.name == "hole touching the outline")
+        continue;
       SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
       const Flat f = Flatten(o);
       std::vector<std::uint32_t> tris;
