@@ -461,9 +461,9 @@ void MeshSlicer::Work::Split() {
   const std::vector<std::uint32_t>& indices = mesh->indices;
   const std::size_t triangleCount = indices.size() / 3;
   cutNodes.Reset(64);
-  // Vertices off the plane belong to one side only: copied there in one
-  // sweep, in input order. Those on the plane are copied when a triangle
-  // first asks for them.
+  // Buffers sized for the vertices off the plane on each side; every vertex
+  // is copied when a triangle of its side first asks for it, so pieces keep
+  // the order in which their triangles use them.
   std::size_t counts[2] = {0, 0};
   for (std::size_t v = 0; v < vertexCount; ++v) {
     const std::int8_t s = nodeSide[nodeOfVertex[v]];
@@ -488,10 +488,6 @@ void MeshSlicer::Work::Split() {
     side.planeEdges.clear();
     side.offPlane = false;
   }
-  for (std::size_t v = 0; v < vertexCount; ++v) {
-    const std::int8_t s = nodeSide[nodeOfVertex[v]];
-    if (s == 1 || s == -1) InputVertex(SideOf(s), static_cast<std::uint32_t>(v));
-  }
   for (std::size_t t = 0; t < triangleCount; ++t) {
     std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
     if (flip) std::swap(v[1], v[2]);
@@ -501,9 +497,10 @@ void MeshSlicer::Work::Split() {
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
     if (repeated[t]) continue;
     if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
-      // Wholly on one side, the common case: its corners are there already.
+      // Wholly on one side, the common case: copied straight.
       Side& side = SideOf(s[0]);
-      side.mesh.indices.insert(side.mesh.indices.end(), {side.fromInput[v[0]], side.fromInput[v[1]], side.fromInput[v[2]]});
+      const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
+      side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
       side.triangleNodes.insert(side.triangleNodes.end(), {n[0], n[1], n[2]});
       side.offPlane = true;
       continue;
