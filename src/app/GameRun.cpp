@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
 #include "save/GameSaveData.h"
@@ -79,9 +81,28 @@ RunSummary::SaveReport ReadBackSave(const eng::prefs::PreferenceStore& store) {
   return r;
 }
 
+// At the end of every frame, after everything else the frame did.
+class SaveAtFrameEnd final : public eng::EngineService {
+ public:
+  explicit SaveAtFrameEnd(GameRun& run) : run_(run) {}
+  void EndFrame(eng::Engine&) override { run_.SaveFrame(); }
+
+ private:
+  GameRun& run_;
+};
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
+}
+
 }  // namespace
 
-GameRun::GameRun(const AppOptions& options)
+GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* script)
     : dataDir_(eng::prefs::UserDataFolder(options.dataDir)),
       store_(eng::prefs::PreferenceStore::InFolder(dataDir_)),
       analytics_(std::make_unique<eng::analytics::JsonLinesSink>(eng::analytics::JsonLinesSink::InFolder(dataDir_))) {
@@ -89,7 +110,12 @@ GameRun::GameRun(const AppOptions& options)
   store_.Load();
   // Where saved files sit in memory until flushed, every save is flushed.
   store_.onSaved = [] { FlushSavedFiles(); };
+  // Many setters in a frame make one write at its end; the frame's events follow it.
+  store_.SetSaveAtFrameEnd(true);
+  analytics_->HoldUntilWritten(true);
   eng::prefs::PlayerPrefs::SetStore(&store_);
+  // A hand-edited or damaged file can hold anything: numbers go back into range.
+  GameSaveData::ClampStoredValues();
   // Sees every finished game on its way to the analytics file.
   summary_ = std::make_unique<RunSummary>(*analytics_, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(summary_.get());
@@ -100,11 +126,14 @@ GameRun::GameRun(const AppOptions& options)
   if (options.headless) eng::device::Device::Use(&headlessDevice_);
 
   engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
-  if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
+  // The 3-D world that bodies fall in and touches cast their rays into.
+  engine_->AddService<eng::PhysicsWorld>();
+  if (!InstallInput(*engine_, options, script) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options))
     return;
   if (options.autoplay)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
                       BotGamesOf(options.botGames), enoughGames_);
+  engine_->AddService<SaveAtFrameEnd>(*this);
   content::RegisterAll(*engine_);
   // The game keeps its log quiet (its scene manager says so before the first frame); say so
   // before the scenes load, or lines from their set-up (the camera fitting) reach every run.
@@ -113,9 +142,20 @@ GameRun::GameRun(const AppOptions& options)
   ok_ = true;
 }
 
-void GameRun::PrintHeadlessSummary(int frames) const {
+void GameRun::SaveFrame() {
+  const bool saved = store_.FlushPendingSave();
+  // Until a save holds the games they report, their events wait (a store kept
+  // to memory never writes, so its events go out as they come).
+  if (saved || store_.KeepsToMemory()) analytics_->WriteHeld();
+}
+
+void GameRun::PrintHeadlessSummary(int frames, int stopSignal) {
+  SaveFrame();
   std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
               static_cast<double>(static_cast<float>(frames) * kHeadlessFrame));
+  if (stopSignal != 0)
+    std::printf("stopped by %s at the end of frame %d: a game in progress is abandoned, unscored\n",
+                SignalName(stopSignal), frames);
   summary_->Print(ReadBackSave(store_));
 }
 
@@ -126,6 +166,8 @@ int GameRun::Finish() {
 
 GameRun::~GameRun() {
   engine_.reset();
+  // What the scene's tear-down saved.
+  SaveFrame();
   CloseRenderWindow();
   eng::device::Device::Use(nullptr);
   eng::analytics::Analytics::SetSink(nullptr);
