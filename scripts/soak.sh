@@ -23,7 +23,9 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j 4 --target pencatch >/dev/null
 exe="build/asan/src/app/pencatch"
 
-work=$(mktemp -d)
+# A memory-backed folder where there is one: the run checks what survives a
+# kill, not how fast the disk flushes.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then work=$(mktemp -d -p /dev/shm); else work=$(mktemp -d); fi
 trap 'rm -rf "${work}"' EXIT
 mkdir -p "${work}/data" "${work}/reports"
 # Each process writes its reports to a file of its own; a killed one cannot

@@ -96,7 +96,9 @@ TEST(HostileInputRun, PipesFoldersAndLinksAmongThePlayersFilesNeitherHangNorStop
   for (const Case& c : cases) {
     TempDataDir data("special");
     const fs::path at = data.path / c.name;
-    if (std::string(c.what) == "fifo") ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+    if (std::string(c.what) == "fifo") {
+      ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+    }
     if (std::string(c.what) == "dir") fs::create_directory(at);
     if (std::string(c.what) == "link") fs::create_symlink("elsewhere", at);
     const SplitResult r = RunGameApart(std::string("--headless --autoplay --games 1 --bot-games pencatch --seed 3 ") +
