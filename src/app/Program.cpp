@@ -38,6 +38,7 @@ int RunHeadless(GameRun& run, int frames) {
 }  // namespace
 
 int RunProgram(const AppOptions& options) {
+  eng::Log::CollectShapeProblems();  // before anything is built
   eng::Log::SetOutputForced(options.log);
   // The script is read and checked once, here: a bad one is bad input and the
   // run stops before anything is loaded or made.

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -10,7 +10,7 @@
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/ResultManager.h"
 #include "diagnostics/bot/CutFoodBot.h"
-#include "frame/Scene_CutFood.h"
+#include "screens/Scene_CutFood.h"
 
 class CutFoodGameFixture : public GameFixture {
  protected:

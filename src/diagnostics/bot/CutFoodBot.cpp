@@ -14,6 +14,7 @@
 #include "platform/geometry/MeshSlicer.h"
 #include "platform/geometry/PlaneThroughRays.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/engine/DesignSize.h"
 
 namespace bot {
 namespace {
@@ -149,7 +150,7 @@ bool CutFoodBot::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
   }
   x += Normal(random) * aim_.aimSpread * std::max(width, 1.0f);
   // Long enough for the knife: at least the shortest swipe, with room to spare.
-  const float minLength = CutFoodPlayer::MIN_TOUCH_LENGTH * static_cast<float>(screen.height) / 1334.0f * 1.3f;
+  const float minLength = CutFoodPlayer::MIN_TOUCH_LENGTH * static_cast<float>(screen.height) / static_cast<float>(eng::kDesignHeight) * 1.3f;
   const float margin = std::max(30.0f, (minLength - (yHigh - yLow)) * 0.5f + 10.0f);
   from_ = {x + Normal(random) * aim_.tiltSpread, yLow - margin};
   to_ = {x + Normal(random) * aim_.tiltSpread, yHigh + margin};
