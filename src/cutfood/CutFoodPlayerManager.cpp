@@ -203,7 +203,8 @@ std::vector<std::string> CutFoodPlayerManager::LoadSelectCharaNoArray() {
 
 void CutFoodPlayerManager::SaveSelectCharaNoArray(int _addNo) {
   std::vector<std::string> list = LoadSelectCharaNoArray();
-  if (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
+  // A longer list from an older or edited file shrinks to the newest too.
+  while (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
   list.push_back(std::to_string(_addNo));
   std::string text;
   for (const auto& s : list) text += s + ",";

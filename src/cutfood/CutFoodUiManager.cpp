@@ -74,7 +74,7 @@ void CutFoodUiManager::Init() {
     holder->transform().SetLocalPosition({labelX, p.y, p.z});
   }
   SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
-  SetText(stageText[1], std::to_string(GameSaveData::GetHighLevel() + 1));
+  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));
   SetActive(stageRoot, false);
   SetActive(eachFoodPercentRoot, false);
   if (auto* t = addScoreText.Get()) {
@@ -316,7 +316,8 @@ void CutFoodUiManager::ShowUpgradeButton() {
 void CutFoodUiManager::HideUpgradeButton() { SetActive(upgradeButton, false); }
 
 void CutFoodUiManager::SetUpgradePoint() {
-  const int upgrades = GameSaveData::GetUpgradeNum();
+  // Held to 0..UPGRADE_MAX, whatever the file says: the price is never negative and never overflows.
+  const int upgrades = std::clamp(GameSaveData::GetUpgradeNum(), 0, UPGRADE_MAX);
   nextUpgradePoint = std::min(INIT_UPGRADE_POINT * upgrades + INIT_UPGRADE_POINT, INIT_UPGRADE_POINT * UPGRADE_MAX);
   SetText(upgradePointText, std::to_string(nextUpgradePoint));
   SetText(upgradePointLevel, "Lv." + std::to_string(std::min(upgrades + 1, UPGRADE_MAX)));
@@ -327,7 +328,7 @@ void CutFoodUiManager::ClickUpgradeBtn() {
     PlaySe(SE_INDEX::CANCEL);
     return;
   }
-  if (GameSaveData::GetUpgradeNum() + 1 > UPGRADE_MAX) return;
+  if (GameSaveData::GetUpgradeNum() >= UPGRADE_MAX) return;
   GameSaveData::ReduceHavePoint(nextUpgradePoint);
   GameSaveData::AddUpgradeNum();
   SetUpgradePoint();
