@@ -14,12 +14,12 @@
 
 namespace {
 
-// The "CutFood cut:" lines of a run's log, in order.
+// The "cut: guest" lines of a run's log, in order.
 std::vector<std::string> CutLines(const std::string& output) {
   std::vector<std::string> lines;
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);)
-    if (line.find("CutFood cut:") != std::string::npos) lines.push_back(line);
+    if (line.find("] cut: guest") != std::string::npos) lines.push_back(line);
   return lines;
 }
 
@@ -35,7 +35,9 @@ TEST(CutFoodAutoplayRun, TenMinutesOfBotPlayFinishSeveralCutFoodGamesWithoutAnEr
   // The bot's cuts are near the asked share, but not all exact.
   const std::vector<std::string> cuts = CutLines(r.output);
   std::set<std::string> grades;
-  for (const std::string& c : cuts) grades.insert(c.substr(c.rfind(' ') + 1));
+  const std::regex grade(R"(grade (\w+))");
+  for (const std::string& c : cuts)
+    if (std::smatch g; std::regex_search(c, g, grade)) grades.insert(g[1]);
   EXPECT_GE(cuts.size(), 20u);
   EXPECT_GE(grades.size(), 2u) << "results vary";
   EXPECT_TRUE(grades.count("PERFECT") || grades.count("EXCELLENT"));

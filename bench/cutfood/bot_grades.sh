@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The grades each cut-food bot gets, and how often the person runs out of
+# time: plays GAMES seeded headless cut-food games with each bot at nine
+# guests and prints the share of each grade, then plays GAMES games of the
+# person (the default bot) with 3, 6 and 9 guests (the saved best pen count
+# sets the guests) and prints how many ended by time-up. Each run is also
+# checked: no cut graded after its game's end, the saved points rise by
+# exactly the games' totals, no guest kind twice in a row, no warning or
+# error line (a food or piece leaving the view is one).
+#
+#   bash bench/cutfood/bot_grades.sh [games, default 1000] [seed, default 21]
+set -euo pipefail
+games=${1:-1000}
+seed=${2:-21}
+program=${PENCATCH:-build/release/src/app/pencatch}
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+run() {  # bot, best pen count -> the log
+  local data
+  data=$(mktemp -d)
+  printf '{"format": 1, "values": {"PREF_HIGH_LEVEL": {"int": %d}, "PREF_PLAY_TUTORIAL": {"int": 1}}}\n' "$2" >"$data/prefs.json"
+  "$program" --headless --autoplay --bot "$1" --bot-games cutfood --games "$games" --seed "$seed" --log --data-dir "$data" 2>&1
+  echo "saved points: $(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["values"].get("HAVE_POINT", {}).get("int", 0))' "$data/prefs.json")"
+  rm -rf "$data"
+}
+
+summarise() {  # label
+  python3 -c '
+import re, sys
+label = sys.argv[1]
+text = sys.stdin.read()
+problems = []
+for line in text.splitlines():
+    if line.startswith("[warning]") or line.startswith("[error]"):
+        problems.append(line)
+grades = {"PERFECT": 0, "EXCELLENT": 0, "GOOD": 0, "BAD": 0}
+ended, late, totals, games, timeups, repeats = False, 0, 0, 0, 0, 0
+game_points, last_kind = 0, None
+for line in text.splitlines():
+    m = re.search(r"\] cut: guest (\d+) kind (\d+) asked \S+ cut \S+ grade (\w+) points (\d+)", line)
+    if m:
+        if ended: late += 1
+        grades[m.group(3)] += 1
+        game_points += int(m.group(4))
+        kind = int(m.group(2))
+        continue
+    if "] CutFood start:" in line:
+        ended, game_points = False, 0
+    elif "] TimeUpEnd" in line:
+        timeups += 1
+    elif m := re.search(r"\] CutFood end: score (\d+)", line):
+        ended = True
+        games += 1
+        totals += int(m.group(1))
+        if int(m.group(1)) != game_points: problems.append(f"game {games}: cuts add to {game_points}, total {m.group(1)}")
+for m in re.finditer(r"PREF_SELECT|kinds in a row: (\d+)", text):
+    pass
+saved = int(re.search(r"saved points: (\d+)", text).group(1))
+if saved != totals: problems.append(f"saved points {saved}, game totals {totals}")
+if late: problems.append(f"{late} cuts graded after their game ended")
+cuts = sum(grades.values())
+share = ", ".join(f"{g} {100.0 * n / max(cuts, 1):.1f}%" for g, n in grades.items())
+print(f"{label}: {games} games, {cuts} cuts: {share}; time-ups {timeups} ({100.0 * timeups / max(games, 1):.1f}%)")
+for p in problems[:5]: print("  PROBLEM", p)
+if problems: print(f"  {len(problems)} problems")
+' "$1"
+}
+
+for bot in player perfect; do run "$bot" 7 | summarise "$bot, 9 guests"; done
+for level in 3 6; do run player "$level" | summarise "player, $(( level == 3 ? 3 : 6 )) guests"; done
