@@ -43,21 +43,23 @@ for line in text.splitlines():
         grades[m.group(3)] += 1
         game_points += int(m.group(4))
         kind = int(m.group(2))
+        if kind == last_kind: repeats += 1
+        last_kind = kind
         continue
     if "] CutFood start:" in line:
         ended, game_points = False, 0
     elif "] TimeUpEnd" in line:
         timeups += 1
+        last_kind = None  # the guest waiting next was made, never served
     elif m := re.search(r"\] CutFood end: score (\d+)", line):
         ended = True
         games += 1
         totals += int(m.group(1))
         if int(m.group(1)) != game_points: problems.append(f"game {games}: cuts add to {game_points}, total {m.group(1)}")
-for m in re.finditer(r"PREF_SELECT|kinds in a row: (\d+)", text):
-    pass
 saved = int(re.search(r"saved points: (\d+)", text).group(1))
 if saved != totals: problems.append(f"saved points {saved}, game totals {totals}")
 if late: problems.append(f"{late} cuts graded after their game ended")
+if repeats: problems.append(f"{repeats} guests of the kind just served")
 cuts = sum(grades.values())
 share = ", ".join(f"{g} {100.0 * n / max(cuts, 1):.1f}%" for g, n in grades.items())
 print(f"{label}: {games} games, {cuts} cuts: {share}; time-ups {timeups} ({100.0 * timeups / max(games, 1):.1f}%)")

@@ -2,12 +2,16 @@
 // (the other piece when the first lies across 50), grade, points and time,
 // and a cut whose penalty uses up the clock is still served and paid before
 // the game ends, with nothing of the game after it.
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "CutFoodGameFixture.h"
+#include "cutfood/GuestCharacter.h"
 #include "platform/engine/Log.h"
+#include "platform/fx/Animator.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace {
 
@@ -93,6 +97,49 @@ TEST_F(CutFoodGradingFlowTest, ACutWhosePenaltyEndsTheTimeIsBankedBeforeTheEnd) 
   EXPECT_FALSE(Active("TargetRequest")) << "no next request over the result";
   EXPECT_FALSE(Knife()->CheckControlState(CutFoodPlayer::ControlState::Control));
   EXPECT_EQ(Game()->NowStageNo, 1);
+}
+
+// Four pieces asked, five lie on the board (four of one food and a small
+// one): the guest is upset, while the stored grade follows the error alone.
+TEST_F(CutFoodGradingFlowTest, MorePiecesThanAskedUpsetTheGuestButTheErrorSetsTheGrade) {
+  GameSaveData::SetPlayedTutorial();
+  ASSERT_TRUE(EnterCutFood());
+  auto* t = Targets();
+  using Type = cutfood::TargetType;
+  // A big food and one a sixth of its size or so.
+  std::vector<double> volume(cutfood::TARGET_TYPE_COUNT);
+  for (int k = 0; k < cutfood::TARGET_TYPE_COUNT; ++k) {
+    eng::GameObject* f = t->CreateCutFoodTarget(static_cast<Type>(k), 0);
+    volume[static_cast<std::size_t>(k)] = CutFoodGameManager::VolumeOfMesh(f->GetComponent<eng::render::MeshRenderer>()->mesh.get());
+    engine.Destroy(f);
+  }
+  const auto big = static_cast<std::size_t>(std::max_element(volume.begin(), volume.end()) - volume.begin());
+  std::size_t small = big;
+  for (std::size_t k = 0; k < volume.size(); ++k)
+    if (volume[k] / volume[big] > 0.12 && volume[k] / volume[big] < 0.28) small = k;
+  ASSERT_NE(small, big) << "no food a sixth of the biggest";
+  t->DestroyCutFoodTarget(0);
+  Run(1);
+  for (int i = 0; i < 4; ++i) t->CreateCutFoodTarget(static_cast<Type>(big), 0);
+  t->CreateCutFoodTarget(static_cast<Type>(small), 0);
+  t->IsTargetPercent = false;
+  do t->SetRandomTargetDivideNum();
+  while (t->GetTargetDivideNum() != 4);
+  Run(1);
+  ASSERT_EQ(t->GetAllSliceObjects().size(), 5u);
+  Players()->CutFood(0, 50);
+  // The reaction comes with the result display, before the cut is banked.
+  GuestCharacter* guest = Players()->charaList[0].Get();
+  ASSERT_TRUE(RunUntil([&] { return guest->animator.Get()->GetBool("isHardDay"); }, 300) > 0) << "the guest is upset";
+  ASSERT_TRUE(RunUntil([&] { return Game()->NowStageNo == 1; }, 300) > 0);
+  const cutfood::CutOutcome& o = Game()->SaveCutOutcome[0];
+  EXPECT_EQ(o.piecePercents.size(), 5u);
+  EXPECT_GE(o.error, 21);
+  EXPECT_LE(o.error, 30);
+  EXPECT_EQ(o.reaction, CutResultList::BAD);
+  EXPECT_EQ(Game()->CutResultType[0], CutResultList::GOOD);
+  EXPECT_EQ(Game()->GetScore(0), 300);
+  EXPECT_TRUE(eng::Log::Contains(fmt::format("asked pieces:4 cut pieces:5 grade GOOD points 300")));
 }
 
 }  // namespace

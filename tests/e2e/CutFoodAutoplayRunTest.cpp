@@ -91,4 +91,53 @@ TEST(CutFoodAutoplayRun, TwoHundredCutFoodGamesAreAllPlayedAndTheirPointsSaved) 
   EXPECT_EQ(saved.GetInt("HAVE_POINT"), static_cast<int>(points)) << "every game's points are saved";
 }
 
+// Nine-guest games as a person plays them, some ending by time-up: every cut
+// is graded before its game's end, the cuts add up to each game's score, the
+// saved points hold every game's score, no guest kind comes twice in a row,
+// and nothing leaves the view (that would be a warning line).
+TEST(CutFoodAutoplayRun, NineGuestGamesEndingInTimeUpsBankEveryCut) {
+  TempDataDir data("cutfood-nine");
+  {
+    std::ofstream prefs(data.path / "prefs.json");
+    prefs << R"({"format": 1, "values": {"PREF_HIGH_LEVEL": {"int": 7}, "PREF_PLAY_TUTORIAL": {"int": 1}}})";
+  }
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games 40 --seed 7 --log --data-dir '" +
+                                  data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
+  const std::regex cut(R"(\] cut: guest (\d+) kind (\d+) .* points (\d+))"), end(R"(\] CutFood end: score (\d+))");
+  std::istringstream in(r.output);
+  int games = 0, timeUps = 0, gamePoints = 0, lastKind = -1, totals = 0, guests = 0;
+  bool ended = false;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, cut)) {
+      EXPECT_FALSE(ended) << "a cut graded after its game ended: " << line;
+      EXPECT_NE(std::stoi(m[2]), lastKind) << "the same guest twice in a row: " << line;
+      lastKind = std::stoi(m[2]);
+      gamePoints += std::stoi(m[3]);
+      ++guests;
+    } else if (line.find("] CutFood start:") != std::string::npos) {
+      EXPECT_NE(line.find("guests 9"), std::string::npos) << line;
+      ended = false;
+      gamePoints = 0;
+    } else if (line.find("] TimeUpEnd") != std::string::npos) {
+      ++timeUps;
+      lastKind = -1;  // the guest waiting next was made, but never served
+    } else if (std::regex_search(line, m, end)) {
+      ended = true;
+      ++games;
+      EXPECT_EQ(std::stoi(m[1]), gamePoints) << "game " << games << ": its cuts add up to its score";
+      totals += std::stoi(m[1]);
+    }
+  }
+  EXPECT_EQ(games, 40);
+  EXPECT_GE(timeUps, 1) << "some games run out of time";
+  EXPECT_LT(guests, 40 * 9) << "and leave guests unserved";
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.GetInt("HAVE_POINT"), totals) << "the saved points rise by exactly the games' scores";
+}
+
 }  // namespace
