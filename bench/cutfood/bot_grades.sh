@@ -6,7 +6,9 @@
 # sets the guests) and prints how many ended by time-up. Each run is also
 # checked: no cut graded after its game's end, the saved points rise by
 # exactly the games' totals, no guest kind twice in a row, no warning or
-# error line (a food or piece leaving the view is one).
+# error line (a food or piece leaving the view is one). For percent cuts it
+# also prints how far off each bot is by food: the easiest and hardest three,
+# and the lemon and the ring cake.
 #
 #   bash bench/cutfood/bot_grades.sh [games, default 1000] [seed, default 21]
 set -euo pipefail
@@ -35,10 +37,14 @@ for line in text.splitlines():
         problems.append(line)
 grades = {"PERFECT": 0, "EXCELLENT": 0, "GOOD": 0, "BAD": 0}
 ended, late, totals, games, timeups, repeats = False, 0, 0, 0, 0, 0
-game_points, last_kind = 0, None
+game_points, last_kind, food = 0, None, "?"
+errors = {}  # food -> |cut - asked| of its percent cuts
 for line in text.splitlines():
-    m = re.search(r"\] cut: guest (\d+) kind (\d+) asked \S+ cut \S+ grade (\w+) points (\d+)", line)
+    m = re.search(r"\] cut: guest (\d+) kind (\d+) asked (\S+) cut (\S+) grade (\w+) points (\d+)", line)
     if m:
+        m = re.search(r"\] cut: guest (\d+) kind (\d+) asked \S+ cut \S+ grade (\w+) points (\d+)", line)
+        asked, got = re.search(r"asked (\S+) cut (\S+)", line).groups()
+        if not asked.startswith("pieces"): errors.setdefault(food, []).append(abs(int(got) - int(asked)))
         if ended: late += 1
         grades[m.group(3)] += 1
         game_points += int(m.group(4))
@@ -46,7 +52,9 @@ for line in text.splitlines():
         if kind == last_kind: repeats += 1
         last_kind = kind
         continue
-    if "] CutFood start:" in line:
+    if "] food: " in line:
+        food = line.split("] food: ")[1].strip()
+    elif "] CutFood start:" in line:
         ended, game_points = False, 0
     elif "] TimeUpEnd" in line:
         timeups += 1
@@ -63,6 +71,13 @@ if repeats: problems.append(f"{repeats} guests of the kind just served")
 cuts = sum(grades.values())
 share = ", ".join(f"{g} {100.0 * n / max(cuts, 1):.1f}%" for g, n in grades.items())
 print(f"{label}: {games} games, {cuts} cuts: {share}; time-ups {timeups} ({100.0 * timeups / max(games, 1):.1f}%)")
+means = sorted((sum(v) / len(v), f) for f, v in errors.items() if v)
+if means:
+    show = means[:3] + [x for x in means if x[1] in ("Lemon", "Baumkuchen")] + means[-3:]
+    seen = []
+    for x in show:
+        if x not in seen: seen.append(x)
+    print("  mean |cut - asked| by food: " + ", ".join(f"{f} {e:.1f}" for e, f in sorted(seen)))
 for p in problems[:5]: print("  PROBLEM", p)
 if problems: print(f"  {len(problems)} problems")
 ' "$1"
