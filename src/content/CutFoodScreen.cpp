@@ -203,7 +203,7 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   }
   hud.rankStarRoot = stars.SelfRef();
   auto& popup = ui::Node("CutPoints", &hudRoot);
-  auto& popupText = ui::Label("CutPointsText", &popup, "+0", {0.0f, -50.0f}, 56, ui::kCoral, 13);
+  auto& popupText = ui::Label("CutPointsText", &popup, "+0", {0.0f, -95.0f}, 56, ui::kCoral, 13);
   auto& popupRise = popup.AddComponent<CutPointsPopup>();
   popupRise.text = popupText.SelfRef<eng::render::TextMesh>();
   popupRise.color = ui::kCoral;

@@ -15,7 +15,7 @@ class TextMesh;
 class CutPointsPopup : public eng::Component {
  public:
   static constexpr float SHOW_TIME = 1.4f;   // seconds on screen
-  static constexpr float RISE = 70.0f;       // how far it rises meanwhile, HUD units
+  static constexpr float RISE = 30.0f;       // how far it rises meanwhile, HUD units
   static constexpr float FADE_TIME = 0.4f;   // the last part of it fades
 
   eng::Ref<eng::render::TextMesh> text;  // scene setting: the label it moves
