@@ -61,23 +61,28 @@ void CutFoodPlayerManager::UpdateMethod() {
 
 // A food or piece the player can no longer see cannot be served: say so
 // once per object (the middle of its mesh outside the world camera's view).
+// Each mesh's middle is measured once, when the object is first seen.
 void CutFoodPlayerManager::WatchFoodInView() {
   auto* targets = CutFoodTargetManager::Live();
   eng::Camera* cam = GetWorldCamera(0);
   if (!targets || !cam) return;
+  watched.erase(std::remove_if(watched.begin(), watched.end(), [](const Watched& w) { return !w.object.Get(); }),
+                watched.end());
   for (eng::GameObject* piece : targets->GetAllSliceObjects()) {
-    if (std::find(leftView.begin(), leftView.end(), piece->SelfRef()) != leftView.end()) continue;
-    auto* renderer = piece->GetComponent<eng::render::MeshRenderer>();
-    const glm::vec3 middle = renderer && renderer->mesh ? piece->transform().TransformPoint(renderer->mesh->GetBounds().center)
-                                                        : piece->transform().position();
+    auto it = std::find_if(watched.begin(), watched.end(), [piece](const Watched& w) { return w.object.Get() == piece; });
+    if (it == watched.end()) {
+      auto* renderer = piece->GetComponent<eng::render::MeshRenderer>();
+      watched.push_back({piece->SelfRef(), renderer && renderer->mesh ? renderer->mesh->GetBounds().center : glm::vec3(0.0f)});
+      it = watched.end() - 1;
+    }
+    if (it->reported) continue;
+    const glm::vec3 middle = piece->transform().TransformPoint(it->localMiddle);
     const glm::vec3 v = cam->WorldToViewportPoint(middle);
     if (v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) continue;
-    leftView.push_back(piece->SelfRef());
+    it->reported = true;
     eng::Log::Warning(fmt::format("CutFoodPlayerManager: {} left the view at ({:.2f}, {:.2f}, {:.2f})", piece->name(),
                                   middle.x, middle.y, middle.z));
   }
-  leftView.erase(std::remove_if(leftView.begin(), leftView.end(), [](const eng::Ref<eng::GameObject>& r) { return !r.Get(); }),
-                 leftView.end());
 }
 
 void CutFoodPlayerManager::GameStart() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "cutfood/CutFoodReceivers.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutResultList.h"
@@ -87,5 +89,10 @@ class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>,
 
   int gradedCuts = 0;
   bool cutInProgress = false;
-  std::vector<eng::Ref<eng::GameObject>> leftView;  // foods already reported out of view
+  struct Watched {
+    eng::Ref<eng::GameObject> object;
+    glm::vec3 localMiddle{0.0f};
+    bool reported = false;  // already told it left the view
+  };
+  std::vector<Watched> watched;  // the foods and pieces kept in sight
 };
