@@ -37,6 +37,7 @@ for line in text.splitlines():
         problems.append(line)
 grades = {"PERFECT": 0, "EXCELLENT": 0, "GOOD": 0, "BAD": 0}
 ended, late, totals, games, timeups, repeats = False, 0, 0, 0, 0, 0
+guests, served, short = 0, 0, 0  # short: games that left guests unserved
 game_points, last_kind, food = 0, None, "?"
 errors = {}  # food -> |cut - asked| of its percent cuts
 for line in text.splitlines():
@@ -48,6 +49,7 @@ for line in text.splitlines():
         if ended: late += 1
         grades[m.group(3)] += 1
         game_points += int(m.group(4))
+        served += 1
         kind = int(m.group(2))
         if kind == last_kind: repeats += 1
         last_kind = kind
@@ -55,13 +57,15 @@ for line in text.splitlines():
     if "] food: " in line:
         food = line.split("] food: ")[1].strip()
     elif "] CutFood start:" in line:
-        ended, game_points = False, 0
+        ended, game_points, served = False, 0, 0
+        guests = int(re.search(r"guests (\d+)", line).group(1))
     elif "] TimeUpEnd" in line:
         timeups += 1
         last_kind = None  # the guest waiting next was made, never served
     elif m := re.search(r"\] CutFood end: score (\d+)", line):
         ended = True
         games += 1
+        if served < guests: short += 1
         totals += int(m.group(1))
         if int(m.group(1)) != game_points: problems.append(f"game {games}: cuts add to {game_points}, total {m.group(1)}")
 saved = int(re.search(r"saved points: (\d+)", text).group(1))
@@ -70,7 +74,7 @@ if late: problems.append(f"{late} cuts graded after their game ended")
 if repeats: problems.append(f"{repeats} guests of the kind just served")
 cuts = sum(grades.values())
 share = ", ".join(f"{g} {100.0 * n / max(cuts, 1):.1f}%" for g, n in grades.items())
-print(f"{label}: {games} games, {cuts} cuts: {share}; time-ups {timeups} ({100.0 * timeups / max(games, 1):.1f}%)")
+print(f"{label}: {games} games, {cuts} cuts: {share}; time-ups {timeups}, games left with guests unserved {short} ({100.0 * short / max(games, 1):.1f}%)")
 means = sorted((sum(v) / len(v), f) for f, v in errors.items() if v)
 if means:
     show = means[:3] + [x for x in means if x[1] in ("Lemon", "Baumkuchen")] + means[-3:]
