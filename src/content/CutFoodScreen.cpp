@@ -124,13 +124,8 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   props::BuildKnife(big, true);
   big.SetActive(false);
   player.knifeTypeObjs = {small.SelfRef(), big.SelfRef()};
-  // The knife's push: a slab along the blade whose growing size is its
-  // thickness (its y axis turned across the blade), so it parts the pieces
-  // sideways; grown in height it would lift them or press them into the board.
-  auto& push = e.CreateObject("KnifePush", &knife);
-  push.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-  auto& collider = push.AddComponent<eng::BoxCollider>();
-  collider.SetSize({0.8f, 0.1f, 1.0f});
+  auto& collider = knife.AddComponent<eng::BoxCollider>();
+  collider.SetSize({0.06f, 0.8f, 1.0f});
   collider.SetEnabled(false);
   player.knifeCollider = collider.SelfRef<eng::BoxCollider>();
   player.knifeAnchor = knife.SelfRef();
