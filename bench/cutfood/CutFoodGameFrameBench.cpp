@@ -27,7 +27,7 @@
 #include "cutfood/CutFoodTargetManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "save/GameSaveData.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"

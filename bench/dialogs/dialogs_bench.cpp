@@ -20,9 +20,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "ui/dialogs/DM.h"
-#include "ui/dialogs/OptionButton.h"
-#include "ui/dialogs/ReviewDialog.h"
+#include "dialogs/DM.h"
+#include "dialogs/OptionButton.h"
+#include "dialogs/ReviewDialog.h"
 
 namespace {
 

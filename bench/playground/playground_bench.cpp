@@ -17,7 +17,7 @@
 #include "app/InputSetup.h"
 #include "app/RenderSetup.h"
 #include "content/Content.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/playground/PlaygroundScript.h"
 #include "diagnostics/playground/PlaygroundSparks.h"
 #include "frame/scene/SceneManager.h"

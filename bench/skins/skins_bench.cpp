@@ -15,7 +15,7 @@
 #include "app/RenderSetup.h"
 #include "content/Content.h"
 #include "content/models/CharacterMeshes.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/TouchSource.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "EaseInputs.h"
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 
 int main() {
   const auto& inputs = EaseInputs();

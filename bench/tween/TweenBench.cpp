@@ -14,7 +14,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/tween/TweenService.h"
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 #include "EaseInputs.h"
 
 namespace {

@@ -22,6 +22,7 @@ int RunHeadless(GameRun& run, int frames) {
 }  // namespace
 
 int RunProgram(const AppOptions& options) {
+  eng::Log::CollectShapeProblems();  // before anything is built
   eng::Log::SetOutputForced(options.log);
   if (!options.scriptPath.empty()) {
     // A bad script is bad input: the run stops before anything is loaded or made.

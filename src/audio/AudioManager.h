@@ -20,7 +20,7 @@
 #include "audio/AudioClipNames.h"
 #include "audio/AudioIndex.h"
 #include "audio/PlayListEntry.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Ref.h"

@@ -26,7 +26,7 @@
 #include "cutfood/CutFoodTargetSlicer.h"
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/GuestCharacter.h"
-#include "frame/Scene_CutFood.h"
+#include "screens/Scene_CutFood.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"

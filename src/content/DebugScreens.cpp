@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "content/UiBuilder.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/playground/PlaygroundRows.h"
 #include "diagnostics/playground/PlaygroundScript.h"
 #include "diagnostics/playground/PlaygroundSparks.h"

@@ -12,10 +12,10 @@
 #include "ui/ButtonController.h"
 #include "ui/SlicedSpriteController.h"
 #include "ui/SpriteController.h"
-#include "ui/dialogs/DM.h"
-#include "ui/dialogs/DMButton.h"
-#include "ui/dialogs/OptionDialog.h"
-#include "ui/dialogs/ToastManager.h"
+#include "dialogs/DM.h"
+#include "dialogs/DMButton.h"
+#include "dialogs/OptionDialog.h"
+#include "dialogs/ToastManager.h"
 
 namespace content {
 namespace {

@@ -4,7 +4,7 @@
 #include "audio/AudioManager.h"
 #include "content/Content.h"
 #include "content/DebugScreens.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/tools/ObjectStress.h"
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
@@ -12,9 +12,9 @@
 #include "content/PenCatchTemplates.h"
 #include "content/SkinScreen.h"
 #include "content/UiBuilder.h"
-#include "frame/Scene_Loading.h"
-#include "frame/Scene_MainGame.h"
-#include "frame/TitleScript.h"
+#include "screens/Scene_Loading.h"
+#include "screens/Scene_MainGame.h"
+#include "screens/TitleScript.h"
 #include "frame/camera/CameraFitOnResize.h"
 #include "frame/camera/GlobalCameraManager.h"
 #include "frame/scene/LoadingManager.h"
@@ -42,7 +42,7 @@
 #include "ui/SpriteController.h"
 #include "ui/SpriteNumberText.h"
 #include "ui/SpriteNumbers.h"
-#include "ui/dialogs/OptionButton.h"
+#include "dialogs/OptionButton.h"
 
 namespace content {
 namespace {

@@ -13,7 +13,7 @@
 #include "content/PenCatchLooks.h"
 #include "content/UiBuilder.h"
 #include "content/models/CharacterMeshes.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/TextMesh.h"

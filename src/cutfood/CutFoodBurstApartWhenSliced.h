@@ -1,7 +1,7 @@
 #pragma once
 // Pushes the pieces of a cut apart, each away from their common middle.
 #include "cutfood/CutFoodSliceHandler.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class CutFoodBurstApartWhenSliced : public ComponentExtension, public CutFoodSliceHandler {
  public:

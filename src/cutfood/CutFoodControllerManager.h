@@ -4,7 +4,7 @@
 // left, y up), polled by the knife player while it may cut.
 #include <glm/vec2.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 
 class CutFoodControllerManager : public SingletonCustom<CutFoodControllerManager> {
  public:

@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "cutfood/CutFoodRules.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/geometry/MeshData.h"
 
 class CutFoodGameManager : public SingletonCustom<CutFoodGameManager> {

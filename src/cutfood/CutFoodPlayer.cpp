@@ -18,12 +18,11 @@
 #include "platform/physics/Physics.h"
 #include "platform/tween/TweenService.h"
 #include "save/GameSaveData.h"
+#include "platform/engine/DesignSize.h"
+#include "core/SetActive.h"
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.Get()) o->SetActive(active);
-}
 glm::vec3 LocalOf(const eng::Ref<eng::GameObject>& obj) {
   return obj ? obj->transform().localPosition() : glm::vec3(0.0f);
 }
@@ -229,7 +228,7 @@ void CutFoodPlayer::ClampStartPointPos() { ClampX(startPoint); }
 void CutFoodPlayer::ClampEndPointPos() { ClampX(endPoint); }
 
 glm::vec3 CutFoodPlayer::NativeScreenToScreenPoint(const glm::vec3& position) const {
-  glm::vec2 native{750.0f, 1334.0f};
+  glm::vec2 native{static_cast<float>(eng::kDesignWidth), static_cast<float>(eng::kDesignHeight)};
   if (auto* c = CutFoodControllerManager::Instance()) native = c->NativeSize();
   const eng::ScreenInfo& screen = engine().screen();
   return {position.x * static_cast<float>(screen.width) / native.x,

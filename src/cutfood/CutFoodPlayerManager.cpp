@@ -21,12 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenService.h"
 #include "save/GameSaveData.h"
-
-namespace {
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.Get()) o->SetActive(active);
-}
-}  // namespace
+#include "core/SetActive.h"
 
 CutFoodPlayerManager* CutFoodPlayerManager::Live() {
   if (!eng::Engine::HasCurrent()) return nullptr;

@@ -16,7 +16,7 @@
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutResultList.h"
 #include "cutfood/PresentationType.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Sequence.h"

@@ -2,7 +2,7 @@
 // Counts the slices of a food in the shared score model, and counts a whole
 // food as missed when it drops below the bottom of the main camera's view.
 #include "cutfood/CutFoodSliceHandler.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 namespace eng {

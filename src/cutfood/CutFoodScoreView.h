@@ -2,7 +2,7 @@
 // Shows the shared slice count in a text, as `format` with {0} replaced.
 #include <string>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"
 

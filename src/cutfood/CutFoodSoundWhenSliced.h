@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "cutfood/CutFoodSliceHandler.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 namespace eng::audio {
 class AudioClip;

@@ -6,7 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include "cutfood/PresentationType.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class CutFoodTarget : public ComponentExtension {
  public:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cutfood/FoodTable.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 
 class CutFoodTarget;

@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "cutfood/FoodObjectSlicer.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 namespace eng {

@@ -19,6 +19,7 @@
 #include "save/GameSaveData.h"
 #include "ui/SpriteController.h"
 #include "ui/TutorialAnimation.h"
+#include "core/SetActive.h"
 
 namespace {
 // Tween options field by field (no missing-initializer warnings).
@@ -28,9 +29,6 @@ eng::tween::TweenOptions Timed(float time, easing::EASE_TYPE ease, float delay =
   o.ease = ease;
   o.delay = delay;
   return o;
-}
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.Get()) o->SetActive(active);
 }
 void SetText(const eng::Ref<eng::render::TextMesh>& t, const std::string& s) {
   if (auto* text = t.Get()) text->SetText(s);

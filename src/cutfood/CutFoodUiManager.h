@@ -15,7 +15,7 @@
 #include "cutfood/CutFoodReceivers.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutResultList.h"
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Sequence.h"

@@ -3,7 +3,7 @@
 // cut and walks out, all through the four flags of its animator.
 #include <functional>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 namespace eng::fx {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cutfood/CutResultList.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextTarget.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Removes its object after a number of seconds of game time.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class TimedRemoval : public ComponentExtension {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // An effect object that removes itself lifeTime seconds after it starts.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class SimpleEffect : public ComponentExtension {
  public:

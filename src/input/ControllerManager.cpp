@@ -7,13 +7,11 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "core/SetActive.h"
 
 namespace {
 constexpr int kFingers = TouchManager::TOUCH_MAX;
 
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
-  if (auto* o = obj.Get()) o->SetActive(active);
-}
 }  // namespace
 
 bool ControllerManager::IsShowVirtualStick() {

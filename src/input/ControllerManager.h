@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "input/ControllerData.h"
 #include "platform/engine/Ref.h"
 

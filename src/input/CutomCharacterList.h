@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 
 class CutomCharacterList : public SingletonCustom<CutomCharacterList> {
  public:

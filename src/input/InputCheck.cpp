@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "input/ForbiddenWords.h"
 #include "input/Utf8Text.h"
 #include "platform/engine/Log.h"

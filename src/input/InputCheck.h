@@ -16,7 +16,7 @@
 #include <unordered_set>
 
 #include "platform/engine/Ref.h"
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 namespace eng::render {
 class TextMesh;

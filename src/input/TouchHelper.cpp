@@ -1,6 +1,6 @@
 #include "input/TouchHelper.h"
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "input/TouchManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"

@@ -10,7 +10,7 @@
 // half its native size, as the screens' cameras do).
 #include <glm/glm.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 
 class TouchHelper : public SingletonCustom<TouchHelper> {
  public:

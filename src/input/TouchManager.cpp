@@ -10,11 +10,12 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/engine/DesignSize.h"
 
 namespace {
 
 // The design size, for a scene without a 2-D camera.
-constexpr glm::vec2 kDesignSize{750.0f, 1334.0f};
+constexpr glm::vec2 kDesignSize{static_cast<float>(eng::kDesignWidth), static_cast<float>(eng::kDesignHeight)};
 
 TouchManager::TOUCH_TYPE TypeOf(eng::input::TouchPhase phase) {
   switch (phase) {

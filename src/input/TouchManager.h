@@ -12,7 +12,7 @@
 // DOWN in this frame.
 #include <glm/glm.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "platform/physics/RaycastHit.h"

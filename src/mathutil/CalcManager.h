@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "mathutil/WeightedChoice.h"
 #include "platform/engine/GameObject.h"
 

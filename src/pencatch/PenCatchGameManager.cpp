@@ -6,8 +6,8 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
-#include "ui/dialogs/ReviewDialog.h"
-#include "ui/dialogs/ToastManager.h"
+#include "dialogs/ReviewDialog.h"
+#include "dialogs/ToastManager.h"
 
 void PenCatchGameManager::GameEnd() {
   if (isGameEnd) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The pen-catch game's on/off state and its count: the ordinal of the pen in
 // play (1 for the first), so one more than the pens caught.
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 
 class PenCatchGameManager : public SingletonCustom<PenCatchGameManager> {
  public:

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 namespace eng {

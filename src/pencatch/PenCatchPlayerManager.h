@@ -8,7 +8,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "pencatch/PenData.h"
 #include "pencatch/PenRules.h"
 #include "platform/engine/Ref.h"

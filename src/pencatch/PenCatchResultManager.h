@@ -1,7 +1,7 @@
 #pragma once
 // The result screen: the number of caught pens, and the button that starts a
 // fresh game screen with the title.
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the count during play.
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/TextTarget.h"
 
 class PenCatchUiManager : public SingletonCustom<PenCatchUiManager> {

@@ -20,7 +20,7 @@
 // the check then goes by the wall clock, as after a restart.
 #include <cstdint>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "save/StoredDateTime.h"
 
 class DailyConfirmkManager : public SingletonCustom<DailyConfirmkManager> {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

@@ -5,7 +5,7 @@
 // where the view is otherwise.
 #include <glm/glm.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "skins/ScrollFinger.h"

@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "skins/ScrollFinger.h"

@@ -1,6 +1,6 @@
 #include "skins/SkinDialogLink.h"
 
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 namespace skins {
 

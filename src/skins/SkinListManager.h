@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Resources.h"
 #include "skins/OrderInsertData.h"
 

@@ -3,7 +3,7 @@
 // first child's.
 #include <memory>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/render/Material.h"
 
 class SkinObject : public ComponentExtension {

@@ -6,7 +6,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"
 #include "ui/ButtonController.h"

@@ -7,7 +7,7 @@
 
 #include "platform/render/Material.h"
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 class SkinListManager;

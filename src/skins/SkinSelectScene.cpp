@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own tween component: its argument keys, the kinds of tween, the
 // registry of launched tweens and the easing curves (the shared library of
-// tween/easing). It takes in what a tween needs at its launch; playing tweens
+// platform/tween/easing). It takes in what a tween needs at its launch; playing tweens
 // is the engine's tween package's job (platform/tween), so the play, stop,
 // pause and resume entries here do nothing.
 #include <optional>
@@ -13,7 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "tween/ArgTable.h"
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 
 namespace eng {
 class GameObject;

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"
@@ -15,7 +15,9 @@
 #include "platform/toolkit/Sprite.h"
 #include "ui/SlicedSpriteController.h"
 #include "ui/SpriteController.h"
-#include "ui/SpriteType.h"
+
+// Which face a button wrapper drives.
+enum class SPRITE_TYPE { NONE = 0, SPRITE = 1, SLICED = 2 };
 
 class ButtonController : public ComponentExtension, public eng::render::ButtonMessageReceiver {
  public:

@@ -2,7 +2,7 @@
 // The background colour of a camera by language.
 #include <glm/vec4.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 

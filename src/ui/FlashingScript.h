@@ -2,7 +2,7 @@
 // Blinks its object: shown for one interval, hidden for the next, for as long
 // as it is enabled. The tween package runs a value from 0 to 1 and back;
 // at 1 the object's renderer hides, at 0 it shows.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class FlashingScript : public ComponentExtension {
  public:

@@ -2,7 +2,7 @@
 // Holds a text's drawn size constant whatever font size it uses: every frame
 // the font size is raised to at least 12 and the character size set to
 // 12.8 / font size × fontScale.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"
 

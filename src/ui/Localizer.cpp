@@ -1,5 +1,5 @@
 #include "ui/Localizer.h"
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 
 void Localizer::OnEnable() { Localize(Define::IsEnglishLanguage()); }

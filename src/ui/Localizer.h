@@ -1,7 +1,7 @@
 #pragma once
 // The language switchers' base: when enabled, it localises its object to the
 // game's language (Define::IsEnglishLanguage).
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class Localizer : public ComponentExtension {
  public:

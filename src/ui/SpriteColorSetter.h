@@ -1,7 +1,7 @@
 #pragma once
 // Alpha fades of the sprite (or nine-slice sprite) on its object: set at once,
 // or run up or down at a speed in alpha per second until fully shown or gone.
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"

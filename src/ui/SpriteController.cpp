@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 

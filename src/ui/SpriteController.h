@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/BaseSprite.h"
 #include "platform/toolkit/Sprite.h"

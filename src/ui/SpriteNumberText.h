@@ -3,7 +3,7 @@
 // text goes to the NumberSpriteManager on the same object.
 #include <string>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/TextTarget.h"
 
 class SpriteNumberText : public ComponentExtension, public eng::TextTarget {

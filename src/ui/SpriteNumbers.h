@@ -8,7 +8,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/toolkit/Sprite.h"
 

@@ -2,7 +2,7 @@
 // Colours the renderer of its object (a text, a mesh's own material) at creation.
 #include <glm/vec4.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 
 class TextColor : public ComponentExtension {
  public:

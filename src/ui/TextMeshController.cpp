@@ -1,6 +1,6 @@
 #include "ui/TextMeshController.h"
 
-#include "frame/base/Define.h"
+#include "core/Define.h"
 #include "platform/engine/GameObject.h"
 
 eng::render::TextMesh* TextMeshController::Instance() {

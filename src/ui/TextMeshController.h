@@ -3,7 +3,7 @@
 // the game is in English, the text's own otherwise.
 #include <string>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"
 

@@ -2,7 +2,7 @@
 // The animated tutorial hint: a finger that slides down again and again and a
 // text that breathes, shown until the player has seen it once (remembered in
 // the save data, also across runs).
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/TextMesh.h"

@@ -10,8 +10,8 @@
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/ResultManager.h"
 #include "diagnostics/bot/CutFoodBot.h"
-#include "frame/Scene_CutFood.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
+#include "screens/Scene_CutFood.h"
 
 class CutFoodGameFixture : public GameFixture {
  protected:

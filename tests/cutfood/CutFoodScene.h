@@ -16,7 +16,7 @@
 #include "cutfood/CutFoodTargetManager.h"
 #include "cutfood/CutFoodTargetSlicer.h"
 #include "cutfood/ResultManager.h"
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <memory>
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/tools/AddStress.h"
 #include "diagnostics/tools/DebugObject.h"
 #include "diagnostics/tools/DebugTool.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "input/TouchHelper.h"
 #include "input/TouchManager.h"
 #include "platform/engine/Engine.h"

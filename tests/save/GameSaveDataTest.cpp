@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/prefs/PlayerPrefs.h"

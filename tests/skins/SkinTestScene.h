@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "input/TouchManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

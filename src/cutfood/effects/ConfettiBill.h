@@ -5,7 +5,7 @@
 // its first frame.
 #include <vector>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 

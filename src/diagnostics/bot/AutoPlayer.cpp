@@ -5,7 +5,7 @@
 
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/ResultManager.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "frame/scene/SceneManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayer.h"

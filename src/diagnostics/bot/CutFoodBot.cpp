@@ -15,6 +15,7 @@
 #include "platform/geometry/MeshSlicer.h"
 #include "platform/geometry/PlaneThroughRays.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/engine/DesignSize.h"
 
 namespace bot {
 namespace {
@@ -279,7 +280,7 @@ bool CutFoodBot::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
   eng::Random& random = eng::Engine::Current().random();
   if (waitUntil_ < 0) waitUntil_ = frame + (cook_ == Cook::Oracle ? random.Range(kThinkMin, kThinkMax) : LookFrames(random));
   if (frame < waitUntil_) return false;
-  screenScale_ = static_cast<float>(screen.height) / 1334.0f;
+  screenScale_ = static_cast<float>(screen.height) / static_cast<float>(eng::kDesignHeight);
   const bool planned = cook_ == Cook::Oracle ? PlanOracle(random, from_, to_) : PlanByEye(random, from_, to_);
   if (!planned) {
     waitUntil_ = frame + kThinkMax;

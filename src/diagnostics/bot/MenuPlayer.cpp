@@ -4,10 +4,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/toolkit/Button.h"
-#include "ui/dialogs/DM.h"
-#include "ui/dialogs/OptionButton.h"
-#include "ui/dialogs/OptionDialog.h"
-#include "ui/dialogs/ReviewDialog.h"
+#include "dialogs/DM.h"
+#include "dialogs/OptionButton.h"
+#include "dialogs/OptionDialog.h"
+#include "dialogs/ReviewDialog.h"
 
 namespace bot {
 namespace {

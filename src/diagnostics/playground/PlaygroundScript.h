@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/TextTarget.h"

@@ -1,6 +1,6 @@
 #include "diagnostics/tools/DebugObject.h"
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "platform/engine/GameObject.h"
 
 void DebugObject::Awake() {

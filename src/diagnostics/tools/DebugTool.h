@@ -3,7 +3,7 @@
 // ("FPS : 59.9") and a free debug text that game code may set.
 #include <string>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 
 class DebugTool : public SingletonCustom<DebugTool> {

@@ -7,7 +7,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/quaternion.hpp>
 
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshPrimitives.h"

@@ -9,17 +9,20 @@
 
 #include <glm/vec2.hpp>
 
-#include "frame/base/SingletonCustom.h"
-#include "frame/camera/Orientation.h"
+#include "core/SingletonCustom.h"
 #include "platform/engine/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/toolkit/CameraAnchor.h"
 #include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/engine/DesignSize.h"
+
+// The screen orientations the camera manager knows; the game runs in PORTRAIT.
+enum class Orientation { PORTRAIT = 0, LANDSCAPE = 1, AUTO = 2 };
 
 class GlobalCameraManager : public SingletonCustom<GlobalCameraManager> {
  public:
-  static constexpr float DESIGN_WIDTH = 750.0f;
-  static constexpr float DESIGN_HEIGHT = 1334.0f;
+  static constexpr float DESIGN_WIDTH = static_cast<float>(eng::kDesignWidth);
+  static constexpr float DESIGN_HEIGHT = static_cast<float>(eng::kDesignHeight);
   // ViewSetting widens the view with the screen up to this many units.
   static constexpr float MAX_VIEW_WIDTH = 1000.0f;
   static inline const glm::vec2 STANDARD_RESOLUTION{DESIGN_WIDTH, DESIGN_HEIGHT};

@@ -1,6 +1,6 @@
 #include "frame/scene/LoadingManager.h"
 
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/Engine.h"
 

@@ -5,7 +5,7 @@
 // time, so it moves while the game's time stands still.
 #include <glm/vec4.hpp>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "frame/scene/FadeType.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/ColorTarget.h"

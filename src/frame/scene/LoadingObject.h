@@ -3,7 +3,7 @@
 // most of the time, the rarer ones now and then.
 #include <array>
 
-#include "frame/base/ComponentExtension.h"
+#include "core/ComponentExtension.h"
 #include "platform/engine/Ref.h"
 
 class SpriteController;

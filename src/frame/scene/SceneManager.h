@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/base/SingletonCustom.h"
+#include "core/SingletonCustom.h"
 #include "frame/scene/FadeType.h"
 #include "frame/scene/SceneType.h"
 #include "platform/engine/Ref.h"

@@ -33,6 +33,7 @@ Engine::Engine(std::uint32_t seed)
       scene_(std::make_unique<Scene>("Untitled")),
       persistent_(std::make_unique<Scene>("Persistent")),
       lifecycle_(std::make_unique<ComponentLifecycle>(sequences_, scheduled_)) {
+  Log::CollectShapeProblems();
   SetCurrentSequenceFrame(0);
   LiveEngines().push_back(this);
 }

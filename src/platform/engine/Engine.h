@@ -22,6 +22,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScheduledCalls.h"
 #include "platform/engine/SequenceRunner.h"
+#include "platform/engine/DesignSize.h"
 
 namespace eng {
 
@@ -37,8 +38,8 @@ struct RunSettings {
 
 // The screen the game draws to, in pixels; the renderer keeps it current.
 struct ScreenInfo {
-  int width = 750;
-  int height = 1334;
+  int width = kDesignWidth;
+  int height = kDesignHeight;
   float dpi = 160.0f;
 };
 

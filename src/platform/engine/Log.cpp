@@ -24,13 +24,12 @@ const char* Prefix(LogLevel level) {
   return "";
 }
 
-// The shape builders have no log of their own; their lines come here from the
-// start, before any scene is built.
 void LogShapeProblem(ShapeProblemLevel level, std::string_view line) {
   Log::Write(level == ShapeProblemLevel::Error ? LogLevel::Error : LogLevel::Warning, line);
 }
-[[maybe_unused]] const bool kShapeProblemsLogged = (SetShapeProblemSink(&LogShapeProblem), true);
 }  // namespace
+
+void Log::CollectShapeProblems() { SetShapeProblemSink(&LogShapeProblem); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();

@@ -32,6 +32,10 @@ class Log {
   // Keeps printing whatever the game switches (the program's --log option).
   static void SetOutputForced(bool forced);
 
+  // Takes in the shape builders' problem lines, which geometry (below the
+  // engine) cannot log itself. The program and every engine call it at start.
+  static void CollectShapeProblems();
+
   // What tests read.
   static const std::deque<LogLine>& Lines();
   static void Clear();

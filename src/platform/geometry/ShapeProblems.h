@@ -2,7 +2,8 @@
 // Where the shape builders say what was wrong with their input (a path of one
 // point, an outline of two) when they give an empty mesh instead. Geometry
 // has no log of its own: the engine's log puts itself here when the program
-// links it; until a sink is set the lines go to standard error.
+// or an engine starts (Log::CollectShapeProblems); until then the lines go to
+// standard error.
 #include <string_view>
 
 namespace eng {

@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/render/BeforeFrame.h"
+#include "platform/engine/DesignSize.h"
 
 namespace eng::render {
 
@@ -35,8 +36,8 @@ class PixelPerfectCamera : public Component, public BeforeFrame {
   void PrepareFrame() override { Apply(); }
 
  private:
-  float nativeWidth_ = 750.0f;
-  float nativeHeight_ = 1334.0f;
+  float nativeWidth_ = static_cast<float>(kDesignWidth);
+  float nativeHeight_ = static_cast<float>(kDesignHeight);
   Ref<Camera> camera_;
 };
 

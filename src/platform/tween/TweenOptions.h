@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "tween/easing/EaseType.h"
+#include "platform/tween/easing/EaseType.h"
 
 namespace eng::tween {
 

@@ -21,7 +21,7 @@
 #include "platform/engine/EngineService.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/TweenOptions.h"
-#include "tween/easing/Easing.h"
+#include "platform/tween/easing/Easing.h"
 
 namespace eng {
 class Component;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../pencatch/GameFixture.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/playground/PlaygroundRows.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/input/ScriptedKeyboard.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../pencatch/GameFixture.h"
-#include "diagnostics/DebugManager.h"
+#include "core/DebugManager.h"
 #include "diagnostics/playground/PlaygroundScript.h"
 #include "diagnostics/tools/AddStress.h"
 #include "frame/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManager.h"
-#include "frame/base/StateBaseClass.h"
+#include "core/StateBaseClass.h"
 #include "frame/scene/LoadingManager.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/audio/AudioService.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "frame/TitleScript.h"
+#include "screens/TitleScript.h"
 #include "platform/engine/Log.h"
 #include "skins/ScrollBarManager.h"
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
 #include "skins/SkinSelectScene.h"
-#include "ui/dialogs/DM.h"
+#include "dialogs/DM.h"
 
 namespace {
 

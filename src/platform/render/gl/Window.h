@@ -16,6 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/DesignSize.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -24,8 +25,8 @@ namespace eng::render {
 
 struct WindowOptions {
   std::string title = "Pen Catch";
-  int designWidth = 750;
-  int designHeight = 1334;
+  int designWidth = kDesignWidth;
+  int designHeight = kDesignHeight;
   bool fitToDesktop = true;  // never under the offscreen driver, which has no desktop
   bool resizable = true;
   bool highDpi = true;

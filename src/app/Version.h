@@ -1,2 +1,0 @@
-#pragma once
-inline constexpr const char* kGameVersion = "0.1.0";

@@ -1,0 +1,89 @@
+#include "dialogs/OptionDialog.h"
+
+#include "audio/AudioManager.h"
+#include "core/Define.h"
+#include "platform/device/Device.h"
+#include "save/GameSaveData.h"
+#include "dialogs/DM.h"
+
+namespace {
+void PlayClick() {
+  if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::BUTTON_COMMON);
+}
+}  // namespace
+
+void OptionDialog::Awake() {
+  if (auto* b = bgmButton.Get()) b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickBgmButton>(this, "ClickBgmButton"));
+  if (auto* b = seButton.Get()) b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickSeButton>(this, "ClickSeButton"));
+  if (auto* b = vibeButton.Get())
+    b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickVibeButton>(this, "ClickVibeButton"));
+}
+
+std::vector<std::string> OptionDialog::NotSupportedText() {
+  if (Define::IsEnglishLanguage()) return {"Your device", "is not supported."};
+  return {"お使いの端末は", "この機能に", "対応していません"};
+}
+
+void OptionDialog::OpenDialog() {
+  LoadParams();
+  Open();
+}
+
+void OptionDialog::LoadParams() {
+  if (auto* audio = AudioManager::Instance()) {
+    isBgmPlay = audio->IsBgmFlg();
+    isSePlay = audio->IsSeFlg();
+  }
+  isVibe = GameSaveData::IsPlayVibe();
+  ChangeButtonSprite(bgmButton.Get(), isBgmPlay);
+  ChangeButtonSprite(seButton.Get(), isSePlay);
+  ChangeButtonSprite(vibeButton.Get(), isVibe);
+}
+
+void OptionDialog::ChangeButtonSprite(ButtonController* _button, bool _flg) {
+  if (_button) _button->SetTextureName(_flg ? PAD_ON : PAD_OFF);
+}
+
+void OptionDialog::ClickToggleButton(ButtonType _type) {
+  if (!IsBtnActive()) return;
+  AudioManager* audio = AudioManager::Instance();
+  switch (_type) {
+    case ButtonType::SE:
+      isSePlay = !isSePlay;
+      ChangeButtonSprite(seButton.Get(), isSePlay);
+      if (audio) {
+        audio->SetSeFlg(isSePlay);
+        if (!isSePlay) audio->SeStop(SE_INDEX::MAX_NUM);
+      }
+      break;
+    case ButtonType::BGM:
+      // The music switch is the player's to set even while no track plays,
+      // so that music added later follows it.
+      isBgmPlay = !isBgmPlay;
+      ChangeButtonSprite(bgmButton.Get(), isBgmPlay);
+      if (audio) {
+        audio->SetBgmFlg(isBgmPlay);
+        if (!isBgmPlay) audio->BgmStop(BGM_INDEX::MAX_NUM, true);
+      }
+      break;
+    case ButtonType::VIBE:
+      if (eng::device::Device::HasVibrator()) {
+        isVibe = !isVibe;
+        ChangeButtonSprite(vibeButton.Get(), isVibe);
+        GameSaveData::SetVibe(isVibe, true);
+      } else if (DM* dm = DM::Instance()) {
+        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText())});
+      }
+      break;
+    case ButtonType::VOICE: break;
+  }
+  if (audio) audio->SePlay(SE_INDEX::BUTTON_COMMON);
+}
+
+void OptionDialog::ClickCloseBtn() {
+  if (!IsBtnActive()) return;
+  Close();
+  PlayClick();
+}
+
+void OptionDialog::ClickDesideBtn() { ClickCloseBtn(); }

@@ -1,5 +1,0 @@
-#include "frame/Scene_Loading.h"
-
-#include "platform/engine/Engine.h"
-
-void Scene_Loading::Awake() { engine().LoadScene(MAIN_SCENE); }
