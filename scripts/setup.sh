@@ -14,6 +14,8 @@ packages=(
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
   # tests and figures
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
+  # profiles of the figures (perf record), by hand only
+  linux-perf
   python3
   # asset generators (build time)
   librsvg2-bin espeak-ng sox

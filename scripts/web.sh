@@ -34,7 +34,7 @@ export NODE_PATH=/usr/share/nodejs CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 # (PENCATCH_WEB_PRESET: the desktop preset to take them from).
 preset=${PENCATCH_WEB_PRESET:-release}
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target pencatch_sprites pencatch_sounds | tail -3
+cmake --build --preset "$preset" --target pencatch_sprites pencatch_guest_portraits pencatch_sounds | tail -3
 
 # The page's assets: the sprites as they are; the sounds as 4-bit IMA ADPCM
 # WAV, a quarter of the download, which the game's decoder reads as it reads

@@ -47,7 +47,7 @@ drag() {
 echo "== a new player"
 start "$out/new" new
 shot 01_title
-click 0 -570 1.0                      # Skin
+click -125 -575 1.0                     # Skin
 shot 02_skin_screen_new
 click 0 -70 1.2                       # skin 1: locked, Total 50
 shot 03_locked_pick_preview
@@ -75,7 +75,7 @@ cat >"$out/total50/prefs.json" <<'JSON'
 }
 JSON
 start "$out/total50" total50
-click 0 -570 1.0                      # Skin
+click -125 -575 1.0                     # Skin
 shot 09_skin_screen_total50
 click 0 -70 1.2                       # skin 1, now unlocked
 shot 10_unlocked_pick

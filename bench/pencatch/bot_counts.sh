@@ -14,7 +14,7 @@ for bot in player perfect; do
     python3 -c '
 import re, sys
 bot = sys.argv[1]
-counts = sorted(int(c) for c in re.findall(r"^game \d+ over: (\d+)", sys.stdin.read(), re.M))
+counts = sorted(int(c) for c in re.findall(r"^game \d+ over: count (\d+)", sys.stdin.read(), re.M))
 n = len(counts)
 p90 = counts[-(-9 * n // 10) - 1]  # nearest rank
 median = (counts[(n - 1) // 2] + counts[n // 2]) / 2

@@ -3,6 +3,7 @@
 // written to files by bench_slicer_export so that the peer programs read the
 // very same numbers (and bench_slicer reads them back when SLICER_BENCH_DATA
 // names the folder).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -76,6 +77,43 @@ inline Polygon WavyPolygonWithHoles(int total) {
       p.points.push_back(c + r * (1.0 + 0.2 * std::sin(5.0 * a)) * glm::dvec2(std::cos(a), std::sin(a)));
     }
   }
+  return p;
+}
+
+// A star of sharp arms with six holes round its middle, `total` points in all.
+inline Polygon StarWithHoles(int total) {
+  Polygon p;
+  const int holePoints = std::max(8, total / 60);
+  const int outer = total - 6 * holePoints;
+  for (int i = 0; i < outer; ++i) {
+    const double a = 2.0 * kPi * i / outer;
+    const double r = i % 2 == 0 ? 100.0 : 45.0;
+    p.points.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  for (int h = 0; h < 6; ++h) {
+    p.holes.push_back(static_cast<std::uint32_t>(p.points.size()));
+    const glm::dvec2 c = 25.0 * glm::dvec2(std::cos(h * kPi / 3.0), std::sin(h * kPi / 3.0));
+    for (int i = 0; i < holePoints; ++i) {
+      const double a = -2.0 * kPi * i / holePoints;
+      p.points.push_back(c + 8.0 * glm::dvec2(std::cos(a), std::sin(a)));
+    }
+  }
+  return p;
+}
+
+// A spiral arm of four turns, `total` points: long, thin and concave all
+// along, the worst case for ear clipping.
+inline Polygon Spiral(int total) {
+  Polygon p;
+  const int side = total / 2;
+  const double turns = 4.0;
+  const auto at = [&](int i, double offset) {
+    const double a = 2.0 * kPi * turns * i / (side - 1);
+    const double r = 10.0 + 10.0 * a + offset;
+    return glm::dvec2(r * std::cos(a), r * std::sin(a));
+  };
+  for (int i = 0; i < side; ++i) p.points.push_back(at(i, 6.0));
+  for (int i = side - 1; i >= 0; --i) p.points.push_back(at(i, 0.0));
   return p;
 }
 

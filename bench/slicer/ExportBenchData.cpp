@@ -1,5 +1,7 @@
 // bench_slicer_export DIR: writes mesh.json (the bumpy lathe and the plane)
-// and polygon_1000.json, polygon_10000.json for the benchmark and its peers.
+// and the polygons (polygon_N.json: wavy with holes; star_N.json: a star
+// with six holes; spiral_N.json: a four-turn spiral) for the benchmark and
+// its peers.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,5 +19,9 @@ int main(int argc, char** argv) {
   for (int n : {1000, 10000})
     slicerbench::WritePolygon((dir / ("polygon_" + std::to_string(n) + ".json")).string(),
                               slicerbench::WavyPolygonWithHoles(n));
+  for (int n : {1000, 10000})
+    slicerbench::WritePolygon((dir / ("star_" + std::to_string(n) + ".json")).string(), slicerbench::StarWithHoles(n));
+  for (int n : {1000, 10000, 100000})
+    slicerbench::WritePolygon((dir / ("spiral_" + std::to_string(n) + ".json")).string(), slicerbench::Spiral(n));
   return 0;
 }

@@ -1,6 +1,6 @@
 // What a knife cut costs: slicing a 5,120-triangle closed mesh and measuring
-// both pieces' volumes, and triangulating polygons with holes of 1,000 and
-// 10,000 points. run.sh runs this beside manifold-3d and earcut on the same
+// both pieces' volumes, and triangulating polygons: wavy ones and stars with
+// holes of 1,000 and 10,000 points, spirals of 1,000 to 100,000. run.sh runs this beside manifold-3d and earcut on the same
 // data (SLICER_BENCH_DATA names the folder of the exported files) and gives
 // the ratios; the counters carry the volumes and areas it compares.
 #include <benchmark/benchmark.h>
@@ -40,10 +40,12 @@ void BM_SliceLatheAndMeasureBothVolumes(benchmark::State& state) {
 }
 BENCHMARK(BM_SliceLatheAndMeasureBothVolumes)->Unit(benchmark::kMicrosecond);
 
-void BM_TriangulatePolygonWithHoles(benchmark::State& state) {
+// One polygon of the named family, from the exported file when there is one.
+void Triangulate(benchmark::State& state, const char* family, slicerbench::Polygon (*make)(int)) {
   const int n = static_cast<int>(state.range(0));
-  slicerbench::Polygon polygon = slicerbench::WavyPolygonWithHoles(n);
-  if (const std::string file = DataFile(("polygon_" + std::to_string(n) + ".json").c_str()); !file.empty())
+  slicerbench::Polygon polygon = make(n);
+  if (const std::string file = DataFile((std::string(family) + "_" + std::to_string(n) + ".json").c_str());
+      !file.empty())
     polygon = slicerbench::ReadPolygon(file);
   eng::PolygonTriangulator triangulator;
   std::size_t triangles = 0;
@@ -62,6 +64,17 @@ void BM_TriangulatePolygonWithHoles(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["area"] = area;
 }
+
+void BM_TriangulatePolygonWithHoles(benchmark::State& state) {
+  Triangulate(state, "polygon", slicerbench::WavyPolygonWithHoles);
+}
 BENCHMARK(BM_TriangulatePolygonWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TriangulateStarWithHoles(benchmark::State& state) { Triangulate(state, "star", slicerbench::StarWithHoles); }
+BENCHMARK(BM_TriangulateStarWithHoles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Time against size shows the growth: 1k, 10k, 100k points.
+void BM_TriangulateSpiral(benchmark::State& state) { Triangulate(state, "spiral", slicerbench::Spiral); }
+BENCHMARK(BM_TriangulateSpiral)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

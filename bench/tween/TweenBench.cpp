@@ -55,6 +55,25 @@ void BM_StepTenThousandTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);
 
+// 10,000 position tweens, each on an object of its own, over the 22 curves
+// from easeInQuad to linear in turn, none finishing while measured: one
+// step of the tween package per iteration. compare_tweens.sh runs
+// @tweenjs/tween.js on the same workload.
+void BM_StepTenThousandPositionTweens(benchmark::State& state) {
+  eng::Engine engine(1);
+  auto& tweens = eng::tween::TweenService::Of(engine);
+  for (int i = 0; i < 10000; ++i) {
+    eng::tween::TweenOptions o;
+    o.time = 1e9f;
+    o.ease = static_cast<EASE_TYPE>(i % 22);
+    tweens.MoveTo(engine.CreateObject("o"), {.x = 5.0f, .y = 2.0f, .z = 1.0f}, o);
+  }
+  engine.Step(1.0f / 60.0f);  // starts them all
+  for (auto _ : state) tweens.AfterSequences(engine);
+  state.counters["tweens"] = static_cast<double>(tweens.RunningCount());
+}
+BENCHMARK(BM_StepTenThousandPositionTweens)->Unit(benchmark::kMicrosecond);
+
 void BM_EaseOne(benchmark::State& state) {
   const auto type = static_cast<EASE_TYPE>(state.range(0));
   float t = 0.0f;

@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "app/GameRun.h"
 #include "app/Host.h"
@@ -19,6 +20,12 @@ struct BrowserRun {
 // a pen does not fall through the hand while nobody was looking.
 constexpr float kLongestStep = 0.1f;
 
+// A hidden page (another tab, the phone's home screen) pauses the game.
+EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEvent* e, void* arg) {
+  static_cast<BrowserRun*>(arg)->run->SetHostVisible(!e->hidden);
+  return EM_FALSE;
+}
+
 void StepFrame(void* arg) {
   auto* b = static_cast<BrowserRun*>(arg);
   const double now = emscripten_get_now();
@@ -33,6 +40,7 @@ void StepFrame(void* arg) {
   ++b->played;
   if ((b->frames > 0 && b->played >= b->frames) || b->run->enoughGames()) {
     emscripten_cancel_main_loop();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     b->run->Finish();
     eng::Log::Info("browser: the run is over");
     delete b;
@@ -43,6 +51,7 @@ void StepFrame(void* arg) {
 
 int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
   auto* b = new BrowserRun{std::move(run), frames};
+  emscripten_set_visibilitychange_callback(b, EM_FALSE, OnVisibilityChange);
   // One step per animation frame; main() returns and the page keeps running.
   emscripten_set_main_loop_arg(StepFrame, b, 0, false);
   return kExitDone;

@@ -13,28 +13,27 @@
 #include "platform/input/SdlTouchSource.h"
 #include "platform/input/TextInput.h"
 #include "platform/input/TouchScript.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
 std::string Summary(const std::string& path, const eng::input::TouchScript& script) {
-  int downs = 0, backs = 0;
+  int downs = 0, backs = 0, hides = 0;
   std::int64_t first = 0;
   for (const eng::input::ScriptedEvent& e : script.Ordered()) {
     if (first == 0) first = e.frame;
     downs += e.kind == eng::input::ScriptedEvent::Kind::Down;
     backs += e.kind == eng::input::ScriptedEvent::Kind::Back;
+    hides += e.kind == eng::input::ScriptedEvent::Kind::Hide;
   }
   if (script.empty()) return fmt::format("touch script {}: nothing to play", path);
-  return fmt::format("touch script {}: {} touches and {} back presses, frames {} to {}", path, downs, backs, first,
-                     script.lastFrame());
+  const std::string windows = hides > 0 ? fmt::format(", the window hidden {} times", hides) : "";
+  return fmt::format("touch script {}: {} touches and {} back presses{}, frames {} to {}", path, downs, backs, windows,
+                     first, script.lastFrame());
 }
 
 }  // namespace
 
-bool InstallInput(eng::Engine& engine, const AppOptions& options) {
-  // The 3-D world that bodies fall in and touches cast their rays into.
-  engine.AddService<eng::PhysicsWorld>();
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script) {
   // Text entry: the desktop's keyboard and its input method in a window;
   // nobody types in a headless run.
   if (options.headless)
@@ -42,19 +41,13 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options) {
   else
     engine.AddService<eng::input::TextInput>(std::make_unique<eng::input::SdlKeyboard>());
 
-  if (!options.scriptPath.empty()) {
-    // A replay, windowed or not: a bad script stops the run before it plays.
-    eng::input::TouchScript script;
-    std::string error;
-    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
-      eng::Log::Error(error);
-      return false;
-    }
-    eng::Log::Info(Summary(options.scriptPath, script));
+  if (script) {
+    // A replay, windowed or not.
+    eng::Log::Info(Summary(options.scriptPath, *script));
     const int frames = options.frames > 0 ? options.frames : 600;
-    if (options.headless && script.lastFrame() > frames)
+    if (options.headless && script->lastFrame() > frames)
       eng::Log::Warning(fmt::format("touch script: frames after {} are not reached in this run", frames));
-    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(script));
+    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(*script));
     return true;
   }
   if (options.headless) {

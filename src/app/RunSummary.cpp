@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Log.h"
+
 namespace {
 
 // "本数_12" -> 12; -1 when the text carries no count.
@@ -40,7 +42,10 @@ void RunSummary::GameFinished(bool levelCompleted, double score, const std::stri
   if (count < 0) return;
   counts_.push_back(count);
   if (announce_) {
-    std::fprintf(out_, "game %zu over: %d %s\n", counts_.size(), count, count == 1 ? "pen" : "pens");
+    // The count as stored, and what the player's result panel says.
+    const int caught = count > 0 ? count - 1 : 0;
+    std::fprintf(out_, "game %zu over: count %d, %d %s caught\n", counts_.size(), count, caught,
+                 caught == 1 ? "pen" : "pens");
     std::fflush(out_);
   }
 }
@@ -82,6 +87,7 @@ void RunSummary::Print(const SaveReport& save) const {
                    save.best, save.total);
       break;
   }
-  std::fprintf(out_, "save file: %s\n", save.file.string().c_str());
+  // The folder may come from the command line: one line, whatever it holds.
+  std::fprintf(out_, "save file: %s\n", eng::Log::OneLine(save.file.string()).c_str());
   std::fflush(out_);
 }

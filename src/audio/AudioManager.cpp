@@ -214,7 +214,9 @@ eng::Sequence AudioManager::_BgmPlay(BGM_INDEX index, bool loop, float setTime, 
   }
   AudioSource& channel = UseChannel(mBgmObjs, mBgmResources, i, IndexName(index));
   StopFades(channel);
-  Fade(channel, 0.0f, volume, kFadeInTime, &AudioManager::SetBgmFade, nullptr);
+  mBgmFadingOut = false;
+  mBgmFadeInVolume = volume;
+  Fade(channel, 0.0f, volume, kFadeInTime, &AudioManager::SetBgmFade, &AudioManager::EndBgmFadeIn);
   channel.SetTime(setTime);
   channel.SetVolume(0.0f);
   channel.Play();
@@ -232,6 +234,8 @@ void AudioManager::BgmStop(BGM_INDEX _bgmIndex, bool _fade) {
     for (const Channel& c : mBgmObjs) {
       if (!c || !c->isPlaying()) continue;
       StopFades(*c);
+      mBgmFadingOut = true;
+      mBgmFadeInVolume = -1.0f;
       Fade(*c, 1.0f, 0.0f, kFadeOutTime, &AudioManager::SetBgmFade, &AudioManager::CompleteFadeBgm);
     }
     return;
@@ -242,11 +246,47 @@ void AudioManager::BgmStop(BGM_INDEX _bgmIndex, bool _fade) {
   selectBgmNo = i;
   if (!c->isPlaying()) return;
   StopFades(*c);
+  mBgmFadingOut = true;
+  mBgmFadeInVolume = -1.0f;
   Fade(*c, c->volume(), 0.0f, kFadeOutTime, &AudioManager::SetBgmFade, &AudioManager::CompleteFadeBgm);
 }
 
 void AudioManager::SetBgmFade(float _value) { LowerOrSet(mBgmObjs, selectBgmNo, kBgmCount, _value); }
-void AudioManager::CompleteFadeBgm() { StopSelected(mBgmObjs, selectBgmNo, kBgmCount); }
+void AudioManager::CompleteFadeBgm() {
+  mBgmFadingOut = false;
+  StopSelected(mBgmObjs, selectBgmNo, kBgmCount);
+}
+void AudioManager::EndBgmFadeIn() { mBgmFadeInVolume = -1.0f; }
+
+void AudioManager::PlayScreenBgm(BGM_INDEX _bgmIndex) {
+  const int i = static_cast<int>(_bgmIndex);
+  if (i < 0 || i >= kBgmCount) return OverIndex();
+  mScreenBgm = _bgmIndex;
+  if (mBgmFlg != 1) return;
+  AudioSource* wanted = Existing(mBgmObjs, i);
+  if (wanted && wanted->isPlaying() && !mBgmFadingOut) return;  // already on
+  StopSequence(mScreenBgmRequest);  // an older wish, still waiting, is dropped
+  if (AnyPlaying(mBgmObjs) && !mBgmFadingOut) BgmStop(BGM_INDEX::MAX_NUM, true);  // the old place's track
+  mScreenBgmRequest = StartSequence(_BgmPlay(_bgmIndex, true, 0.0f, 1.0f, 0.0f));
+}
+
+void AudioManager::StopScreenBgm() {
+  mScreenBgm = BGM_INDEX::MAX_NUM;
+  StopSequence(mScreenBgmRequest);
+  if (AnyPlaying(mBgmObjs) && !mBgmFadingOut) BgmStop(BGM_INDEX::MAX_NUM, true);
+}
+
+void AudioManager::ResumeScreenBgm() {
+  if (mScreenBgm != BGM_INDEX::MAX_NUM) PlayScreenBgm(mScreenBgm);
+}
+
+void AudioManager::SettleBgmFades() {
+  if (mBgmFadingOut) CompleteFadeBgm();
+  if (mBgmFadeInVolume >= 0.0f) {
+    if (AudioSource* c = Existing(mBgmObjs, selectBgmNo)) c->SetVolume(mBgmFadeInVolume);
+    mBgmFadeInVolume = -1.0f;
+  }
+}
 
 void AudioManager::BgmVolumeChange(float _volume) {
   if (AudioSource* c = Existing(mBgmObjs, lastBgmNo)) c->SetVolume(_volume);

@@ -59,6 +59,20 @@ class AudioManager : public SingletonCustom<AudioManager> {
   bool IsBgmPlaying(BGM_INDEX _bgmIndex);
   void ChangeBgmPitch(BGM_INDEX _bgmIndex, float _pitch);
 
+  // The track of the place the player is in (the title, a game), looping.
+  // It starts once any other track has faded out; asking again for the track
+  // already playing changes nothing. The music switch gates it as any request.
+  void PlayScreenBgm(BGM_INDEX _bgmIndex);
+  // Leaving the place: its track fades out and no track is wanted until the next asks.
+  void StopScreenBgm();
+  // The music switch was turned back on: the wanted track starts again.
+  void ResumeScreenBgm();
+  BGM_INDEX GetScreenBgm() const { return mScreenBgm; }
+  // Every tween was just dropped (a change of screen does that): a track
+  // fading out stops now and one fading in takes its full volume, instead of
+  // hanging at part volume for good.
+  void SettleBgmFades();
+
   // Voices.
   void VoicePlay(VOICE_GIRL_INDEX _voiceIndex, bool _loop = false, float _setTime = 0.0f, float _volume = 1.0f,
                  float _pitch = 1.0f, float _delay = 0.0f, bool _fade = false);
@@ -119,6 +133,7 @@ class AudioManager : public SingletonCustom<AudioManager> {
   eng::Sequence _VoicePlay(VOICE_GIRL_INDEX index, bool loop, float setTime, float volume, float delay, bool fade);
   eng::Sequence _VoiceBoyPlay(float delay);
   eng::Sequence _LoadResources();
+  void EndBgmFadeIn();
 
   // The channel of an index, made on first use, carrying that index's clip.
   eng::audio::AudioSource& UseChannel(std::vector<Channel>& channels, const ClipList& clips, int index,
@@ -135,6 +150,10 @@ class AudioManager : public SingletonCustom<AudioManager> {
   void LoadAll(ClipList& clips, const std::vector<std::string>& names, const std::string& prefix);
   void RunPlayListEntry(tagPlayList& entry);
 
+  BGM_INDEX mScreenBgm = BGM_INDEX::MAX_NUM;
+  eng::SequenceHandle mScreenBgmRequest{};
+  bool mBgmFadingOut = false;
+  float mBgmFadeInVolume = -1.0f;  // the volume a running fade-in heads for; below 0: none runs
   bool mIsLoadResource = false;
   int mBgmFlg = 1;
   int mVoiceFlg = 1;

@@ -1,5 +1,7 @@
 #include "content/CutFoodProps.h"
 
+#include <array>
+
 #include <glm/vec3.hpp>
 
 #include "content/CutFoodArtTemplates.h"
@@ -35,10 +37,30 @@ void BuildKnife(eng::GameObject& root, bool big) {
 }
 
 void BuildDecoration(eng::GameObject& root, int index) {
-  // Along the back of the counter, left and right of the board by turns.
-  const float side = index % 2 == 0 ? -1.0f : 1.0f;
-  root.transform().SetLocalPosition({side * (2.1f + 0.55f * static_cast<float>(index / 2)), -0.16f,
-                                     0.9f + 0.15f * static_cast<float>(index % 3)});
+  // Where each stands, in the order they are bought: on the counter beside
+  // and behind the board, left and right by turns, clear of the guest being
+  // served (x 0.3) and of the knife's board; the clock, the bunting and the
+  // painting on the wall behind the guests. All turned to face the cook.
+  struct Place {
+    glm::vec3 at;
+    float scale;
+  };
+  static constexpr std::array<Place, 10> kPlaces{{
+      {{-1.3f, -0.16f, 1.45f}, 0.9f},  // flower vase
+      {{1.45f, -0.16f, 1.5f}, 0.9f},   // lamp
+      {{1.6f, 1.45f, 3.3f}, 0.7f},     // wall clock
+      {{-1.75f, -0.16f, 2.0f}, 1.0f},  // plant
+      {{1.0f, -0.16f, 1.4f}, 0.7f},    // teapot
+      {{0.0f, 1.75f, 3.35f}, 0.8f},    // bunting (its ends 0.57 higher)
+      {{-1.65f, 1.15f, 3.3f}, 0.8f},   // painting
+      {{-0.85f, -0.16f, 1.4f}, 0.7f},  // fruit bowl
+      {{1.9f, -0.16f, 2.1f}, 0.8f},    // cake stand
+      {{-0.7f, -0.16f, 2.5f}, 0.8f},   // cactus
+  }};
+  const Place& place = kPlaces[static_cast<std::size_t>(index) % kPlaces.size()];
+  root.transform().SetLocalPosition(place.at);
+  root.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  root.transform().SetLocalScale(glm::vec3(place.scale));
   root.engine().Instantiate(CutFoodDecorationTemplate(index), &root);
 }
 

@@ -25,6 +25,7 @@
 #include "cutfood/CutFoodTargetSlicer.h"
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/GuestCharacter.h"
+#include "cutfood/WorldCameraFit.h"
 #include "screens/Scene_CutFood.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -60,10 +61,14 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
                 CutFoodPlayer*& playerOut) {
   auto& camObj = e.CreateObject("WorldCamera", &root);
   camObj.SetTag("MainCamera");
-  camObj.transform().SetLocalPosition({0.0f, 2.6f, -2.6f});
-  camObj.transform().SetLocalEulerAngles({28.0f, 0.0f, 0.0f});
+  // High over the cook's side of the counter: the whole board below, the
+  // guest behind it, room above for the HUD.
+  camObj.transform().SetLocalPosition({0.0f, 5.7f, -5.3f});
+  camObj.transform().SetLocalEulerAngles({36.0f, 0.0f, 0.0f});
   auto& cam = camObj.AddComponent<eng::Camera>();
-  cam.fieldOfView = 60.0f;
+  auto& fit = camObj.AddComponent<WorldCameraFit>();
+  fit.baseFieldOfView = 50.0f;
+  cam.fieldOfView = fit.baseFieldOfView;
   cam.nearClipPlane = 0.1f;
   cam.farClipPlane = 30.0f;
   cam.backgroundColor = ui::kCream;
@@ -103,7 +108,7 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   auto& guests = e.CreateObject("GuestAnchor", &root);
   // The guests' walk (in at x 5, served at 0.3, out to -5) is laid out in
   // this anchor's units, scaled to the foods.
-  guests.transform().SetLocalPosition({0.0f, 0.0f, 2.4f});
+  guests.transform().SetLocalPosition({0.0f, 0.0f, 1.6f});
   players.charaCreateAnchor = guests.SelfRef();
   for (int k = 0; k < kGuestKinds; ++k) players.guestTemplates.push_back(e.resources().LoadTemplate(ServedGuestTemplateName(k)));
 
@@ -142,18 +147,23 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   ui::Label("PointsCaption", &hudRoot, "points", {-250.0f, 640.0f}, 26);
   hud.scoreText = ui::Label("ScoreText", &hudRoot, "0", {-250.0f, 600.0f}, 48, ui::kCoral).SelfRef<eng::render::TextMesh>();
   hud.addScoreText = ui::Label("AddScoreText", &hudRoot, "+0", {-250.0f, 540.0f}, 40, glm::vec4(1.0f), 8).SelfRef<eng::render::TextMesh>();
-  auto& upgrade = ui::Panel("UpgradeButton", &hudRoot, "btn_base_teal", {255.0f, 600.0f}, {200.0f, 100.0f}, 5);
+  // The upgrade button says what it buys and for how much: the next level and its price.
+  ui::Label("UpgradeCaption", &hudRoot, "upgrade", {255.0f, 640.0f}, 26);
+  auto& upgrade = ui::Panel("UpgradeButton", &hudRoot, "btn_base_teal", {255.0f, 578.0f}, {210.0f, 90.0f}, 5);
   auto& upgradeButton = upgrade.gameObject().AddComponent<eng::render::Button>();
-  upgradeButton.SetHitArea({0.0f, 0.0f}, {200.0f, 100.0f});
+  upgradeButton.SetHitArea({0.0f, 0.0f}, {210.0f, 90.0f});
   eng::Ref<CutFoodUiManager> self = hud.SelfRef<CutFoodUiManager>();
   upgradeButton.clickListeners.push_back([self] {
     if (auto* u = self.Get()) u->ClickUpgradeBtn();
   });
-  hud.upgradePointLevel = ui::Label("UpgradeLevel", &upgrade.gameObject(), "Lv.1", {0.0f, 22.0f}, 30, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
-  hud.upgradePointText = ui::Label("UpgradePoint", &upgrade.gameObject(), "1000", {0.0f, -16.0f}, 36, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
+  hud.upgradePointLevel = ui::Label("UpgradeLevel", &upgrade.gameObject(), "Lv.1", {0.0f, 18.0f}, 28, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
+  hud.upgradePointText = ui::Label("UpgradePoint", &upgrade.gameObject(), "1000", {-14.0f, -16.0f}, 32, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
+  ui::Label("UpgradePointUnit", &upgrade.gameObject(), "pts", {66.0f, -18.0f}, 22, glm::vec4(1.0f), 7);
   hud.upgradeButton = upgrade.gameObject().SelfRef();
 
-  // The stage bar: the best count, one mark per guest, the next count.
+  // The stage bar: the best count, one mark per guest, the next count; over
+  // it, which guest of how many is being served.
+  hud.guestCountText = ui::Label("GuestCount", &hudRoot, "guest 1 of 9", {0.0f, 540.0f}, 26).SelfRef<eng::render::TextMesh>();
   auto& stage = ui::Node("StageBar", &hudRoot, {-150.0f, 500.0f});
   hud.stageRoot = stage.SelfRef();
   auto& line = ui::Panel("StageLine", &stage, "white", {150.0f, 0.0f}, {300.0f, 35.0f}, 2);
@@ -182,26 +192,32 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.gaugeOrange = bar("Orange", {1.0f, 0.55f, 0.1f, 1.0f}, 2);
   hud.gaugeBlue = bar("Blue", {0.2f, 0.6f, 1.0f, 1.0f}, 3);
   hud.gaugeGreen = bar("Green", {0.3f, 0.85f, 0.35f, 1.0f}, 4);
+  // A clock before the gauge and the seconds left after it.
+  auto& clock = ui::Picture("GaugeClock", &gauge, "CutFoodUI", "time_gauge_icon", {-246.0f, 0.0f}, 5);
+  clock.SetScale(glm::vec3(0.6f));
+  hud.timeText = ui::Label("TimeText", &gauge, "130 s", {262.0f, 0.0f}, 28).SelfRef<eng::render::TextMesh>();
   hud.timeGaugeRoot = gauge.SelfRef();
 
-  // The request, over the guest.
-  auto& request = ui::Node("TargetRequest", &hudRoot, {-170.0f, 330.0f});
-  ui::Panel("RequestBack", &request, "panel_window", {0.0f, 0.0f}, {340.0f, 100.0f}, 4);
-  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {0.0f, 4.0f}, 44, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
+  // The request, in a bubble beside the guest's head (its width follows the text).
+  auto& request = ui::Node("TargetRequest", &hudRoot, {-40.0f, 150.0f});
+  auto& requestBack = ui::Panel("RequestBack", &request, "panel_window", {-150.0f, 0.0f}, {300.0f, 96.0f}, 4);
+  hud.targetRequestBack = requestBack.SelfRef<eng::render::SlicedSprite>();
+  hud.requestMinWidth = 180.0f;
+  hud.requestPadding = 60.0f;
+  hud.targetRequestText = ui::Label("RequestText", &request, "50%", {-150.0f, 4.0f}, 36, ui::kInk, 6).SelfRef<eng::render::TextMesh>();
   hud.targetRequestRoot = request.SelfRef();
 
-  // The result of a cut.
-  auto& error = ui::Node("ErrorPer", &hudRoot, {0.0f, 170.0f});
-  hud.errorPerText = ui::Label("ErrorText", &error, "+0%", {0.0f, 0.0f}, 80, ui::kCoral, 12).SelfRef<eng::render::TextMesh>();
+  // The result of a cut, above and beside the guest's head, never over the face.
+  auto& error = ui::Node("ErrorPer", &hudRoot, {235.0f, 140.0f});
+  hud.errorPerText = ui::Label("ErrorText", &error, "+0%", {0.0f, 0.0f}, 64, ui::kCoral, 12).SelfRef<eng::render::TextMesh>();
   hud.errorPerRoot = error.SelfRef();
-  auto& stars = ui::Node("RankStars", &hudRoot, {0.0f, 60.0f});
+  auto& stars = ui::Node("RankStars", &hudRoot, {0.0f, 262.0f});
   for (int i = 0; i < 3; ++i) {
-    auto& s = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {-130.0f + 130.0f * static_cast<float>(i), 0.0f}, 12);
-    s.SetScale(glm::vec3(1.5f));
+    auto& s = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {-95.0f + 95.0f * static_cast<float>(i), 0.0f}, 12);
     hud.rankStar[static_cast<std::size_t>(i)] = s.gameObject().AddComponent<SpriteController>().SelfRef<SpriteController>();
   }
   hud.rankStarRoot = stars.SelfRef();
-  hud.resultEffectAnchor = {ui::Node("ResultEffectAnchor", &hudRoot, {0.0f, 250.0f}).SelfRef()};
+  hud.resultEffectAnchor = {ui::Node("ResultEffectAnchor", &hudRoot, {0.0f, 350.0f}).SelfRef()};
   for (int g = 0; g < 4; ++g) hud.gradeEffects[static_cast<std::size_t>(g)] = e.resources().LoadTemplate(CutFoodGradeEffectTemplate(g));
   hud.confetti = e.resources().LoadTemplate(kCutFoodConfettiTemplate);
   hud.confettiParent = hudRoot.SelfRef();
@@ -238,14 +254,16 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   }
   hud.cutPointAnchor = touchSpace.SelfRef();
 
-  // The hint for a first game: a finger that slides down across the food.
+  // The hint for a first game: a pointing finger whose tip slides down
+  // across the food, and the words under the board.
   auto& tutorialObj = ui::Node("Tutorial", &hudRoot);
   auto& tutorial = tutorialObj.AddComponent<TutorialAnimation>();
-  auto& tutorialRoot = ui::Node("TutorialRoot", &tutorialObj, {0.0f, 60.0f});
-  auto& finger = ui::Panel("Finger", &tutorialRoot, "btn_base_gray", {17.0f, 0.0f}, {70.0f, 70.0f}, 25);
-  auto& text = ui::Label("TutorialText", &tutorialRoot, "Swipe across the food to cut it!", {0.0f, -420.0f}, 40, ui::kInk, 25);
+  auto& tutorialRoot = ui::Node("TutorialRoot", &tutorialObj, {0.0f, -60.0f});
+  auto& finger = ui::Node("Finger", &tutorialRoot, {17.0f, 0.0f});
+  ui::Picture("FingerPicture", &finger, "CutFoodUI", "tutorial_finger", {12.0f, -62.0f}, 25);  // the tip on the node
+  auto& text = ui::Label("TutorialText", &tutorialRoot, "Swipe across the food to cut it!", {0.0f, -530.0f}, 32, ui::kInk, 25);
   tutorial.rootObj = tutorialRoot.SelfRef();
-  tutorial.fingerObj = finger.gameObject().SelfRef();
+  tutorial.fingerObj = finger.SelfRef();
   tutorial.text = text.SelfRef<eng::render::TextMesh>();
   hud.tutorial = tutorial.SelfRef<TutorialAnimation>();
 }

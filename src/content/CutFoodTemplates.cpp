@@ -2,7 +2,8 @@
 // vertex colour (its cut faces get the food's inside colour), a convex mesh
 // collider, a body without gravity until it is cut, its plate, and the slice
 // handlers that push the pieces apart and count the slices. The result screen
-// lists one row per guest with the guest's face, the two shares, stars and points.
+// lists one row per guest with the guest's face, what they asked, the cut,
+// stars and points.
 #include "content/CutFoodTemplates.h"
 
 #include <array>
@@ -20,6 +21,7 @@
 #include "cutfood/FoodTable.h"
 #include "cutfood/ResultBaseContent.h"
 #include "cutfood/ResultManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/MeshCollider.h"
@@ -28,7 +30,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/toolkit/Button.h"
+#include "platform/toolkit/PixelPerfectCamera.h"
+#include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"
+#include "skins/ScrollBarManager.h"
+#include "skins/ScrollManager.h"
 #include "ui/SpriteController.h"
 
 namespace content {
@@ -118,39 +124,100 @@ SpriteController& Wrapped(eng::render::Sprite& sprite) {
   return sprite.gameObject().AddComponent<SpriteController>();
 }
 
+// The result screen's columns, left to right, in design units from the
+// panel's centre: the guest, what they asked, the cut, the stars, the points.
+constexpr float kColGuest = -265.0f, kColAsked = -142.0f, kColCut = -8.0f, kColStars = 118.0f, kColPoints = 268.0f;
+constexpr float kStarGap = 43.0f;
+constexpr int kRowFont = 30;
+// The list's window on the panel and the panel's own colour, with which the
+// bands above and below the window hide the rows scrolled out of it.
+constexpr float kListTop = 365.0f, kListHeight = 600.0f;
+constexpr glm::vec4 kPanelFill{1.0f, 0.969f, 0.91f, 1.0f};
+
+eng::Camera* UiCamera() {
+  eng::GameObject* ui = eng::Engine::Current().Find("UICamera");
+  auto* ppc = ui ? ui->GetComponent<eng::render::PixelPerfectCamera>() : nullptr;
+  return ppc ? ppc->camera() : nullptr;
+}
+
 void BuildResultRow(eng::GameObject& root) {
   root.SetLayer(ui::kUiLayer);
   auto& row = root.AddComponent<ResultBaseContent>();
-  row.charaImage = Wrapped(ui::Picture("Chara", &root, "CutFoodUI", "guest_00", {-220.0f, 0.0f}, 3))
-                       .SelfRef<SpriteController>();
-  row.targetPercentText = ui::Label("Target", &root, "0%", {-110.0f, 0.0f}, 44).InterfaceRef<eng::TextTarget>();
-  row.resultPercentText = ui::Label("Result", &root, "0%", {-10.0f, 0.0f}, 44, ui::kCoral).InterfaceRef<eng::TextTarget>();
-  for (int i = 0; i < 3; ++i)
-    row.rankStarsImage[static_cast<std::size_t>(i)] =
-        Wrapped(ui::Picture("Star", &root, "CutFoodUI", "rank_star_none", {70.0f + 46.0f * static_cast<float>(i), 0.0f}, 3))
-            .SelfRef<SpriteController>();
-  row.getScore = ui::Label("Score", &root, "0", {240.0f, 0.0f}, 44).InterfaceRef<eng::TextTarget>();
+  ui::Panel("Stripe", &root, "white", {0.0f, 0.0f}, {640.0f, 90.0f}, 1).SetColor({0.96f, 0.89f, 0.76f, 1.0f});
+  auto& face = ui::Picture("Chara", &root, "CutFoodGuests", "guest_00", {kColGuest, 0.0f}, 3);
+  face.SetScale(glm::vec3(0.84f));
+  row.charaImage = Wrapped(face).SelfRef<SpriteController>();
+  row.targetPercentText = ui::Label("Target", &root, "0%", {kColAsked, 0.0f}, kRowFont).InterfaceRef<eng::TextTarget>();
+  row.resultPercentText = ui::Label("Result", &root, "0%", {kColCut, 0.0f}, kRowFont, ui::kCoral).InterfaceRef<eng::TextTarget>();
+  auto& stars = ui::Node("Stars", &root, {kColStars, 0.0f});
+  row.rankStarsRoot = stars.SelfRef();
+  for (int i = 0; i < 3; ++i) {
+    auto& star = ui::Picture("Star", &stars, "CutFoodUI", "rank_star_none", {kStarGap * static_cast<float>(i - 1), 0.0f}, 3);
+    star.SetScale(glm::vec3(0.45f));
+    row.rankStarsImage[static_cast<std::size_t>(i)] = Wrapped(star).SelfRef<SpriteController>();
+  }
+  row.getScore = ui::Label("Score", &root, "0", {kColPoints, 0.0f}, kRowFont + 2).InterfaceRef<eng::TextTarget>();
 }
 
+// The panel sits below the HUD's points and upgrade button, which stay in
+// view for the count-up. Rows scroll in their window when nine do not fit.
 void BuildResult(eng::GameObject& root) {
   root.SetLayer(ui::kUiLayer);
   auto& result = root.AddComponent<ResultManager>();
   auto& screen = ui::Node("ResultRoot", &root);
-  ui::Panel("ResultPanel", &screen, "panel_window", {0.0f, 40.0f}, {680.0f, 1160.0f}, 0);
-  ui::Label("Caption", &screen, "Result", {0.0f, 560.0f}, 64);
-  ui::Label("Header", &screen, "asked    cut              points", {20.0f, 480.0f}, 32);
-  auto& rows = ui::Node("Rows", &screen, {0.0f, 400.0f});
-  auto& total = ui::Label("TotalScore", &screen, "0", {0.0f, -390.0f}, 90, ui::kCoral);
+  ui::Panel("ResultPanel", &screen, "panel_window", {0.0f, -62.0f}, {700.0f, 1176.0f}, 0);
+  ui::Panel("TopBand", &screen, "white", {0.0f, kListTop + 66.0f}, {672.0f, 132.0f}, 6).SetColor(kPanelFill);
+  ui::Panel("BottomBand", &screen, "white", {0.0f, kListTop - kListHeight - 200.0f}, {672.0f, 400.0f}, 6).SetColor(kPanelFill);
+  ui::Label("Caption", &screen, "Result", {0.0f, 462.0f}, 60, ui::kInk, 8);
+  const std::array<std::pair<const char*, float>, 5> headers{
+      {{"guest", kColGuest}, {"asked", kColAsked}, {"cut", kColCut}, {"grade", kColStars}, {"points", kColPoints}}};
+  for (const auto& [text, x] : headers) ui::Label("Header", &screen, text, {x, 392.0f}, 26, {0.45f, 0.42f, 0.4f, 1.0f}, 8);
+
+  auto& view = ui::Node("RowsView", &screen, {0.0f, kListTop});
+  auto& rows = ui::Node("Rows", &view);
+  auto& scroll = view.AddComponent<ScrollManager>();
+  scroll.scrollTypeVertical = SCROLL_TYPE::UP;
+  scroll.scrollTypeHorizon = SCROLL_TYPE::NONE;
+  scroll.scrollObj = rows.SelfRef();
+  scroll.scrollTourchArea = ScrollTourchArea(0.0f, -kListHeight, -340.0f, 340.0f);
+  scroll.effectiveNeedLength = {0.0f, 10.0f};
+  scroll.scrollOverLength = {0.0f, 40.0f, 0.0f};
+  if (eng::Camera* cam = UiCamera()) scroll.viewCamera = cam->SelfRef<eng::Camera>();
+
+  // The scroll bar along the window's right edge.
+  auto& barObj = ui::Node("RowsScrollBar", &screen, {333.0f, kListTop - kListHeight * 0.5f});
+  auto& bar = barObj.AddComponent<ScrollBarManager>();
+  auto& track = ui::Panel("Track", &barObj, "white", {0.0f, 0.0f}, {8.0f, kListHeight - 20.0f}, 7);
+  track.SetColor({0.85f, 0.8f, 0.72f, 1.0f});
+  auto& barStart = ui::Node("BarStart", &barObj, {0.0f, kListHeight * 0.5f - 50.0f});
+  auto& barEnd = ui::Node("BarEnd", &barObj, {0.0f, -kListHeight * 0.5f + 50.0f});
+  auto& knob = ui::Panel("Knob", &barObj, "btn_base_teal", {0.0f, kListHeight * 0.5f - 50.0f}, {18.0f, 80.0f}, 8);
+  bar.scrollStartAnchor = barStart.SelfRef();
+  bar.scrollEndAnchor = barEnd.SelfRef();
+  bar.knob = knob.gameObject().SelfRef();
+  bar.background = track.gameObject().SelfRef();
+  bar.knobSize = {40.0f, 80.0f};
+  bar.backgroundSize = {40.0f, kListHeight - 20.0f};
+  if (eng::Camera* cam = UiCamera()) bar.viewCamera = cam->SelfRef<eng::Camera>();
+  scroll.isScrollBar = true;
+  scroll.scrollBarManager = bar.SelfRef<ScrollBarManager>();
+
+  ui::Label("TotalCaption", &screen, "total", {0.0f, -282.0f}, 30, {0.45f, 0.42f, 0.4f, 1.0f}, 8);
+  auto& total = ui::Label("TotalScore", &screen, "0", {0.0f, -346.0f}, 84, ui::kCoral, 8);
   eng::Ref<ResultManager> ref = result.SelfRef<ResultManager>();
-  auto& next = ui::PictureButton("NextButton", &screen, "btn_next_English", {0.0f, -500.0f}, [ref] {
+  auto& next = ui::PictureButton("NextButton", &screen, "btn_next_English", {0.0f, -520.0f}, [ref] {
     if (auto* r = ref.Get()) r->ClickNextButton();
-  });
+  }, 8);
   result.rootObj = screen.SelfRef();
   result.totalScore = total.InterfaceRef<eng::TextTarget>();
   result.nextButton = next.gameObject().SelfRef();
   result.baseContent = root.engine().resources().LoadTemplate(kCutFoodResultRowTemplate);
   result.contentsParent = rows.SelfRef();
-  result.rowSpacing = 88.0f;
+  result.rowSpacing = 100.0f;
+  result.maxRowSpacing = 150.0f;
+  result.listHeight = kListHeight;
+  result.scroll = scroll.SelfRef<ScrollManager>();
+  result.scrollBarRoot = barObj.SelfRef();
   for (int i = 0; i < kCutFoodGuestPictures; ++i) result.charaSpriteList.push_back(CutFoodGuestSprite(i));
 }
 

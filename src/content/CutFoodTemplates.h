@@ -14,7 +14,7 @@ inline constexpr const char* kCutFoodResultTemplate = "CutFood_Result";
 inline constexpr const char* kCutFoodResultRowTemplate = "CutFood_ResultRow";
 inline constexpr int kCutFoodGuestPictures = 24;
 
-// The sprite of guest kind `no`: "guest_00" ... in the "CutFoodUI" collection.
+// The portrait of guest kind `no`: "guest_00" ... in the "CutFoodGuests" collection.
 std::string CutFoodGuestSprite(int no);
 
 void RegisterCutFoodTemplates(eng::Engine& engine);

@@ -9,6 +9,7 @@
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
 #include "content/DialogTemplates.h"
+#include "content/PenCatchMissLook.h"
 #include "content/PenCatchTemplates.h"
 #include "content/SkinScreen.h"
 #include "content/UiBuilder.h"
@@ -17,6 +18,7 @@
 #include "screens/TitleScript.h"
 #include "frame/camera/CameraFitOnResize.h"
 #include "frame/camera/GlobalCameraManager.h"
+#include "frame/scene/HostPause.h"
 #include "frame/scene/LoadingManager.h"
 #include "frame/scene/LoadingObject.h"
 #include "frame/scene/SceneManager.h"
@@ -88,6 +90,25 @@ void BuildFade(eng::Engine& e, SceneManager& scenes) {
   (void)e;
 }
 
+// The screen that covers a paused game (the window went away): the game
+// dimmed under it, and what to do to go on.
+void BuildPauseOverlay() {
+  constexpr int kPauseOrder = kCoverOrder + 20;
+  auto& root = ui::Node(HostPause::kOverlayName, nullptr);
+  auto& dim = ui::Panel("PauseDim", &root, "white", {0.0f, 0.0f}, {2400.0f, 3200.0f}, kPauseOrder);
+  dim.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.72f});
+  dim.transform().SetLocalPosition({0.0f, 0.0f, -70.0f});
+  // Low on the screen, so the held pen and the hand stay in sight above it.
+  constexpr float kCardY = -440.0f;
+  auto& card = ui::Panel("PauseCard", &root, "panel_window", {0.0f, kCardY}, {560.0f, 300.0f}, kPauseOrder + 1);
+  card.transform().SetLocalPosition({0.0f, kCardY, -72.0f});
+  ui::Label("PauseTitle", &root, "Paused", {0.0f, kCardY + 60.0f}, 84, ui::kInk, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY + 60.0f, -74.0f});
+  ui::Label("PauseHint", &root, "Tap to continue", {0.0f, kCardY - 65.0f}, 50, ui::kCoral, kPauseOrder + 2)
+      .transform().SetLocalPosition({0.0f, kCardY - 65.0f, -74.0f});
+  root.SetActive(false);
+}
+
 void BuildMainScene() {
   eng::Engine& e = eng::Engine::Current();
   BuildUiCamera(e);
@@ -105,6 +126,7 @@ void BuildMainScene() {
   BuildDebugTools(e);
   BuildGeneralDialog();
   BuildToasts();
+  BuildPauseOverlay();
 }
 
 constexpr const char* kNumberCharTemplate = "NumberChar";
@@ -118,23 +140,23 @@ void BuildNumberChar(eng::GameObject& root) {
   root.AddComponent<SpriteController>();
 }
 
-// The best count on the title: five digit places, the highest one fixed at
-// the left so the number grows to the right of its label.
+// The best count on the title, as pens caught: five digit places, centred
+// under its label.
 void BuildBestCount(eng::GameObject& parent) {
-  auto& holder = ui::Node("BestCount", &parent, {0.0f, -300.0f});
+  auto& holder = ui::Node("BestCount", &parent, {0.0f, -337.0f});
   auto& numbers = holder.AddComponent<SpriteNumbers>();
-  auto& digits = ui::Node("BestDigits", &holder, {40.0f, 0.0f});
-  constexpr float kSpace = 50.0f;
+  auto& digits = ui::Node("BestDigits", &holder, {0.0f, 0.0f});
+  constexpr float kSpace = 43.0f;
   for (int i = 0; i < 5; ++i) {
     auto& d = ui::Picture(("BestDigit" + std::to_string(i)).c_str(), &digits, "Numbers", "number_0",
                           {-kSpace * static_cast<float>(i), 0.0f});
-    d.SetScale(glm::vec3(0.7f));
+    d.SetScale(glm::vec3(0.6f));
     numbers.arraySpriteNumber.push_back(d.SelfRef<eng::render::Sprite>());
   }
   numbers.root = digits.SelfRef();
   numbers.numberSpace = kSpace;
-  numbers.center = SpriteNumbers::VERTICAL_CENTER::LEFT;
-  numbers.Set(GameSaveData::GetHighLevel());
+  numbers.center = SpriteNumbers::VERTICAL_CENTER::CENTER;
+  numbers.Set(GameSaveData::GetHighPensCaught());
 }
 
 // The 3-D game: the camera looks along +z; the hand and the pens' anchor hang
@@ -172,26 +194,28 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   auto& titleObj = ui::Node("Title", &root);
   auto& title = titleObj.AddComponent<TitleScript>();
   auto& titleRoot = ui::Node("TitleRoot", &titleObj);
-  ui::Picture("TitleLogo", &titleRoot, "MainUI", "title_logo_English", {0.0f, 500.0f}).SetScale(glm::vec3(0.8f));
-  auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", "label_best_English", {-80.0f, -300.0f});
-  best.SetScale(glm::vec3(0.7f));
+  // The logo keeps to the top: the longest pen hangs clear below it.
+  ui::Picture("TitleLogo", &titleRoot, "MainUI", "title_logo_English", {0.0f, 548.0f}).SetScale(glm::vec3(0.62f));
+  // BEST over its number, both centred above Play.
+  auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", "label_best_English", {0.0f, -282.0f});
+  best.SetScale(glm::vec3(0.6f));
   BuildBestCount(titleRoot);
   eng::Ref<TitleScript> self = title.SelfRef<TitleScript>();
   ui::PictureButton("PlayButton", &titleRoot, "btn_play_English", {0.0f, -440.0f}, [self] {
     if (auto* t = self.Get()) t->ClickPlayButton();
   });
-  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {0.0f, -570.0f}, [self] {
+  // The bottom row: the skin screen and the second game, side by side in one style.
+  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {-125.0f, -575.0f}, [self] {
     if (auto* t = self.Get()) t->ClickSkinButton();
   });
-  skin.gameObject().transform().SetLocalScale(glm::vec3(0.75f));
-  // The second game: a button of its own under the skin button.
-  auto& cut = ui::Panel("CutFoodButton", &titleRoot, "btn_base_orange", {250.0f, -570.0f}, {200.0f, 80.0f}, 5);
-  auto& cutButton = cut.gameObject().AddComponent<eng::render::Button>();
-  cutButton.SetHitArea({0.0f, 0.0f}, {200.0f, 80.0f});
-  cutButton.clickListeners.push_back([self] {
+  skin.gameObject().transform().SetLocalScale(glm::vec3(0.95f));
+  auto& badge = ui::Picture("SkinBadge", &skin.gameObject(), "MainUI", "badge_new", {95.0f, 42.0f}, 7);
+  badge.gameObject().SetActive(false);
+  title.skinBadge = badge.gameObject().SelfRef();
+  auto& cut = ui::PictureButton("CutFoodButton", &titleRoot, "btn_cutfood_English", {125.0f, -575.0f}, [self] {
     if (auto* t = self.Get()) t->ClickCutFoodButton();
   });
-  ui::Label("CutFoodLabel", &cut.gameObject(), "Cut food", {0.0f, 4.0f}, 40, glm::vec4(1.0f), 7);
+  cut.gameObject().transform().SetLocalScale(glm::vec3(0.95f));
   auto& option = ui::PictureButton("OptionButton", &titleRoot, "btn_option", {300.0f, 590.0f}, [self] {
     if (auto* t = self.Get()) t->ClickOptionButton();
   });
@@ -207,12 +231,9 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   auto& optionOpener = option.gameObject().AddComponent<OptionButton>();
   optionOpener.dialogTemplate = eng::Engine::Current().resources().LoadTemplate(kOptionDialogTemplate);
   optionOpener.dialogAnchor = ui::Node("DialogAnchor", &root).SelfRef();
-  auto& hint = ui::Label("OptionHint", &titleRoot, "Sound", {300.0f, 510.0f}, 30, ui::kInk, 6);
+  auto& hint = ui::Label("OptionHint", &titleRoot, "Options", {300.0f, 510.0f}, 30, ui::kInk, 6);
   optionOpener.pop_auto = hint.gameObject().SelfRef();
   title.optionButton = optionOpener.SelfRef<OptionButton>();
-  auto& soon = ui::Label("ComingSoon", &titleRoot, "Coming soon!", {0.0f, 340.0f}, 48, ui::kCoral, 20);
-  soon.gameObject().SetActive(false);
-  title.comingSoon = soon.gameObject().SelfRef();
   title.rootObj = titleRoot.SelfRef();
   title.camera = camera.SelfRef();
   return title;
@@ -230,13 +251,15 @@ void BuildMainGameScreen(eng::GameObject& root) {
   // The count during play: the number of the pen in play.
   auto& counter = root.AddComponent<PenCatchUiManager>();
   auto& uiObj = ui::Node("PenCatchUI", &root);
-  ui::Picture("CountIcon", &uiObj, "MainUI", "icon_pen", {-130.0f, 520.0f});
-  // The count in digit sprites, centred where the count stands.
-  auto& scoreObj = ui::Node("ScoreText", &uiObj, {40.0f, 520.0f});
+  // "Pen 6": the number of the pen in play, so it reads as what it is.
+  auto& penWord = ui::Label("CountLabel", &uiObj, "Pen", {-20.0f, 512.0f}, 72, ui::kInk, 5);
+  penWord.SetAnchor(eng::render::Anchor::MiddleRight);
+  // The count in digit sprites, growing to the right of its word.
+  auto& scoreObj = ui::Node("ScoreText", &uiObj, {10.0f, 520.0f});
   auto& scoreRow = scoreObj.AddComponent<NumberSpriteManager>();
   scoreRow.mFont = {eng::render::SpriteCollections::Find("Numbers")};
   scoreRow.mSpriteTemplate = eng::Engine::Current().resources().LoadTemplate(kNumberCharTemplate);
-  scoreRow.mAnchorType = NumberSpriteManager::ANCHOR_TYPE::CENTER;
+  scoreRow.mAnchorType = NumberSpriteManager::ANCHOR_TYPE::LEFT;
   scoreRow.SIZE = 1.2f;
   scoreRow.STR_SPACE = -10.0f;
   scoreRow.NUM = "0";
@@ -248,22 +271,37 @@ void BuildMainGameScreen(eng::GameObject& root) {
   title.penCatchUIManager = uiObj.SelfRef();
   uiObj.SetActive(false);  // shown by Play
 
-  // The result screen.
+  // The result screen: a panel over the dimmed game, drawn above the count,
+  // tall enough to cover the hand.
+  constexpr int kResultOrder = 40;
   auto& resultObj = ui::Node("Result", &root);
   auto& result = resultObj.AddComponent<PenCatchResultManager>();
   auto& resultRoot = ui::Node("ResultRoot", &resultObj);
-  ui::Panel("ResultPanel", &resultRoot, "panel_window", {0.0f, 120.0f}, {600.0f, 560.0f}, 0);
-  ui::Picture("ResultTitle", &resultRoot, "MainUI", "result_title_English", {0.0f, 330.0f}, 2);
-  auto& resultText = ui::Label("ResultScoreText", &resultRoot, "0", {0.0f, 150.0f}, 150, ui::kCoral);
-  ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 30.0f}, 40);
+  auto& dim = ui::Picture("ResultDim", &resultRoot, "MainUI", "white", {0.0f, 0.0f}, kResultOrder);
+  dim.SetScale({6000.0f / 16.0f, 6000.0f / 16.0f, 1.0f});  // wider and taller than any window
+  dim.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.55f});
+  ui::Panel("ResultPanel", &resultRoot, "panel_window", {0.0f, 40.0f}, {620.0f, 780.0f}, kResultOrder + 1);
+  ui::Picture("ResultTitle", &resultRoot, "MainUI", "result_title_English", {0.0f, 345.0f}, kResultOrder + 2);
+  auto& newBest = ui::Label("ResultNewBest", &resultRoot, "NEW BEST", {0.0f, 240.0f}, 56, ui::kCoral, kResultOrder + 3);
+  newBest.gameObject().SetActive(false);
+  auto& resultText = ui::Label("ResultScoreText", &resultRoot, "0", {0.0f, 120.0f}, 150, ui::kCoral, kResultOrder + 3);
+  ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 5.0f}, 40, ui::kInk, kResultOrder + 3);
+  auto& banner = ui::Panel("ResultUnlockBanner", &resultRoot, "btn_base_teal", {0.0f, -95.0f}, {480.0f, 84.0f},
+                           kResultOrder + 3);
+  ui::Label("ResultUnlockText", &banner.gameObject(), "New skin unlocked!", {0.0f, 4.0f}, 40, glm::vec4(1.0f),
+            kResultOrder + 4);
+  banner.gameObject().SetActive(false);
   eng::Ref<PenCatchResultManager> resultRef = result.SelfRef<PenCatchResultManager>();
-  ui::PictureButton("NextButton", &resultRoot, "btn_next_English", {0.0f, -80.0f}, [resultRef] {
+  ui::PictureButton("NextButton", &resultRoot, "btn_next_English", {0.0f, -240.0f}, [resultRef] {
     if (auto* r = resultRef.Get()) r->ClickNextButton();
-  });
+  }, kResultOrder + 3);
   result.resultScoreText = resultText.InterfaceRef<eng::TextTarget>();
   result.rootObj = resultRoot.SelfRef();
   result.title = title.SelfRef<TitleScript>();
+  result.newBestObj = newBest.gameObject().SelfRef();
+  result.unlockBannerObj = banner.gameObject().SelfRef();
   resultRoot.SetActive(false);  // shown when a game is over
+  BuildMissBeat(root, resultRoot);
 
   BuildSkinSelectScreen(root);
 }

@@ -149,9 +149,25 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
     auto& t = SkinPictureButton(fmt::format("Tab{}", tab).c_str(), &root, "skin_tab", {x, 115.0f}, [self, tab] {
       if (auto* s = self.Get()) s->ClickTabButton(tab);
     });
-    ui::Label("TabText", &t.gameObject(), SkinListManager::typeStr[static_cast<std::size_t>(tab)], {0.0f, -4.0f}, 30,
-              tab == 2 ? ui::kCoral : ui::kInk, 6);
+    auto& caption = ui::Label("TabText", &t.gameObject(), SkinListManager::typeStr[static_cast<std::size_t>(tab)],
+                              {0.0f, -4.0f}, 30, ui::kInk, 6);
+    screen.tabLabels.push_back(caption.SelfRef<eng::render::TextMesh>());
   }
+  screen.tabShownColor = ui::kCoral;
+  screen.tabOtherColor = ui::kInk;
+  // Every skin is legendary: the other tabs say so instead of standing empty.
+  auto& note = ui::Label("EmptyTabNote", &root, "Every skin is Legendary", {0.0f, -190.0f}, 36, ui::kInk, 6);
+  note.gameObject().SetActive(false);
+  screen.emptyTabNote = note.gameObject().SelfRef();
+
+  // Under the preview while the previewed skin is locked.
+  auto& lockNote = ui::Node("PreviewLock", &root, {0.0f, 175.0f});
+  lockNote.transform().SetLocalPosition({0.0f, 175.0f, 40.0f});  // before the stage, behind the camera's near side
+  SkinPicture("PreviewLockBack", &lockNote, "skin_label", {0.0f, 0.0f}, 8).SetScale({1.9f, 1.0f, 1.0f});
+  auto& lockText = ui::Label("PreviewLockText", &lockNote, "", {0.0f, 0.0f}, 32, ui::kInk, 9);
+  lockNote.SetActive(false);
+  screen.previewLockObj = lockNote.SelfRef();
+  screen.previewLockText = lockText.SelfRef<eng::render::TextMesh>();
 
   // The panel: its touch area covers both rows across the screen.
   auto& viewObj = ui::Node("SkinScrollView", &root, {0.0f, -190.0f});
@@ -168,6 +184,17 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
     screen.skinBtnCreateAnchors.push_back(anchor.SelfRef());
   }
   screen.scrollManager = scroll.SelfRef<ScrollManager>();
+
+  // In a window wider than the design, curtains in the background's colour
+  // keep the grid inside its portrait column (off the screen in portrait).
+  constexpr float kCurtainWidth = 3000.0f, kCurtainHeight = 560.0f;
+  for (const float side : {-1.0f, 1.0f}) {
+    auto& curtain = ui::Picture(side < 0.0f ? "GridCurtainLeft" : "GridCurtainRight", &root, "MainUI", "white",
+                                {0.0f, 0.0f}, 30);
+    curtain.transform().SetLocalPosition({side * (375.0f + kCurtainWidth / 2.0f), -190.0f, 20.0f});
+    curtain.SetScale({kCurtainWidth / 16.0f, kCurtainHeight / 16.0f, 1.0f});
+    curtain.SetColor(ui::kCream);
+  }
 
   // The scroll bar under the panel.
   auto& barObj = ui::Node("SkinScrollBar", &root, {0.0f, -470.0f});

@@ -17,6 +17,8 @@ void CutFoodGameManager::Init() {
   SaveGuestNo.assign(n, 0);
   SaveTargetPercent.assign(n, 0);
   SaveResultPercent.assign(n, 0);
+  SaveDivideNum.assign(n, 0);
+  SaveErrorPercent.assign(n, 0);
   maxLimitTime = SINGLE_TIME_LIMIT;
   limitTime.assign(1, 0.0f);
   addPerfectTime.assign(1, 0.0f);

@@ -28,6 +28,10 @@ class CutFoodGameManager : public SingletonCustom<CutFoodGameManager> {
   std::vector<int> SaveGuestNo;
   std::vector<int> SaveTargetPercent;
   std::vector<int> SaveResultPercent;
+  // The pieces each guest asked for (0 for a share in percent) and the error
+  // of the cut that served them, for the result screen's rows.
+  std::vector<int> SaveDivideNum;
+  std::vector<int> SaveErrorPercent;
 
   // Whether a player is in the middle of a cut (the knife's split sequence);
   // the knife player sets this when it exists. Empty: nobody is cutting.

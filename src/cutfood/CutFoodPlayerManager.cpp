@@ -13,6 +13,7 @@
 #include "cutfood/CutFoodTargetManager.h"
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/GuestCharacter.h"
+#include "cutfood/WorldCameraFit.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -23,16 +24,15 @@
 #include "save/GameSaveData.h"
 #include "core/SetActive.h"
 
-CutFoodPlayerManager* CutFoodPlayerManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodPlayerManager>();
-}
-
 void CutFoodPlayerManager::Init() {
   PlayerNum = 1;
   for (std::size_t i = 1; i < worldCamera.size(); ++i)
     if (auto* c = worldCamera[i].Get()) c->gameObject().SetActive(false);
-  if (auto* cam = GetWorldCamera(0)) cam->rect = {0.0f, 0.0f, 1.0f, 1.0f};
+  if (auto* cam = GetWorldCamera(0)) {
+    cam->rect = {0.0f, 0.0f, 1.0f, 1.0f};
+    // The 2-D camera's viewport, and a wider field of view on taller screens.
+    if (auto* fit = cam->gameObject().GetComponent<WorldCameraFit>()) fit->Fit(true);
+  }
   if (auto* p = GetPlayer(0)) {
     p->Init(0);
     p->SetControlState(CutFoodPlayer::ControlState::Standby);
@@ -150,6 +150,8 @@ eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, int _resultPe
     game->CutResultType[stage] = grade;
     game->SaveTargetPercent[stage] = targets ? targets->GetTargetPercent(0) : 0;
     game->SaveResultPercent[stage] = _resultPer;
+    if (stage < game->SaveDivideNum.size()) game->SaveDivideNum[stage] = isPercent || !targets ? 0 : targets->GetTargetDivideNum();
+    if (stage < game->SaveErrorPercent.size()) game->SaveErrorPercent[stage] = _errorPer;
   }
   if (auto* ui = CutFoodUiManager::Live()) ui->ShowStageUI(game->NowStageNo);
   game->NowStageNo += 1;
@@ -201,7 +203,8 @@ std::vector<std::string> CutFoodPlayerManager::LoadSelectCharaNoArray() {
 
 void CutFoodPlayerManager::SaveSelectCharaNoArray(int _addNo) {
   std::vector<std::string> list = LoadSelectCharaNoArray();
-  if (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
+  // A longer list from an older or edited file shrinks to the newest too.
+  while (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
   list.push_back(std::to_string(_addNo));
   std::string text;
   for (const auto& s : list) text += s + ",";

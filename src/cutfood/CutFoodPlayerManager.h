@@ -49,8 +49,6 @@ class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>, publi
   std::vector<eng::Ref<GuestCharacter>> charaList;
   int charaCount = 0;
 
-  static CutFoodPlayerManager* Live();
-
   void Init();
   void UpdateMethod();
   void GameStart();

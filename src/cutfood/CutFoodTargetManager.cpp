@@ -8,11 +8,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "save/GameSaveData.h"
 
-CutFoodTargetManager* CutFoodTargetManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodTargetManager>();
-}
-
 std::vector<std::string> CutFoodTargetManager::DefaultFoodTemplates() {
   std::vector<std::string> names;
   for (int kind = 0; kind < cutfood::TARGET_TYPE_COUNT; ++kind)

@@ -32,8 +32,6 @@ class CutFoodTargetManager : public SingletonCustom<CutFoodTargetManager> {
 
   bool IsTargetPercent = true;
 
-  // The manager when one is live, without the error line of Instance().
-  static CutFoodTargetManager* Live();
   static std::vector<std::string> DefaultFoodTemplates();
 
   void CreateRandomCutFoodTarget(int _playerNo);

@@ -1,6 +1,7 @@
 #include "cutfood/CutFoodUiManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <glm/geometric.hpp>
@@ -38,11 +39,6 @@ void PlaySe(SE_INDEX se, float volume = 1.0f, float pitch = 1.0f) {
 }
 }  // namespace
 
-CutFoodUiManager* CutFoodUiManager::Live() {
-  if (!eng::Engine::HasCurrent()) return nullptr;
-  return eng::Engine::Current().FindObjectOfType<CutFoodUiManager>();
-}
-
 glm::vec4 CutFoodUiManager::StageColorOf(CutResultList grade) {
   switch (grade) {
     case CutResultList::PERFECT: return {1.0f, 212 / 255.0f, 0.0f, 1.0f};
@@ -67,13 +63,18 @@ void CutFoodUiManager::Init() {
     }
   const glm::vec2 bar = guests == 3 ? glm::vec2(150, 35) : guests == 6 ? glm::vec2(230, 35) : glm::vec2(300, 35);
   const float labelX = guests == 3 ? 91.4f : guests == 6 ? 177.5f : 264.8f;
-  if (auto* line = stageLine.Get()) line->SetDimensions(bar);
+  if (auto* line = stageLine.Get()) {
+    line->SetDimensions(bar);
+    // The bar starts where the marks do, whatever its length.
+    const glm::vec3 at = line->transform().localPosition();
+    line->transform().SetLocalPosition({bar.x * 0.5f, at.y, at.z});
+  }
   if (auto* holder = nextLevelHolder.Get()) {
     glm::vec3 p = holder->transform().localPosition();
     holder->transform().SetLocalPosition({labelX, p.y, p.z});
   }
   SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
-  SetText(stageText[1], std::to_string(GameSaveData::GetHighLevel() + 1));
+  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));
   SetActive(stageRoot, false);
   SetActive(eachFoodPercentRoot, false);
   if (auto* t = addScoreText.Get()) {
@@ -96,11 +97,16 @@ void CutFoodUiManager::UpdateTimeGauge() {
   fill(gaugeOrange, game->GetOrangeValue(0));
   fill(gaugeBlue, game->GetBlueValue(0));
   fill(gaugeGreen, game->GetGreenValue(0));
+  const int seconds = static_cast<int>(std::ceil(std::max(0.0f, game->GetLimitTime(0))));
+  SetText(timeText, std::to_string(seconds) + " s");
+  const int guest = std::min(game->NowStageNo + 1, std::max(game->GuestNum, 1));
+  SetText(guestCountText, "guest " + std::to_string(guest) + " of " + std::to_string(game->GuestNum));
 }
 
 void CutFoodUiManager::HideGameHud() {
   HideStageUI();
   SetActive(timeGaugeRoot, false);
+  if (auto* counter = guestCountText.Get()) counter->gameObject().SetActive(false);
   HideTargetRequest();
 }
 
@@ -111,6 +117,17 @@ void CutFoodUiManager::ShowTargetRequest() {
   if (!targets) return;
   SetText(targetRequestText, targets->IsTargetPercent ? std::to_string(targets->GetTargetPercent(0)) + "%"
                                                       : std::to_string(targets->GetTargetDivideNum()) + " equal pieces");
+  // The bubble takes the text's width, growing to the left of its holder
+  // (whose place is the bubble's right edge, beside the guest's head).
+  if (auto* back = targetRequestBack.Get())
+    if (auto* text = targetRequestText.Get()) {
+      const float width = std::max(requestMinWidth, text->GetLocalBounds().size().x * text->transform().localScale().x + requestPadding);
+      back->SetDimensions({width, back->dimensions().y});
+      for (eng::Transform* t : {&back->transform(), &text->transform()}) {
+        const glm::vec3 at = t->localPosition();
+        t->SetLocalPosition({-width * 0.5f, at.y, at.z});
+      }
+    }
   SetActive(targetRequestRoot, true);
 }
 
@@ -299,7 +316,8 @@ void CutFoodUiManager::ShowUpgradeButton() {
 void CutFoodUiManager::HideUpgradeButton() { SetActive(upgradeButton, false); }
 
 void CutFoodUiManager::SetUpgradePoint() {
-  const int upgrades = GameSaveData::GetUpgradeNum();
+  // Held to 0..UPGRADE_MAX, whatever the file says: the price is never negative and never overflows.
+  const int upgrades = std::clamp(GameSaveData::GetUpgradeNum(), 0, UPGRADE_MAX);
   nextUpgradePoint = std::min(INIT_UPGRADE_POINT * upgrades + INIT_UPGRADE_POINT, INIT_UPGRADE_POINT * UPGRADE_MAX);
   SetText(upgradePointText, std::to_string(nextUpgradePoint));
   SetText(upgradePointLevel, "Lv." + std::to_string(std::min(upgrades + 1, UPGRADE_MAX)));
@@ -310,7 +328,7 @@ void CutFoodUiManager::ClickUpgradeBtn() {
     PlaySe(SE_INDEX::CANCEL);
     return;
   }
-  if (GameSaveData::GetUpgradeNum() + 1 > UPGRADE_MAX) return;
+  if (GameSaveData::GetUpgradeNum() >= UPGRADE_MAX) return;
   GameSaveData::ReduceHavePoint(nextUpgradePoint);
   GameSaveData::AddUpgradeNum();
   SetUpgradePoint();

@@ -60,15 +60,22 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   // The time gauge: three bars whose x scale is the fill fraction.
   eng::Ref<eng::GameObject> gaugeGreen, gaugeBlue, gaugeOrange;
   eng::Ref<eng::GameObject> timeGaugeRoot;
+  // What a new player reads: the seconds left beside the gauge, which guest
+  // of how many is being served, and the request's bubble, sized to its text
+  // (its holder marks the bubble's right edge).
+  eng::Ref<eng::render::TextMesh> timeText, guestCountText;
+  eng::Ref<eng::render::SlicedSprite> targetRequestBack;
+  float requestPadding = 70.0f;
+  float requestMinWidth = 180.0f;
 
   int nextUpgradePoint = INIT_UPGRADE_POINT;
   glm::vec2 defAddScoreTextLocalPos{0.0f};
 
-  static CutFoodUiManager* Live();
   static glm::vec4 StageColorOf(CutResultList grade);
 
   void Init();
   void UpdateMethod() {}
+  // Every frame: the gauge's bars, the seconds left and the guest counter.
   void UpdateTimeGauge();
   // Clears the play area's bars for the result screen.
   void HideGameHud();

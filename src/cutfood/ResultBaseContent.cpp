@@ -2,6 +2,8 @@
 
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/ResultManager.h"
+#include "cutfood/ResultRowTexts.h"
+#include "platform/engine/GameObject.h"
 #include "ui/SpriteController.h"
 
 void ResultBaseContent::SetData(int _guestNo, int _targetPerCent, int _resultPercent, CutResultList _cutResult) {
@@ -11,6 +13,8 @@ void ResultBaseContent::SetData(int _guestNo, int _targetPerCent, int _resultPer
   if (auto* text = targetPercentText.Get()) text->SetText(std::to_string(_targetPerCent) + "%");
   if (auto* text = resultPercentText.Get()) text->SetText(std::to_string(_resultPercent) + "%");
 
+  if (auto* picture = charaImage.Get()) picture->SetColor(glm::vec4(1.0f));
+  if (auto* stars = rankStarsRoot.Get()) stars->SetActive(true);
   int lit = 0;
   switch (_cutResult) {
     case CutResultList::PERFECT: lit = 3; break;
@@ -23,4 +27,22 @@ void ResultBaseContent::SetData(int _guestNo, int _targetPerCent, int _resultPer
     if (auto* star = rankStarsImage[i].Get())
       star->SetTextureName(rankStarsSpriteList[static_cast<int>(i) < lit ? 0 : 1]);
   if (auto* text = getScore.Get()) text->SetText(std::to_string(cutfood::PointsOf(_cutResult)));
+}
+
+void ResultBaseContent::SetPiecesRequest(int _pieces, int _errorPer) {
+  if (auto* text = targetPercentText.Get()) text->SetText(cutfood::AskedText(_pieces, 0));
+  if (auto* text = resultPercentText.Get()) text->SetText(cutfood::CutText(_pieces, 0, _errorPer));
+}
+
+void ResultBaseContent::SetUnserved(int _guestNo) {
+  if (auto* picture = charaImage.Get()) {
+    const auto* result = ResultManager::Instance();
+    const std::string sprite = _guestNo >= 0 && result ? result->GetCharaSprite(_guestNo) : emptySeatSprite;
+    if (!sprite.empty()) picture->SetTextureName(sprite);
+    picture->SetColor({0.55f, 0.55f, 0.55f, 0.7f});  // waited, and went without
+  }
+  for (const auto& ref : {targetPercentText, getScore})
+    if (auto* text = ref.Get()) text->SetText(cutfood::NOT_SERVED);
+  if (auto* text = resultPercentText.Get()) text->SetText(cutfood::NOT_SERVED_CUT);
+  if (auto* stars = rankStarsRoot.Get()) stars->SetActive(false);
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/TextTarget.h"
 
 class ResultBaseContent;
+class ScrollManager;
 
 class ResultManager : public SingletonCustom<ResultManager> {
  public:
@@ -18,17 +19,28 @@ class ResultManager : public SingletonCustom<ResultManager> {
   eng::Ref<eng::GameObject> rootObj;
   eng::Ref<eng::TextTarget> totalScore;
   eng::Ref<eng::GameObject> nextButton;
-  // The row template, copied once per guest under contentsParent, each row
-  // rowSpacing lower than the one before.
+  // The row template, copied once per guest under contentsParent (whose
+  // origin is the top of the list window), each row rowSpacing lower than
+  // the one before. With few guests the rows spread out to fill the window,
+  // up to maxRowSpacing; when they do not fit, the list scrolls (scroll, with
+  // its bar under scrollBarRoot) and the window's edges hide what is outside.
   std::shared_ptr<const eng::Template> baseContent;
   eng::Ref<eng::GameObject> contentsParent;
-  float rowSpacing = 110.0f;
+  float rowSpacing = 100.0f;
+  float maxRowSpacing = 150.0f;
+  float listHeight = 600.0f;
+  eng::Ref<ScrollManager> scroll;
+  eng::Ref<eng::GameObject> scrollBarRoot;
   // The guest pictures by guest kind (sprite names).
   std::vector<std::string> charaSpriteList;
 
   std::vector<eng::Ref<ResultBaseContent>> contentsList;
+  // The total shown: the points of the rows, added up.
+  int ShownTotal() const { return shownTotal_; }
 
   void Start() override { Hide(); }
+  // Rows scrolled out of the window are not drawn (its edges cover the rest).
+  void LateUpdate() override;
   // Fills the rows from the game's per-guest records, then shows the screen.
   void Show();
   void Hide();
@@ -38,4 +50,6 @@ class ResultManager : public SingletonCustom<ResultManager> {
 
  private:
   void BuildRows();
+  void LayOutList(std::size_t rows);
+  int shownTotal_ = 0;
 };

@@ -57,13 +57,16 @@ void OptionDialog::ClickToggleButton(ButtonType _type) {
       }
       break;
     case ButtonType::BGM:
-      // The music switch is the player's to set even while no track plays,
-      // so that music added later follows it.
+      // Off fades the track out now; on brings back the track of the place
+      // the player is in.
       isBgmPlay = !isBgmPlay;
       ChangeButtonSprite(bgmButton.Get(), isBgmPlay);
       if (audio) {
         audio->SetBgmFlg(isBgmPlay);
-        if (!isBgmPlay) audio->BgmStop(BGM_INDEX::MAX_NUM, true);
+        if (isBgmPlay)
+          audio->ResumeScreenBgm();
+        else
+          audio->BgmStop(BGM_INDEX::MAX_NUM, true);
       }
       break;
     case ButtonType::VIBE:
@@ -72,7 +75,9 @@ void OptionDialog::ClickToggleButton(ButtonType _type) {
         ChangeButtonSprite(vibeButton.Get(), isVibe);
         GameSaveData::SetVibe(isVibe, true);
       } else if (DM* dm = DM::Instance()) {
-        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText())});
+        // An OK button says how the notice goes away.
+        dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText()), DM::PARAM_LIST::BUTTON_TEXT,
+                        Define::IsEnglishLanguage() ? "OK" : "とじる"});
       }
       break;
     case ButtonType::VOICE: break;

@@ -11,8 +11,8 @@ class ReviewDialog {
   static inline const std::string SAVE_REVIEW_COUNT = "SAVE_REVIEW_COUNT";
   static constexpr int FIRST_INTERVAL = 3;
   static constexpr int SECOND_INTERVAL = 10;
-  static inline const std::string APP_NAME_JP = "Quorvane";
-  static inline const std::string APP_NAME_EN = "Quorvane";
+  static inline const std::string APP_NAME_JP = "Pen Catch";
+  static inline const std::string APP_NAME_EN = "Pen Catch";
 
   // Counts a request and shows the prompt when its turn has come; true when shown.
   static bool Show();

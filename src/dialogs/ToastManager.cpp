@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "dialogs/DM.h"
+#include "dialogs/OptionDialog.h"
 
 void ToastManager::Awake() {
   if (auto* back = mBackFade.Get()) mColor = back->GetColor();
@@ -28,7 +30,31 @@ void ToastManager::ShowText(const std::string& _text) {
   }
 }
 
+// The general dialog (the review prompt, a notice) or the option dialog is up
+// with its backdrop, closing included.
+bool ToastManager::IsDialogShown() const {
+  if (const DM* dm = DM::Instance())
+    if (dm->State() != DM::DIALOG_STATE::NON && dm->State() != DM::DIALOG_STATE::CLOSE) return true;
+  const OptionDialog* options = engine().FindObjectOfType<OptionDialog>();
+  return options && options->IsOpen();
+}
+
 void ToastManager::Update() {
+  // A message waits, unseen, while a dialog dims the screen, then fades in afresh.
+  if (!mTextList.empty() && IsDialogShown()) {
+    if (!mWaiting) {
+      mWaiting = true;
+      mColor.a = 0.0f;
+      ApplyAlpha();
+    }
+    return;
+  }
+  if (mWaiting) {
+    mWaiting = false;
+    mFadeState = FADE_STATE::IN;
+    mFadeTime = 0.0f;
+    mIntervalTime = 0.0f;
+  }
   const float dt = engine().clock().deltaTime();
   mIntervalTime -= dt;
   if (mIntervalTime > 0.0f || mTextList.empty()) return;

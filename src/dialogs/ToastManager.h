@@ -1,5 +1,6 @@
 #pragma once
-// Short messages that fade in, stay a moment and fade out, one after another:
+// Short messages that fade in, stay a moment and fade out, one after another;
+// while a dialog dims the screen the message waits and starts again after it:
 //
 //   ToastManager::Instance()->ShowToast("New best: 12!");
 #include <deque>
@@ -34,15 +35,20 @@ class ToastManager : public SingletonCustom<ToastManager> {
   std::size_t Queued() const { return mTextList.size(); }
   // The message on screen now, or empty.
   std::string Showing() const { return mTextList.empty() ? std::string() : mTextList.front(); }
+  // The message queued last, or empty.
+  std::string Newest() const { return mTextList.empty() ? std::string() : mTextList.back(); }
   float Alpha() const { return mColor.a; }
+  bool IsWaiting() const { return mWaiting; }
 
  private:
   void ShowText(const std::string& _text);
   void ApplyAlpha();
+  bool IsDialogShown() const;
 
   FADE_STATE mFadeState = FADE_STATE::IN;
   glm::vec4 mColor{0.0f, 0.0f, 0.0f, 0.0f};
   std::deque<std::string> mTextList;
   float mFadeTime = 0.0f;
   float mIntervalTime = 0.0f;
+  bool mWaiting = false;
 };

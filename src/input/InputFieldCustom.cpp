@@ -43,7 +43,11 @@ void InputFieldCustom::Update() {
       // opened with; the new text is decisionText (or GetInputText()).
       if (OnChangeText) OnChangeText(nowText);
     }
-    if (CheckCloseKeyboard()) CloseKeyboard();
+    if (CheckCloseKeyboard()) {
+      CloseKeyboard();
+    } else {
+      SetText(TypingText());
+    }
     return;
   }
   TouchManager* touch = TouchManager::Instance();
@@ -81,6 +85,7 @@ void InputFieldCustom::OpenKeyboard() {
   kb->Open(request);
   isOpen = true;
   isOpenAnyKeyboard = true;
+  SetText(TypingText());
   if (OnInputStart) OnInputStart();
 }
 
@@ -126,6 +131,16 @@ bool InputFieldCustom::CheckInputDone() const {
 std::string InputFieldCustom::GetInputText() const {
   const eng::input::Keyboard* kb = keyboard();
   return kb ? kb->text() : decisionText;
+}
+
+// What the field shows while the keyboard is open: the text so far, the input
+// method's composition after it, and the caret at the end, where typing goes.
+std::string InputFieldCustom::TypingText() const {
+  const eng::input::Keyboard* kb = keyboard();
+  std::string shown = decisionText;
+  if (isPassword) shown.assign(utf8text::Decode(decisionText).size(), '*');
+  if (kb) shown += kb->composition();
+  return shown + CARET;
 }
 
 void InputFieldCustom::SetText(const std::string& _text) {

@@ -8,7 +8,9 @@
 //      isCanNotUseCharacterAutoDelete (on by default), they are dropped instead;
 //   2. the text is cut to characterLimit, half-width katakana counting half;
 //   3. every forbidden word is removed (line feeds, tabs and spaces too).
-// Cancelling puts back the text shown when the keyboard opened.
+// While the keyboard is open the field shows the text as it is typed, the input
+// method's composition and a caret at the end: a tap on a filled field edits
+// that text. Cancelling puts back the text shown when the keyboard opened.
 //
 //   InputFieldCustom& f = object.AddComponent<InputFieldCustom>();
 //   f.inputText = textMesh.SelfRef<eng::render::TextMesh>();
@@ -43,6 +45,7 @@ class InputFieldCustom : public ComponentExtension {
   static constexpr const char* NUMBER_PROMPT = "数字を入力してください";
   static constexpr const char* NAME_PROMPT = "名前を入力してください";
   static constexpr const char* CAN_NOT_USE_MARK = "斷";
+  static constexpr const char* CARET = "|";
 
   // Scene settings.
   glm::vec3 touchArea{200.0f, 60.0f, 1.0f};  // tap box size (taken from a box collider already there)
@@ -80,6 +83,7 @@ class InputFieldCustom : public ComponentExtension {
   std::string GetInputText() const;
 
   void SetText(const std::string& _text);
+  std::string TypingText() const;
   const std::string& Text() const { return decisionText; }
   void SetTextValue(const std::string& value);  // the Text property's setter: cut to the limit, shown
 

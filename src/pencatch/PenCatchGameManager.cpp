@@ -15,12 +15,17 @@ void PenCatchGameManager::GameEnd() {
   const std::string level = "本数_" + std::to_string(score);
   eng::Log::Info("終了:" + level);
   eng::analytics::Analytics::Current().GameFinished(true, 0.0, level);
-  if (auto* result = PenCatchResultManager::Instance()) result->SetResultScoreText(score);
+  PenCatchResultManager* result = PenCatchResultManager::Instance();
+  if (result) result->SetResultScoreText(score);
   GameSaveData::AddAllLevel(score, true);
   const int bestBefore = GameSaveData::GetHighLevel();
-  // A new best is worth a word, but not on the very first game.
-  if (GameSaveData::SetHighLevel(score, true) && bestBefore > 0)
-    if (auto* toasts = ToastManager::Instance()) toasts->ShowToast("New best: " + std::to_string(score) + "!");
+  // A new best is worth a word once a pen has been caught, but not on the very
+  // first game. Both say pens caught, as the result does.
+  const bool newBest = GameSaveData::SetHighLevel(score, true) && GameSaveData::PensCaught(score) > 0;
+  if (result) result->SetNewBest(newBest);
+  if (newBest && bestBefore > 0)
+    if (auto* toasts = ToastManager::Instance())
+      toasts->ShowToast("New best: " + std::to_string(GameSaveData::PensCaught(score)) + "!");
   StartSequence(_GameEnd());
 }
 

@@ -6,12 +6,17 @@
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "save/GameSaveData.h"
+#include "skins/SkinListManager.h"
 
 void PenCatchResultManager::HideResult() {
   if (auto* root = rootObj.Get()) root->SetActive(false);
 }
 
 void PenCatchResultManager::ShowResult() {
+  // A result that crosses a threshold unlocks its skin here, where the player sees it.
+  if (auto* skins = SkinListManager::Instance()) unlockedSkins = skins->UnlockNewSkins();
+  if (auto* o = newBestObj.Get()) o->SetActive(isNewBest);
+  if (auto* o = unlockBannerObj.Get()) o->SetActive(!unlockedSkins.empty());
   if (auto* root = rootObj.Get()) root->SetActive(true);
 }
 

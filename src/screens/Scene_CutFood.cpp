@@ -1,5 +1,6 @@
 #include "screens/Scene_CutFood.h"
 
+#include "audio/AudioManager.h"
 #include "cutfood/CutFoodControllerManager.h"
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/CutFoodPlayer.h"
@@ -23,6 +24,7 @@ void Scene_CutFood::Start() {
   }
   if (auto* players = CutFoodPlayerManager::Instance()) players->Init();
   if (auto* controller = CutFoodControllerManager::Instance()) controller->Init();
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::MAIN_GAME);
   ++gamesStarted;
   eng::Log::Info("CutFood start: guests " + std::to_string(CutFoodGameManager::Instance() ? CutFoodGameManager::Instance()->GuestNum : 0));
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/Log.h"
 #include "frame/scene/SceneManager.h"
 #include "save/GameSaveData.h"
+#include "skins/SkinListManager.h"
 #include "skins/SkinSelectScene.h"
 #include "dialogs/OptionButton.h"
 #include "core/SetActive.h"
@@ -35,6 +36,13 @@ void TitleScript::Show() {
   SkinSelectScene* screen = skin ? skin->GetComponent<SkinSelectScene>() : nullptr;
   skinSelectScene = screen ? screen->SelfRef<SkinSelectScene>() : eng::Ref<SkinSelectScene>();
   SetActive(penCatchUIManager, false);
+  RefreshSkinBadge();
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::MENU);
+}
+
+void TitleScript::RefreshSkinBadge() {
+  const SkinListManager* list = SkinListManager::Instance();
+  SetActive(skinBadge, list && list->HasNewSkinBadge());
 }
 
 void TitleScript::Hide() { SetActive(rootObj, false); }
@@ -49,6 +57,7 @@ void TitleScript::ClickPlayButton() {
   if (auto* ui = PenCatchUiManager::Instance()) ui->ScoreUiUpdate();
   GameSaveData::SetSelectMainGameMode(GameSaveData::MainGameMode::MAIN);
   SetActive(penCatchUIManager, true);
+  if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::BGM_PEN_MAIN);
 }
 
 // The option dialog opens over the title (its opener plays the click).
@@ -82,13 +91,6 @@ void TitleScript::ClickDebugButton() {
   if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::PLAYGROUND);
 }
 
-void TitleScript::ShowComingSoon() {
-  eng::Log::Info("coming soon");
-  SetActive(comingSoon, true);
-  eng::Ref<eng::GameObject> note = comingSoon;
-  WaitAfterExec(COMING_SOON_TIME, [note] { SetActive(note, false); });
-}
-
 void TitleScript::HideTitle() {
   SetActive(rootObj, false);
   SetActive(penCatchUIManager, false);
@@ -100,6 +102,7 @@ void TitleScript::ShowTitle() {
   SetActive(debugButton, DebugManager::IsDebug());
   SetActive(penCatchUIManager, false);
   SetChildrenActive(camera, true);
+  RefreshSkinBadge();
   // The hand wears the skin picked on the skin screen.
   if (auto* players = PenCatchPlayerManager::Instance())
     if (PenCatchPlayer* hand = players->GetPlayer()) hand->SkinSetting();

@@ -12,10 +12,9 @@ class TitleScript : public ComponentExtension {
   eng::Ref<eng::GameObject> penCatchUIManager;  // the in-game count display
   eng::Ref<eng::GameObject> camera;             // its direct children are the hand and pens
   eng::Ref<SkinSelectScene> skinSelectScene;    // found by name when the title is shown
-  eng::Ref<eng::GameObject> comingSoon;         // a note shown for screens still to come
   eng::Ref<eng::GameObject> debugButton;        // opens the playground; there in debug mode only
   eng::Ref<OptionButton> optionButton;          // opens the option dialog
-  static constexpr float COMING_SOON_TIME = 1.5f;
+  eng::Ref<eng::GameObject> skinBadge;          // on the Skin button while a new skin waits to be seen
 
   void Show();
   void Hide();
@@ -29,5 +28,5 @@ class TitleScript : public ComponentExtension {
   void ShowTitle();
 
  private:
-  void ShowComingSoon();
+  void RefreshSkinBadge();
 };

@@ -58,6 +58,7 @@ void ScrollManager::Start() {
   nowAnchorNo = 0;
   if (auto* bar = scrollBarManager.Get(); isScrollBar && bar) bar->SetKnobValue(0.0f);
   SetState(STATE(ScrollManager, StateScrollCheck));
+  started = true;
 }
 
 void ScrollManager::UpdateMethod() {

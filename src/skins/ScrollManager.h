@@ -80,6 +80,9 @@ class ScrollManager : public StateBaseClass {
   bool IsTouchFlg() const { return isTouch; }
   bool IsAutoScrollFlg() const { return isAutoScroll; }
   bool IsGliding() const;
+  // The range is taken from the scroll object's place before the first frame:
+  // a position set before then would become the start.
+  bool IsStarted() const { return started; }
   glm::vec3 GetStartPos() const { return startPos; }
   glm::vec3 GetMaxScrollLength() const { return maxScrollLength; }
 
@@ -90,6 +93,7 @@ class ScrollManager : public StateBaseClass {
   void StateAutoScroll();
 
  private:
+  bool started = false;
   glm::vec3 ObjPos() const;
   void SetObjPos(const glm::vec3& _pos);
   // The position clamped to the range widened by `_over` per axis.

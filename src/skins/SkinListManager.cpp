@@ -79,3 +79,17 @@ std::vector<int> SkinListManager::CheckUnlockLegendSkin() {
   }
   return qualified;
 }
+
+std::vector<int> SkinListManager::UnlockNewSkins() {
+  std::vector<int> locked;
+  const int count = std::min(GetNum(), LEGENDARY_SKIN_NUM);
+  // The starting skin (no threshold) is every player's from the first game: not news.
+  for (int i = 0; i < count; ++i)
+    if (legendarySkinLevel[static_cast<std::size_t>(i)] > 0 && !GameSaveData::IsUnlockSkin(i)) locked.push_back(i);
+  CheckUnlockLegendSkin();
+  std::vector<int> unlocked;
+  for (const int i : locked)
+    if (GameSaveData::IsUnlockSkin(i)) unlocked.push_back(i);
+  if (!unlocked.empty()) newSkinBadge = true;
+  return unlocked;
+}

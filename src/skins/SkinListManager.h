@@ -58,6 +58,12 @@ class SkinListManager : public SingletonCustom<SkinListManager> {
   // Unlocks (and saves) every skin the stored results qualify for; a skin
   // once unlocked stays so. Gives the qualifying skin numbers.
   std::vector<int> CheckUnlockLegendSkin();
+  // The unlock rule run as a result is shown: gives the skins it unlocked just
+  // now. Any such skin raises the new-skin badge of the title's Skin button,
+  // which stays until the skin screen has been opened.
+  std::vector<int> UnlockNewSkins();
+  bool HasNewSkinBadge() const { return newSkinBadge; }
+  void ClearNewSkinBadge() { newSkinBadge = false; }
 
   // A valid skin number: the number, or 0 after the error line and the
   // reset of the skin in use.
@@ -65,4 +71,5 @@ class SkinListManager : public SingletonCustom<SkinListManager> {
 
  private:
   std::vector<int> selectSkinOrder;
+  bool newSkinBadge = false;
 };

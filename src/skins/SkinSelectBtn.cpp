@@ -5,6 +5,7 @@
 #include "save/GameSaveData.h"
 #include "skins/SkinLayer.h"
 #include "skins/SkinListManager.h"
+#include "skins/SkinSelectScene.h"
 
 void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool _unlock) {
   btnNo = _no;
@@ -29,10 +30,7 @@ void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool
   if (!_unlock) {
     if (auto* text = legendaryLevelText.Get()) {
       if (eng::GameObject* label = text->gameObject().parent()) label->SetActive(true);
-      const int level = uniformNo >= 0 && uniformNo < SkinListManager::LEGENDARY_SKIN_NUM
-                            ? SkinListManager::legendarySkinLevel[static_cast<std::size_t>(uniformNo)]
-                            : 0;
-      text->SetText(std::string(btnNo < 4 ? "Total " : "Best ") + std::to_string(level));
+      text->SetText(SkinSelectScene::UnlockCondition(btnNo, uniformNo));
     }
     if (auto* icon = lockObj.Get()) {
       glm::vec3 p = icon->transform().localPosition();

@@ -88,6 +88,8 @@ void SkinSelectScene::PutFrameOnSkinInUse() {
 void SkinSelectScene::Show() {
   if (auto* root = rootObj.Get()) root->SetActive(true);
   Init();
+  // The player has come to see the new skins.
+  if (auto* list = SkinListManager::Instance()) list->ClearNewSkinBadge();
   if (auto* scenes = SceneManager::Instance(); scenes && scenes->GetNowLayerCloseCallBack() != MyLayer())
     scenes->AddNowLayerCloseCallBack(MyLayer());
 }
@@ -102,7 +104,6 @@ bool SkinSelectScene::IsShown() const {
 }
 
 void SkinSelectScene::Init() {
-  if (auto* preview = skinSelectManager.Get()) preview->SetUniformNo(SelectSkinNo(), SelectSkinNo());
   if (!selectSkinBtn.empty()) {
     PutFrameOnSkinInUse();
     if (auto* frameObj = selectSkinFrame.Get()) frameObj->SetActive(true);
@@ -110,17 +111,65 @@ void SkinSelectScene::Init() {
       if (SkinSelectBtn* b = ref.Get()) b->SetUnlockData(GameSaveData::IsUnlockSkin(b->uniformNo));
   }
   ShowTab(static_cast<int>(SkinListManager::Type::LEGENDARY));
-  if (auto* scroll = scrollManager.Get()) scroll->SetScrollPosPer(SCROLL_DIR::HORIZONTAL, 0.0f);
+  ScrollToSkinInUse();
   CheckUnlockLegendSkin();
+  ShowPreview(SelectSkinNo());
+}
+
+// The panel opens on the column of the skin in use, so its frame is in sight.
+void SkinSelectScene::ScrollToSkinInUse() {
+  ScrollManager* scroll = scrollManager.Get();
+  if (!scroll) return;
+  // On the first opening the panel takes its range in its first frame: scroll then.
+  scrollToSkinInUsePending = !scroll->IsStarted();
+  if (scrollToSkinInUsePending) return;
+  int column = 0;
+  for (const auto& ref : selectSkinBtn)
+    if (SkinSelectBtn* b = ref.Get(); b && b->uniformNo == SelectSkinNo()) {
+      column = b->btnNo % 4;
+      break;
+    }
+  const float columns = static_cast<float>((static_cast<int>(selectSkinBtn.size()) + 1) / 2);
+  const float beyond = columns - VISIBLE_COLUMNS;
+  float per = 0.0f;
+  if (beyond > 0.0f) per = std::clamp((static_cast<float>(column) + 1.0f - VISIBLE_COLUMNS) / beyond, 0.0f, 1.0f);
+  scroll->SetScrollPosPer(SCROLL_DIR::HORIZONTAL, per);
+}
+
+void SkinSelectScene::ShowPreview(int _skinNo) {
+  if (auto* preview = skinSelectManager.Get()) preview->SetUniformNo(_skinNo, SelectSkinNo());
+  const bool locked = !GameSaveData::IsUnlockSkin(_skinNo);
+  if (auto* o = previewLockObj.Get()) o->SetActive(locked);
+  if (!locked) return;
+  int buttonNo = _skinNo;
+  for (const auto& ref : selectSkinBtn)
+    if (SkinSelectBtn* b = ref.Get(); b && b->uniformNo == _skinNo) buttonNo = b->btnNo;
+  if (auto* text = previewLockText.Get()) text->SetText("Locked: " + UnlockCondition(buttonNo, _skinNo));
+}
+
+std::string SkinSelectScene::UnlockCondition(int _buttonNo, int _skinNo) {
+  const int level = _skinNo >= 0 && _skinNo < SkinListManager::LEGENDARY_SKIN_NUM
+                        ? SkinListManager::legendarySkinLevel[static_cast<std::size_t>(_skinNo)]
+                        : 0;
+  // A total counts games' counts as stored; a best reads as pens caught, like the title's BEST.
+  if (_buttonNo >= 4) return "Best " + std::to_string(GameSaveData::PensCaught(level));
+  return "Total " + std::to_string(level);
 }
 
 void SkinSelectScene::ShowTab(int _no) {
   for (std::size_t i = 0; i < skinBtnCreateAnchors.size(); ++i)
     if (auto* a = skinBtnCreateAnchors[i].Get()) a->SetActive(static_cast<int>(i) == _no);
   selectType = static_cast<SkinListManager::Type>(_no);
-  if (auto* text = unlockPointText.Get())
-    if (SkinListManager* list = SkinListManager::Instance()) text->SetText(std::to_string(list->GetPrice(0)));
-  if (auto* button = unlockButton.Get()) button->SetActive(selectType != SkinListManager::Type::LEGENDARY);
+  for (std::size_t i = 0; i < tabLabels.size(); ++i)
+    if (auto* label = tabLabels[i].Get()) label->SetColor(static_cast<int>(i) == _no ? tabShownColor : tabOtherColor);
+  SkinListManager* list = SkinListManager::Instance();
+  const int price = list ? list->GetPrice(0) : -1;
+  if (auto* text = unlockPointText.Get()) text->SetText(std::to_string(price));
+  // Only the legendary tab holds skins, and no skin has a price: the unlock
+  // button shows only for a tab of priced skins.
+  const bool legendary = selectType == SkinListManager::Type::LEGENDARY;
+  if (auto* button = unlockButton.Get()) button->SetActive(!legendary && price >= 0);
+  if (auto* note = emptyTabNote.Get()) note->SetActive(!legendary);
 }
 
 void SkinSelectScene::CheckUnlockLegendSkin() {
@@ -132,6 +181,7 @@ void SkinSelectScene::CheckUnlockLegendSkin() {
 
 void SkinSelectScene::Update() {
   if (!IsShown()) return;
+  if (scrollToSkinInUsePending && scrollManager.Get() && scrollManager.Get()->IsStarted()) ScrollToSkinInUse();
   if (auto* scroll = scrollManager.Get()) scroll->SetDisableFlg(skins::IsDialogOpen());
 }
 
@@ -151,11 +201,11 @@ void SkinSelectScene::ClickSkinSelectBtn(int _buttonNo, int _skinNo) {
   const bool unlocked = GameSaveData::IsUnlockSkin(_skinNo);
   const bool previewed = preview && preview->GetSelectUniformNo() == _skinNo;
   if (unlocked || !previewed) {
-    if (preview) preview->SetUniformNo(_skinNo, SelectSkinNo());
     if (unlocked) {
       SetSelectSkinNo(SkinListManager::Type::LEGENDARY, _skinNo);
       eng::Log::Info("スキン保存 " + std::to_string(_skinNo));
     }
+    ShowPreview(_skinNo);
     if (SkinSelectBtn* b = ButtonAt(_buttonNo)) PutFrameOn(*b);
     if (auto* frameObj = selectSkinFrame.Get()) frameObj->SetActive(true);
   }

@@ -7,7 +7,10 @@
 // unlocked skin makes it the skin in use at once, a locked one is only
 // previewed. The back key and the return button lead to the title.
 #include <functional>
+#include <string>
 #include <vector>
+
+#include <glm/vec4.hpp>
 
 #include "core/SingletonCustom.h"
 #include "frame/scene/SceneType.h"
@@ -36,6 +39,15 @@ class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
   eng::Ref<ScrollManager> scrollManager;
   eng::Ref<eng::GameObject> unlockButton;
   eng::Ref<eng::render::TextMesh> unlockPointText;
+  // The tabs' captions, by Type: the shown tab's is highlighted.
+  std::vector<eng::Ref<eng::render::TextMesh>> tabLabels;
+  glm::vec4 tabShownColor{1.0f, 0.36f, 0.56f, 1.0f};
+  glm::vec4 tabOtherColor{0.14f, 0.19f, 0.31f, 1.0f};
+  // Said on a tab that holds no skins.
+  eng::Ref<eng::GameObject> emptyTabNote;
+  // Under the large preview while the previewed skin is locked: what unlocks it.
+  eng::Ref<eng::GameObject> previewLockObj;
+  eng::Ref<eng::render::TextMesh> previewLockText;
   // Shows the title again (the title controller on the object named "Title").
   std::function<void()> showTitle;
 
@@ -59,6 +71,8 @@ class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
   void LayerEnd(LayerCloseType _closeType);
 
   SkinSelectBtn* ButtonAt(int _buttonNo) const;
+  // What the lock of a skin says: "Total 50", "Best 9" (pens caught).
+  static std::string UnlockCondition(int _buttonNo, int _skinNo);
 
  private:
   void CreateButtons();
@@ -67,6 +81,9 @@ class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
   void PutFrameOn(SkinSelectBtn& _button);
   void ShowTab(int _no);
   void CheckUnlockLegendSkin();
+  void ShowPreview(int _skinNo);
+  void ScrollToSkinInUse();
   LayerClose MyLayer();
   bool created = false;
+  bool scrollToSkinInUsePending = false;
 };

@@ -54,7 +54,8 @@ TEST_F(CutFoodPlayTest, TheTitleButtonOpensTheGameAndTheBackKeyReturnsToTheTitle
 TEST_F(CutFoodPlayTest, ShortSwipesTapsAndMissesDoNotCut) {
   ASSERT_TRUE(EnterCutFood());
   const float toPixels = static_cast<float>(engine.screen().height) / 1334.0f;
-  const glm::vec2 food = OnScreen(Food()->transform().position() + glm::vec3(0.0f, 0.3f, 0.0f));
+  // The middle of the food as drawn, on whole pixels so that the swipes' lengths are exact.
+  const glm::vec2 food = glm::round(OnScreen(Food()->GetComponent<eng::render::MeshRenderer>()->GetWorldBounds().center));
   struct Case {
     const char* what;
     glm::vec2 from, to;
@@ -138,24 +139,24 @@ TEST_F(CutFoodPlayTest, AnEqualPiecesRequestIsGradedWhenEnoughPiecesLie) {
   EXPECT_EQ(Game()->SaveResultPercent[0], 0) << "equal pieces keep no result percent";
 }
 
-// The counter has six guest kinds. A full history (kinds 10 to 24 from an
-// older game, then 0 to 4) bars all but kind 5; after it every kind is
-// barred, and the draw takes the kind remembered longest (0) instead of
-// trying for ever.
+// The counter has 24 guest kinds. A full history (kinds 4 to 23) bars all
+// but kinds 0 to 3, so both guests made at the start are among those, and
+// each one made pushes the oldest remembered kind out.
 TEST_F(CutFoodPlayTest, TheGuestHistoryKeepsTheLastTwentyAndBarsThem) {
   std::string full;
-  for (int k = 10; k < 25; ++k) full += std::to_string(k) + ",";
-  for (int k = 0; k < 5; ++k) full += std::to_string(k) + ",";
+  for (int k = 4; k < 24; ++k) full += std::to_string(k) + ",";
   ASSERT_EQ(Split(full).size(), 20u);
   eng::prefs::PlayerPrefs::SetString("PREF_SELECT_CHARA_NO_ARRAY", full);
   ASSERT_TRUE(EnterCutFood());
-  EXPECT_EQ(Game()->SaveGuestNo[0], 5) << "the one kind not remembered";
-  EXPECT_EQ(Game()->SaveGuestNo[1], 0) << "all remembered: the longest-remembered kind";
+  const int first = Game()->SaveGuestNo[0], second = Game()->SaveGuestNo[1];
+  EXPECT_LT(first, 4) << "only the kinds not remembered";
+  EXPECT_LT(second, 4);
+  EXPECT_NE(first, second) << "the first guest is remembered before the second is drawn";
   const std::vector<std::string> history = Split(eng::prefs::PlayerPrefs::GetString("PREF_SELECT_CHARA_NO_ARRAY"));
   ASSERT_EQ(history.size(), 20u);
-  EXPECT_EQ(history.front(), "12") << "the two oldest dropped for the two guests made";
-  EXPECT_EQ(history[18], "5");
-  EXPECT_EQ(history[19], "0");
+  EXPECT_EQ(history.front(), "6") << "the two oldest dropped for the two guests made";
+  EXPECT_EQ(history[18], std::to_string(first));
+  EXPECT_EQ(history[19], std::to_string(second));
 }
 
 // Ten upgrades at 1000 to 10000 points; the eleventh is refused without a sound.

@@ -1,7 +1,8 @@
-// The result screen: a row's picture, shares, stars and points by grade, and
-// one row per guest with the total once the game is over.
+// The result screen: a row's picture, shares, stars and points by grade, the
+// words of a row, and one row per guest with the total once the game is over.
 #include "CutFoodScene.h"
 #include "cutfood/ResultBaseContent.h"
+#include "cutfood/ResultRowTexts.h"
 #include "platform/render/TextMesh.h"
 #include "platform/toolkit/Sprite.h"
 #include "ui/SpriteController.h"
@@ -63,6 +64,48 @@ TEST_F(ResultScreenTest, ARowShowsTheGuestTheSharesTheStarsAndThePointsOfItsGrad
   eng::Log::Clear();
   row->SetData(99, 20, 21, CutResultList::BAD);
   EXPECT_TRUE(eng::Log::Contains("no guest picture 99", eng::LogLevel::Warning));
+
+  // Equal pieces: the count asked and how far from equal, not two percents.
+  row->SetData(3, 0, 0, CutResultList::EXCELLENT);
+  row->SetPiecesRequest(3, 14);
+  v = Read(*row);
+  EXPECT_EQ(v.target, "3 pieces");
+  EXPECT_EQ(v.result, "14% off");
+  EXPECT_EQ(v.points, "500");
+
+  // Not served: the guest greyed, a dash for the request, the cut and the
+  // points, no stars; a guest who never came is the empty seat.
+  row->SetUnserved(5);
+  v = Read(*row);
+  EXPECT_EQ(v.picture, "guest_05");
+  EXPECT_LT(row->charaImage->Sprite()->GetColor().r, 1.0f);
+  EXPECT_EQ(v.target, cutfood::NOT_SERVED);
+  EXPECT_EQ(v.result, "not served");
+  EXPECT_EQ(v.points, cutfood::NOT_SERVED);
+  EXPECT_FALSE(row->rankStarsRoot->activeSelf());
+  row->SetUnserved(-1);
+  EXPECT_EQ(Read(*row).picture, "guest_none");
+  // Served again (a row is reused only in tests): the stars and the colour come back.
+  row->SetData(5, 40, 40, CutResultList::PERFECT);
+  EXPECT_TRUE(row->rankStarsRoot->activeSelf());
+  EXPECT_EQ(row->charaImage->Sprite()->GetColor(), glm::vec4(1.0f));
+}
+
+TEST(ResultRowTexts, ASharesRowReadsInPercentAndAPiecesRowInPiecesAndHowFarOff) {
+  struct Case {
+    int divide, target, result, error;
+    const char* asked;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {0, 35, 33, -2, "35%", "33%"},        {0, 50, 50, 0, "50%", "50%"},
+      {3, 0, 0, 6, "3 pieces", "6% off"},   {4, 0, 0, -25, "4 pieces", "25% off"},
+      {2, 0, 0, 0, "2 pieces", "even"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cutfood::AskedText(c.divide, c.target), c.asked);
+    EXPECT_EQ(cutfood::CutText(c.divide, c.result, c.error), c.cut);
+  }
 }
 
 TEST_F(ResultScreenTest, AfterTheGameEveryGuestHasARowAndTheTotalIsShown) {
@@ -77,6 +120,7 @@ TEST_F(ResultScreenTest, AfterTheGameEveryGuestHasARowAndTheTotalIsShown) {
     game->CutResultType[static_cast<std::size_t>(i)] = static_cast<CutResultList>(i % 4);
     game->AddScore(0, cutfood::PointsOf(static_cast<CutResultList>(i % 4)));
   }
+  game->NowStageNo = game->GuestNum;  // all served
   game->GameEnd();
   RunSeconds(1.1f);
   ASSERT_TRUE(result->rootObj->activeSelf());

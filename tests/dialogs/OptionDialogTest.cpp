@@ -71,6 +71,8 @@ TEST_F(OptionDialogTest, WithoutAVibratorTheSwitchOnlySaysSo) {
   EXPECT_EQ(Saved("IS_PLAY_VIBE"), -1) << "nothing stored";
   EXPECT_EQ(Options()->vibeButton->TextureName(), "off_button");
   EXPECT_FALSE(Options()->IsBtnActive()) << "the notice is on top";
+  ASSERT_EQ(Dm().Buttons().size(), 1u) << "the notice says how it goes away";
+  EXPECT_EQ(Dm().Buttons()[0]->mText->text(), "OK");
 
   // The back key closes the notice first, then the options.
   RunUntilDialogSettled();

@@ -39,6 +39,8 @@ TEST_F(ReviewDialogTest, ThePromptComesOnTheThirdTenthAndTwentiethRequest) {
       EXPECT_EQ(Dm().Buttons().size(), 2u);
       EXPECT_EQ(Dm().mDialog->Dimensions(), glm::vec2(630.0f, 550.0f));
       EXPECT_GT(Dm().mTouchBlock->ColorA(), 0.0f) << "the screen behind is dimmed";
+      EXPECT_EQ(Shown("DialogText").rfind("If you enjoy playing Pen Catch,\nplease take a moment\n", 0), 0u)
+          << "it names this game: " << Shown("DialogText");
       Answer(false);
       EXPECT_FALSE(ReviewDialog::IsOpen());
     }
@@ -137,6 +139,27 @@ TEST_F(ToastTest, ThreeToastsInOneFrameShowOneAfterAnother) {
   EXPECT_EQ(Toasts().Alpha(), 0.0f);
 }
 
+TEST_F(ToastTest, AMessageWaitsUnseenWhileADialogDimsTheScreen) {
+  Toasts().ShowToast("first");
+  RunSeconds(Toasts().FADE_TIME + 0.2f);  // in, and staying
+  ASSERT_GT(Toasts().Alpha(), 0.0f);
+  Dm().OpenDialog({"dialog_text", "?", "show_back_fade", true});
+  Run(1);
+  EXPECT_EQ(Toasts().Alpha(), 0.0f) << "not over the dialog's backdrop";
+  EXPECT_TRUE(Toasts().IsWaiting());
+  RunSeconds(5.0f);  // far longer than a message stays
+  EXPECT_EQ(Toasts().Showing(), "first") << "kept for after the dialog";
+  EXPECT_EQ(Toasts().Alpha(), 0.0f);
+  Dm().ClickDialogButton();
+  ASSERT_GT(RunUntil([&] { return Dm().State() == DM::DIALOG_STATE::NON || Dm().State() == DM::DIALOG_STATE::CLOSE; }), 0);
+  Run(1);
+  EXPECT_FALSE(Toasts().IsWaiting());
+  // Then it fades in afresh and has its whole stay.
+  EXPECT_EQ(Watch(static_cast<int>((2.0f * Toasts().FADE_TIME + Toasts().FADE_INTERVAL) * 60.0f) + 10),
+            std::vector<std::string>{"first"});
+  EXPECT_EQ(Toasts().Queued(), 0u);
+}
+
 TEST_F(ToastTest, AMessageQueuedDuringAStayWaitsForTheFadeOut) {
   Toasts().ShowToast("first");
   RunSeconds(Toasts().FADE_TIME + 0.5f);  // in, and staying
@@ -160,7 +183,7 @@ TEST_F(ToastTest, ANewBestIsToasted) {
   Play();
   ASSERT_TRUE(CatchOne());
   ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }), 0);
-  EXPECT_EQ(Toasts().Showing(), "New best: 2!");
+  EXPECT_EQ(Toasts().Showing(), "New best: 1!") << "pens caught, as the result says";
 }
 
 }  // namespace

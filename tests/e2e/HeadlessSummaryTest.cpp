@@ -45,8 +45,9 @@ TEST(HeadlessSummary, AnAutoplayRunNamesEachGameAndWhatWasSaved) {
   std::string perGame, list;
   int total = 0, best = 0;
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    perGame += "game " + std::to_string(i + 1) + " over: " + std::to_string(counts[i]) +
-               (counts[i] == 1 ? " pen\n" : " pens\n");
+    const int caught = counts[i] - 1;
+    perGame += "game " + std::to_string(i + 1) + " over: count " + std::to_string(counts[i]) + ", " +
+               std::to_string(caught) + (caught == 1 ? " pen caught\n" : " pens caught\n");
     list += (i ? ", " : "") + std::to_string(counts[i]);
     total += counts[i];
     best = std::max(best, counts[i]);

@@ -15,6 +15,13 @@ constexpr int kLevels[8] = {0, 50, 100, 200, 10, 20, 30, 40};
 
 TEST(SkinRunTest, ALongBotRunLeavesUnlocksAndTheChoiceAsTheRuleSays) {
   TempDataDir data("skin-bot");
+  {
+    // A save a few games short of the first total threshold, so whichever way
+    // the seed's games go, the run crosses it and the bot has a new skin to take.
+    auto store = eng::prefs::PreferenceStore::InFolder(data.path);
+    store.SetInt("PREF_ALL_LEVEL", 40);
+    ASSERT_TRUE(store.Save());
+  }
   const ProgramResult r =
       RunGame("--headless --autoplay --frames 36000 --seed 7 --log --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
@@ -46,7 +53,7 @@ TEST(SkinRunTest, AChoiceMadeOnTheScreenSurvivesARestart) {
   // Skin on the title, then the second skin's button, then back.
   {
     std::ofstream script(data.path / "pick.txt");
-    script << "30 tap 0 375 97\n60 tap 0 375 597\n90 tap 0 160 77\n";
+    script << "30 tap 0 250 92\n60 tap 0 375 597\n90 tap 0 160 77\n";
   }
   const std::string args = "--headless --log --data-dir '" + data.path.string() + "'";
   ProgramResult r = RunGame(args + " --frames 150 --script '" + (data.path / "pick.txt").string() + "'");

@@ -27,7 +27,7 @@ TEST(TouchScriptRun, AScriptedGameIsPlayedThroughToTheNextOne) {
                                          "# a whole game and the start of the next\n"
                                          "60 tap 0 375 227      # Play\n"
                                          "164 tap 0 375 667     # the catch\n"
-                                         "560 tap 0 375 587     # the result's button\n"
+                                         "560 tap 0 375 427     # the result's button\n"
                                          "700 tap 0 375 227     # Play again\n");
   const ProgramResult r = RunGame("--headless --seed 3 --frames 760 --log --script '" + script + "' --data-dir '" +
                                   data.path.string() + "'");

@@ -6,7 +6,8 @@
 //    cut by a plane on the same grid.
 // Beyond not crashing or hanging: an accepted OBJ writes out and reads back
 // to the same corners, and a closed input (no repeated triangle) is cut into
-// closed pieces whose volumes add up to the whole.
+// closed pieces whose volumes add up to the whole (inside-out inputs are cut
+// turned the right way out).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -100,7 +101,8 @@ void CheckCut(const eng::MeshData& mesh, const eng::Plane& plane) {
     hi = glm::max(hi, p);
   }
   const double size = glm::length(glm::dvec3(hi) - glm::dvec3(lo)) + glm::length(glm::dvec3(hi)) + 1e-30;
-  if (std::abs(sum - eng::MeshVolume(mesh)) > 1e-4 * size * size * size) __builtin_trap();
+  // An inside-out input is cut as if turned the right way out.
+  if (std::abs(sum - std::abs(eng::MeshVolume(mesh))) > 1e-4 * size * size * size) __builtin_trap();
 }
 
 }  // namespace

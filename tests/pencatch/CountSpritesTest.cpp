@@ -36,7 +36,7 @@ TEST_F(CountSpritesTest, TheTitleShowsTheBestInDigitSprites) {
   auto* best = engine.FindObjectOfType<SpriteNumbers>();
   ASSERT_NE(best, nullptr);
   EXPECT_EQ(best->NumLength(), 1);
-  EXPECT_EQ(best->GetArraySpriteNumbers()[0]->CurrentSpriteName(), "number_3");
+  EXPECT_EQ(best->GetArraySpriteNumbers()[0]->CurrentSpriteName(), "number_2") << "two pens caught";
   EXPECT_FALSE(best->GetArraySpriteNumbers()[1]->gameObject().activeSelf());
 }
 

@@ -20,6 +20,15 @@ TEST_F(PenCatchFlowTest, BootShowsTheTitleWithAFreshGame) {
   EXPECT_FALSE(Active("ResultRoot"));
   EXPECT_EQ(Shown("ScoreText"), "0");
   EXPECT_FALSE(Game()->IsGameStart());
+  // The title's furniture: the gear's hint names what it opens, and the
+  // second row holds Skin and Cut food side by side, alike.
+  EXPECT_EQ(Shown("OptionHint"), "Options");
+  EXPECT_EQ(engine.FindIncludingInactive("ComingSoon"), nullptr);
+  const eng::Transform& skin = engine.Find("SkinButton")->transform();
+  const eng::Transform& cut = engine.Find("CutFoodButton")->transform();
+  EXPECT_EQ(skin.localPosition().y, cut.localPosition().y);
+  EXPECT_EQ(skin.localPosition().x, -cut.localPosition().x);
+  EXPECT_EQ(skin.localScale(), cut.localScale());
   RunSeconds(3.0f);
   EXPECT_FALSE(Hand()->droped) << "nothing moves before Play";
 }

@@ -27,7 +27,7 @@ const DESIGN = { width: 750, height: 1334 };
 // of the open hand's palm that a falling pen passes, the result's button.
 const PLAY = { x: 0.5, y: 0.83 };
 const PALM = { x: 0.5, y: 0.625 };
-const RESULT_BUTTON = { x: 0.5, y: 0.56 };
+const RESULT_BUTTON = { x: 0.5, y: 0.68 };
 // The title's option button, and in its dialog the music switch and OK.
 const OPTION = { x: 0.9, y: 0.058 };
 const MUSIC_SWITCH = { x: 0.713, y: 0.388 };

@@ -2,7 +2,9 @@
 // cut-food game's knife does, and print the pieces as JSON:
 //   {"input_volume": V, "pieces": [{"volume": v, "triangles": n, "closed": true, ...}]}
 // Exit codes: 0 done, 1 a food that is not available, 2 bad input (a file
-// that is not a closed OBJ mesh, a zero or non-finite plane, bad options).
+// that is not a closed OBJ mesh, an inside-out mesh, a zero or non-finite
+// plane, bad options).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -59,12 +61,18 @@ int ExportFood(const std::string& name, const std::string& path) {
 }
 
 int Slice(const std::string& inputPath, const std::vector<double>& planeValues, const std::string& outDir) {
-  const glm::dvec3 normal(planeValues[0], planeValues[1], planeValues[2]);
+  for (const double value : planeValues)
+    if (!std::isfinite(value)) return Fail(kBadInput, "the plane's numbers must be finite");
+  // Scaled by the normal's largest component first: 1e300 or 1e-200 are
+  // good normals, whose squares would overflow or vanish.
+  const double largest = std::max({std::abs(planeValues[0]), std::abs(planeValues[1]), std::abs(planeValues[2])});
+  if (!(largest > 0.0)) return Fail(kBadInput, "the plane's normal is zero");
+  const glm::dvec3 normal = glm::dvec3(planeValues[0], planeValues[1], planeValues[2]) / largest;
   const double length = glm::length(normal);
-  if (!std::isfinite(length) || !std::isfinite(planeValues[3]))
-    return Fail(kBadInput, "the plane's numbers must be finite");
-  if (!(length > 0.0)) return Fail(kBadInput, "the plane's normal is zero");
-  const eng::Plane plane(glm::vec3(normal / length), static_cast<float>(planeValues[3] / length));
+  const double distance = planeValues[3] / largest / length;
+  if (!std::isfinite(distance) || std::abs(distance) > 3.0e38)
+    return Fail(kBadInput, "the plane's distance is too large for a mesh");
+  const eng::Plane plane(glm::vec3(normal / length), static_cast<float>(distance));
 
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(inputPath, ec);
@@ -81,11 +89,17 @@ int Slice(const std::string& inputPath, const std::vector<double>& planeValues, 
   if (!balance.Closed())
     return Fail(kBadInput, inputPath + ": the mesh is not closed (" + std::to_string(balance.unmatchedEdges) +
                                " edges not matched by a neighbour the other way), so it has no volume to cut");
+  const double inputVolume = eng::MeshVolume(read.mesh);
+  if (!(inputVolume < 0.0) && !(inputVolume > 0.0))
+    return Fail(kBadInput, inputPath + ": the mesh encloses no volume, so there is nothing to cut");
+  if (inputVolume < 0.0)
+    return Fail(kBadInput, inputPath + ": the mesh is inside out (its triangles face inwards, volume " +
+                               std::to_string(inputVolume) + "); turn its faces the other way round");
 
 
   const eng::SliceResult cut = eng::SliceMesh(read.mesh, plane);
   nlohmann::json report;
-  report["input_volume"] = eng::MeshVolume(read.mesh);
+  report["input_volume"] = inputVolume;
   report["pieces"] = nlohmann::json::array();
   for (const eng::SlicePiece& piece : cut.pieces) {
     report["pieces"].push_back({{"volume", eng::MeshVolume(piece.mesh)},

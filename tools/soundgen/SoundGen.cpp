@@ -1,7 +1,8 @@
 // Makes the game's sound effects and music loops from nothing but maths:
-// oscillators, noise and envelopes, written as 16-bit mono WAV files.
+// oscillators, noise and envelopes: effects as 16-bit mono WAV files, music
+// (Music.cpp) as Ogg Vorbis.
 //
-//   soundgen OUTPUT_FOLDER     ->  OUTPUT_FOLDER/Se/*.wav, OUTPUT_FOLDER/Bgm/*.wav
+//   soundgen OUTPUT_FOLDER     ->  OUTPUT_FOLDER/Se/*.wav, OUTPUT_FOLDER/Bgm/*.ogg
 //
 // The same program always writes the same bytes (its noise is seeded), so the
 // build's sounds never change unless this file does.
@@ -16,27 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "Music.h"
+#include "Synth.h"
+
 namespace {
 
 constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
+using synth::kPi;
+using synth::Midi;
+using synth::Noise;
 
 using Samples = std::vector<double>;
 
-// A small fixed generator, so every build makes the same noise.
-struct Noise {
-  std::uint32_t state = 0x2545F491u;
-  double Next() {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return static_cast<double>(state) / 2147483648.0 - 1.0;
-  }
-};
-
 Samples Silence(double seconds) { return Samples(static_cast<std::size_t>(seconds * kRate), 0.0); }
-
-double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 // Adds a tone whose frequency and loudness follow functions of the time in
 // the tone (seconds); shape turns a phase (0..1) into a wave.
@@ -221,47 +214,33 @@ Samples PenFall(int variant, Noise& noise) {
   return s;
 }
 
-// ---- music: short loops that repeat seamlessly ----
+// ---- music ----
 
-struct Song {
-  double bpm;
-  std::vector<int> melody;  // one note per eighth, 0 = rest
-  std::vector<int> bass;    // one note per quarter
-  double (*lead)(double);
-};
+// Music is kept as Ogg Vorbis: three loops of half a minute would be
+// megabytes as WAV, and the browser build downloads every byte.
+// Mono at 22.05 kHz keeps all three under 400 KB, and decodes in a blink.
+constexpr double kMusicQuality = 0.2;  // libsndfile's 0..1 Vorbis quality
+constexpr int kMusicRate = 22050;
 
-Samples Loop(const Song& song) {
-  const double eighth = 60.0 / song.bpm / 2.0;
-  const double length = eighth * static_cast<double>(song.melody.size());
-  Samples s = Silence(length);
-  for (std::size_t i = 0; i < song.melody.size(); ++i)
-    if (song.melody[i] > 0)
-      AddTone(s, eighth * static_cast<double>(i), eighth * 0.95, Fixed(Midi(song.melody[i])), Held(0.35, eighth * 0.95, 0.005, 0.04),
-              song.lead);
-  for (std::size_t i = 0; i < song.bass.size(); ++i)
-    AddTone(s, 2 * eighth * static_cast<double>(i), 2 * eighth * 0.9, Fixed(Midi(song.bass[i])),
-            Held(0.45, 2 * eighth * 0.9, 0.005, 0.05), Triangle);
-  s.resize(static_cast<std::size_t>(length * kRate));  // exactly the loop, nothing hanging over
-  return s;
-}
-
-Song MainGameSong() {
-  return {132,
-          {72, 0, 76, 79, 77, 76, 74, 0, 72, 74, 76, 0, 79, 0, 76, 0, 77, 0, 81, 79, 77, 76, 74, 0, 71, 72, 74, 0, 79, 0, 0, 0},
-          {48, 55, 48, 55, 53, 60, 55, 55, 53, 60, 53, 60, 55, 62, 55, 55},
-          Square};
-}
-Song MenuSong() {
-  return {100,
-          {76, 0, 79, 0, 81, 79, 76, 0, 74, 0, 76, 0, 72, 0, 0, 0, 76, 0, 79, 0, 84, 83, 81, 0, 79, 0, 76, 0, 74, 0, 0, 0},
-          {45, 52, 48, 52, 43, 50, 47, 50, 45, 52, 48, 52, 43, 50, 43, 50},
-          Triangle};
-}
-Song PenMainSong() {
-  return {150,
-          {67, 67, 74, 0, 72, 0, 71, 69, 67, 0, 71, 0, 74, 0, 79, 0, 77, 76, 74, 0, 72, 71, 69, 0, 71, 0, 67, 0, 62, 0, 0, 0},
-          {43, 50, 43, 50, 48, 55, 48, 55, 50, 57, 50, 57, 43, 50, 38, 50},
-          Square};
+bool WriteMusic(const std::filesystem::path& file, const music::Loop& loop) {
+  std::filesystem::create_directories(file.parent_path());
+  std::error_code ec;
+  std::filesystem::remove(std::filesystem::path(file).replace_extension(".wav"), ec);  // an older build's copy
+  SF_INFO info{};
+  info.samplerate = loop.rate;
+  info.channels = 1;
+  info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  if (!out) {
+    std::fprintf(stderr, "soundgen: cannot write %s: %s\n", file.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  double quality = kMusicQuality;
+  sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
+  std::vector<float> pcm(loop.samples.begin(), loop.samples.end());
+  const bool ok = sf_write_float(out, pcm.data(), static_cast<sf_count_t>(pcm.size())) == static_cast<sf_count_t>(pcm.size());
+  sf_close(out);
+  return ok;
 }
 
 }  // namespace
@@ -287,9 +266,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 3; ++i) se(("pen_catch_" + std::to_string(i)).c_str(), PenCatch(i));
   for (int i = 1; i <= 3; ++i) se(("pen_failure_" + std::to_string(i)).c_str(), PenFailure(i));
   for (int i = 1; i <= 3; ++i) se(("pen_fall_" + std::to_string(i)).c_str(), PenFall(i, noise));
-  auto bgm = [&](const char* name, const Song& song) { ok = Write(root / "Bgm" / (std::string(name) + ".wav"), Loop(song), 0.6) && ok; };
-  bgm("main_game", MainGameSong());
-  bgm("menu", MenuSong());
-  bgm("pen_main", PenMainSong());
+  auto bgm = [&](const char* name, const music::Loop& loop) {
+    ok = WriteMusic(root / "Bgm" / (std::string(name) + ".ogg"), loop) && ok;
+  };
+  bgm("main_game", music::CutFoodLoop(kMusicRate));
+  bgm("menu", music::MenuLoop(kMusicRate));
+  bgm("pen_main", music::PenCatchLoop(kMusicRate));
   return ok ? 0 : 1;
 }

@@ -5,7 +5,7 @@ include_guard(GLOBAL)
 
 set(PENCATCH_AUDIO_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets/audio CACHE INTERNAL "Where the build puts the game's sounds")
 
-add_executable(soundgen ${CMAKE_CURRENT_LIST_DIR}/SoundGen.cpp)
+add_executable(soundgen ${CMAKE_CURRENT_LIST_DIR}/SoundGen.cpp ${CMAKE_CURRENT_LIST_DIR}/Music.cpp)
 target_link_libraries(soundgen PRIVATE PkgConfig::SNDFILE)
 pencatch_warnings(soundgen)
 
@@ -19,7 +19,7 @@ foreach(name IN LISTS pencatch_effects)
   list(APPEND generated_sounds ${PENCATCH_AUDIO_ASSETS_DIR}/Se/${name}.wav)
 endforeach()
 foreach(name IN LISTS pencatch_music)
-  list(APPEND generated_sounds ${PENCATCH_AUDIO_ASSETS_DIR}/Bgm/${name}.wav)
+  list(APPEND generated_sounds ${PENCATCH_AUDIO_ASSETS_DIR}/Bgm/${name}.ogg)
 endforeach()
 set(generated_voices "")
 foreach(name IN LISTS pencatch_voices)

@@ -5,7 +5,7 @@
 include_guard(GLOBAL)
 
 set(PENCATCH_SPRITE_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets/sprites CACHE INTERNAL "Where the build puts the sprite collections")
-set(PENCATCH_SPRITE_SCALE 1.5)
+set(PENCATCH_SPRITE_SCALE 1.5 CACHE INTERNAL "Pixels per design unit of the sprite pictures")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

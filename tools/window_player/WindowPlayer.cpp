@@ -5,7 +5,8 @@
 //
 //   window_player WINDOW_ID CATCHES SHOT_PREFIX
 //   window_player WINDOW_ID options SHOT_PREFIX SAVE_FILE
-//   window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE
+//   window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE [GUESTS]
+//   window_player WINDOW_ID cutfood-look SHOT_FILE
 //
 // The second form visits the option dialog as a new player would: Option,
 // effects off and on (printing the save file after each), vibration (the
@@ -16,7 +17,13 @@
 // The third form plays a cut-food game: the Cut food button on the title, a
 // mouse drag down through the food for each guest once the request shows
 // (the request's panel is watched on screen), the result screen and its
-// button back to the title, printing the save file before and after.
+// button back to the title, printing the save file before and after. With
+// GUESTS it serves that many guests and then lets the clock run out on the
+// others (the result comes at the time-up); on a result too long for its
+// window it drags the list up for a second picture.
+//
+// The fourth form opens the cut-food screen and takes one picture once the
+// first request shows (for windows of other shapes).
 //
 // Positions are fractions of the window, from the game's portrait layout, or
 // design units (750 x 1334, origin at the centre, y up) for the dialogs.
@@ -34,8 +41,11 @@
 namespace {
 
 // Cut-food screen points in design units: the request's panel and the food.
-constexpr double kRequestX = -320.0, kRequestY = 315.0;
-constexpr double kFoodY = -270.0;
+constexpr double kRequestX = -205.0, kRequestY = 150.0;
+constexpr double kFoodY = -230.0;
+// A point of the result panel's band above its list, where the game shows
+// nothing of the panel's colour.
+constexpr double kResultBandX = 320.0, kResultBandY = 480.0;
 
 Display* gDisplay = nullptr;
 Window gWindow = 0;
@@ -184,7 +194,7 @@ bool IsPanelColour(unsigned long p) {
 
 bool RequestShown() {
   // The result screen's wide panel is of the same colour and also covers the right side.
-  if (IsPanelColour(PixelAtDesign(300.0, kRequestY))) return false;
+  if (IsPanelColour(PixelAtDesign(kResultBandX, kResultBandY))) return false;
   // A few points of the panel's left part: the text covers some of them at most.
   for (const double dx : {0.0, 20.0, 40.0})
     for (const double dy : {-15.0, 0.0, 30.0}) {
@@ -205,8 +215,8 @@ bool WaitFor(bool (*condition)(), double timeout) {
 
 // The result's stars (filled or empty) show for a moment after a graded cut.
 bool StarsShown() {
-  for (const double x : {-130.0, 0.0, 130.0}) {
-    const unsigned long p = PixelAtDesign(x, 60.0);
+  for (const double x : {-95.0, 0.0, 95.0}) {
+    const unsigned long p = PixelAtDesign(x, 262.0);
     const int r = static_cast<int>((p >> 16) & 255), g = static_cast<int>((p >> 8) & 255), b = static_cast<int>(p & 255);
     const bool filled = std::abs(r - 255) < 14 && std::abs(g - 212) < 14 && b < 30;
     const bool empty = std::abs(r - 216) < 10 && std::abs(g - 210) < 10 && std::abs(b - 200) < 10;
@@ -215,21 +225,34 @@ bool StarsShown() {
   return false;
 }
 
-// A cut-food game from the title and back, as a new player plays it.
-int PlayCutFood(const std::string& prefix, const std::string& save) {
+bool ResultShown() { return IsPanelColour(PixelAtDesign(kResultBandX, kResultBandY)); }
+
+// The cut-food screen in a window of another shape: one picture of the first request.
+int LookAtCutFood(const std::string& shot) {
+  Sleep(1500);
+  ClickDesign(250, -570);  // Cut food
+  if (!WaitFor(RequestShown, 10.0)) return 1;
+  Sleep(600);
+  Shot(shot);
+  return 0;
+}
+
+// A cut-food game from the title and back, as a new player plays it: every
+// guest served, or only the first `toServe` and then the clock runs out.
+int PlayCutFood(const std::string& prefix, const std::string& save, int toServe) {
   Sleep(1500);
   PrintSave(save, "before");
   Shot(prefix + "title.png");
-  ClickDesign(250, -570);  // Cut food
+  ClickDesign(125, -575);  // Cut food
   int served = 0, swipes = 0;
   // Each guest: wait for the request, look, swipe down through the food a
   // little off its middle (further off for each guest). The stars say the cut
   // was graded; without them (equal pieces wanted, too few yet) swipe again
   // beside the last line.
-  for (int guest = 0; guest < 9; ++guest) {
+  for (int guest = 0; guest < toServe; ++guest) {
     if (!WaitFor(RequestShown, guest == 0 ? 8.0 : 9.0)) break;
     Sleep(400);
-    if (guest == 0) Shot(prefix + "guest_asking.png");
+    Shot(prefix + "request_" + std::to_string(guest + 1) + ".png");
     double x = (guest % 2 == 0 ? 1 : -1) * (15.0 + 10.0 * guest);
     bool graded = false;
     for (int attempt = 0; attempt < 5 && !graded; ++attempt) {
@@ -253,14 +276,28 @@ int PlayCutFood(const std::string& prefix, const std::string& save) {
     Shot(prefix + "stars_" + std::to_string(guest + 1) + ".png");
     if (!WaitFor([] { return !RequestShown(); }, 6.0)) break;
   }
-  Sleep(4000);
+  if (served < 9 && WaitFor(RequestShown, 9.0)) {
+    // The next guest waits; so does the player, until the time is up.
+    Sleep(3000);
+    Shot(prefix + "waiting.png");
+    std::printf("window_player: waiting for the time-up with %d guests served\n", served);
+    std::fflush(stdout);
+    WaitFor(ResultShown, 150.0);
+  } else {
+    WaitFor(ResultShown, 10.0);
+  }
+  Sleep(2500);  // the count-up of the points
   Shot(prefix + "result.png");
-  ClickDesign(0, -500);  // the result's button: back to the title
+  // Rows beyond the window: drag the list up and look again.
+  DragDesign(0, -180, 0, 300, 16);
+  Sleep(1500);
+  Shot(prefix + "result_scrolled.png");
+  ClickDesign(0, -520);  // the result's button: back to the title
   Sleep(2500);
   Shot(prefix + "back_at_title.png");
   PrintSave(save, "after");
   std::printf("window_player: %d guests served with %d swipes\n", served, swipes);
-  return served > 0 ? 0 : 1;
+  return toServe == 0 || served > 0 ? 0 : 1;
 }
 
 // A small box of the window, as 0xRRGGBB pixels.
@@ -320,12 +357,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_player: WINDOW_ID \"%s\" is not a number\n", argv[1]);
     return 2;
   }
-  if (std::string(argv[2]) == "cutfood") {
-    if (argc < 5) {
-      std::fprintf(stderr, "usage: window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE\n");
+  if (std::string(argv[2]) == "cutfood-look") {
+    if (argc < 4) {
+      std::fprintf(stderr, "usage: window_player WINDOW_ID cutfood-look SHOT_FILE\n");
       return 2;
     }
-    const int code = PlayCutFood(argv[3], argv[4]);
+    const int code = LookAtCutFood(argv[3]);
+    XCloseDisplay(gDisplay);
+    return code;
+  }
+  if (std::string(argv[2]) == "cutfood") {
+    if (argc < 5) {
+      std::fprintf(stderr, "usage: window_player WINDOW_ID cutfood SHOT_PREFIX SAVE_FILE [GUESTS]\n");
+      return 2;
+    }
+    const long guests = argc > 5 ? std::strtol(argv[5], nullptr, 10) : 9;
+    if (guests < 0 || guests > 9) {
+      std::fprintf(stderr, "window_player: GUESTS \"%s\" is not a number from 0 to 9\n", argv[5]);
+      return 2;
+    }
+    const int code = PlayCutFood(argv[3], argv[4], static_cast<int>(guests));
     XCloseDisplay(gDisplay);
     return code;
   }
@@ -372,7 +423,7 @@ int main(int argc, char** argv) {
   // Let the next pen fall through: the game ends two seconds after its release.
   Sleep(5000);
   Shot(prefix + "result.png");
-  Click(0.5, 0.56);  // the result screen's button
+  ClickDesign(0, -240);  // the result screen's button
   Sleep(2000);
   Shot(prefix + "again.png");
   std::printf("window_player: %d clicks on falling pens\n", caught);

@@ -49,9 +49,10 @@ const buildAndSplitUs = measure(() => {
   fresh.delete();
 });
 
+const polygonFiles = ['polygon_1000', 'polygon_10000', 'star_1000', 'star_10000', 'spiral_1000', 'spiral_10000', 'spiral_100000'];
 const triangulations = {};
-for (const n of [1000, 10000]) {
-  const polygon = read(`polygon_${n}.json`);
+for (const name of polygonFiles) {
+  const polygon = read(`${name}.json`);
   const points = Float64Array.from(polygon.points);
   let triangles = [];
   const us = measure(() => { triangles = earcut(points, polygon.holes, 2); });
@@ -60,7 +61,7 @@ for (const n of [1000, 10000]) {
     const a = triangles[t] * 2, b = triangles[t + 1] * 2, c = triangles[t + 2] * 2;
     area += Math.abs((points[b] - points[a]) * (points[c + 1] - points[a + 1]) - (points[b + 1] - points[a + 1]) * (points[c] - points[a])) / 2;
   }
-  triangulations[n] = { us, area, triangles: triangles.length / 3 };
+  triangulations[name] = { us, area, triangles: triangles.length / 3 };
 }
 
 const ours = JSON.parse(fs.readFileSync(oursFile, 'utf8')).benchmarks;
@@ -73,9 +74,11 @@ const line = (what, ourUs, peerUs, peer, check) =>
 console.log(`mesh: ${meshData.indices.length / 3} triangles; volumes ours ${ourVolumes.map((v) => v.toFixed(9)).join(' / ')}, manifold ${peerVolumes.map((v) => v.toFixed(9)).join(' / ')}`);
 line('slice + both volumes', slice.real_time, splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
 line('slice + both volumes (manifold incl. build)', slice.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
-for (const n of [1000, 10000]) {
-  const b = find(`BM_TriangulatePolygonWithHoles/${n}`);
-  const peer = triangulations[n];
+const benchOf = { polygon: 'BM_TriangulatePolygonWithHoles', star: 'BM_TriangulateStarWithHoles', spiral: 'BM_TriangulateSpiral' };
+for (const name of polygonFiles) {
+  const [family, n] = name.split('_');
+  const b = find(`${benchOf[family]}/${n}`);
+  const peer = triangulations[name];
   const same = Math.abs(b.area - peer.area) <= 1e-9 * Math.abs(peer.area);
-  line(`triangulate ${n} points with holes`, b.real_time, peer.us, 'earcut', `area ours ${b.area.toFixed(6)} earcut ${peer.area.toFixed(6)} ${same ? 'same (1e-9)' : 'AREAS DIFFER'}`);
+  line(`triangulate ${family} of ${n} points`, b.real_time, peer.us, 'earcut', `area ours ${b.area.toFixed(6)} earcut ${peer.area.toFixed(6)} ${same ? 'same (1e-9)' : 'AREAS DIFFER'}`);
 }

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/cutfood_models/ArtShapes.h"
+#include "content/cutfood_models/GuestKinds.h"
 #include "content/models/PartBuilder.h"
 #include "content/models/Rgb.h"
 #include "platform/engine/Log.h"
@@ -21,91 +22,20 @@ using models::Rgb;
 using glm::vec3;
 using glm::vec4;
 
-constexpr std::array<const char*, kGuestKindCount> kNames{"Chef", "Kid", "Grandma", "Robot", "Cat", "Bear"};
-
-// The proportions and colours every figure shares; accessories come on top.
-struct Figure {
-  float hipY = 0.9f;        // top of the legs
-  float legRadius = 0.11f;
-  float hipX = 0.16f;
-  vec3 torso{0.62f, 0.72f, 0.4f};
-  float torsoRound = 0.16f;
-  float shoulderX = 0.4f;
-  float armLength = 0.62f;
-  float armRadius = 0.085f;
-  float headRadius = 0.3f;
-  float neck = 0.06f;       // gap between torso top and head pivot
-  vec4 skin = Rgb(0xF2C6A0);
-  vec4 top = Rgb(0xE0E0E0);
-  vec4 bottom = Rgb(0x40404C);
-  vec4 shoes = Rgb(0x3A2A22);
-  vec4 hand{-1.0f};         // skin unless set
-  bool roundHands = true;
-  bool boxyLimbs = false;   // the robot's
-  float shoulderY() const { return hipY + torso.y - 0.1f; }
-  float neckY() const { return hipY + torso.y + neck; }
+struct Kind {
+  const char* name;
+  Figure (*build)(Builders&);
 };
 
-struct Builders {
-  std::array<PartBuilder, kGuestLimbCount> limb;
-  PartBuilder& operator[](GuestLimb l) { return limb[static_cast<std::size_t>(l)]; }
-};
+constexpr std::array<Kind, kGuestKindCount> kKinds{{
+    {"Chef", Chef},         {"Kid", Kid},           {"Grandma", Grandma},   {"Robot", Robot},       {"Cat", Cat},
+    {"Bear", Bear},         {"Wizard", Wizard},     {"Pirate", Pirate},     {"Astronaut", Astronaut}, {"Cowboy", Cowboy},
+    {"Princess", Princess}, {"Builder", Builder},   {"Graduate", Graduate}, {"Viking", Viking},     {"Clown", Clown},
+    {"Snowman", Snowman},   {"Penguin", Penguin},   {"Frog", Frog},         {"Rabbit", Rabbit},     {"Pig", Pig},
+    {"Fox", Fox},           {"Panda", Panda},       {"Mouse", Mouse},       {"Alien", Alien},
+}};
 
-eng::MeshData Limb(float length, float radius, bool boxy, float sideways) {
-  if (boxy) return eng::RoundedBox({radius * 2.0f, length, radius * 2.0f}, radius * 0.4f, 2);
-  return eng::Tube({{vec3(0.0f), radius, radius}, {vec3(sideways, -length, 0.0f), radius * 0.92f, radius * 0.92f}},
-                   {.sides = 14});
-}
-
-// Legs, arms, torso and a plain head with eyes; kinds add their own parts.
-void BuildFigure(Builders& b, const Figure& f) {
-  const vec4 hand = f.hand.a < 0.0f ? f.skin : f.hand;
-  for (int side = -1; side <= 1; side += 2) {
-    const float s = static_cast<float>(side);
-    PartBuilder& leg = b[side < 0 ? GuestLimb::LeftLeg : GuestLimb::RightLeg];
-    // The leg's round end stays inside the shoe, above the floor.
-    const float legLength = f.boxyLimbs ? f.hipY - 0.1f : f.hipY - f.legRadius - 0.02f;
-    eng::MeshData l = Limb(legLength, f.legRadius, f.boxyLimbs, 0.0f);
-    leg.Add("trousers", f.bottom, std::move(l), f.boxyLimbs ? At({0.0f, -legLength * 0.5f, 0.0f}) : glm::mat4(1.0f));
-    leg.Add("shoes", f.shoes, eng::RoundedBox({f.legRadius * 2.3f, 0.14f, f.legRadius * 3.4f}, 0.06f, 3),
-            At({0.0f, -f.hipY + 0.07f, f.legRadius * 0.6f}));
-
-    PartBuilder& arm = b[side < 0 ? GuestLimb::LeftArm : GuestLimb::RightArm];
-    arm.Add("sleeves", f.top, Limb(f.armLength, f.armRadius, f.boxyLimbs, 0.06f * s),
-            f.boxyLimbs ? At({0.0f, -f.armLength * 0.5f, 0.0f}) : glm::mat4(1.0f));
-    if (f.roundHands)
-      arm.Add("hands", hand, eng::Ball(f.armRadius * 1.25f, 14, 8), At({0.07f * s, -f.armLength - 0.04f, 0.0f}));
-    else
-      arm.Add("hands", hand, eng::RoundedBox(vec3(f.armRadius * 2.4f), 0.04f, 2), At({0.0f, -f.armLength - 0.06f, 0.0f}));
-  }
-  b[GuestLimb::Body].Add("top", f.top, eng::RoundedBox(f.torso, f.torsoRound, 4), At({0.0f, f.hipY + f.torso.y * 0.5f, 0.0f}));
-}
-
-void Eyes(PartBuilder& head, float r, float centreY, float apart = 0.36f, float size = 0.055f, vec4 colour = Rgb(0x22222A)) {
-  for (int side = -1; side <= 1; side += 2) {
-    const vec3 dir = glm::normalize(vec3(apart * static_cast<float>(side), 0.12f, 0.92f));
-    head.Add("eyes", colour, eng::Ball(size, 12, 8), At(vec3(0.0f, centreY, 0.0f) + dir * (r * 0.97f)));
-  }
-}
-
-void Smile(PartBuilder& head, float r, float centreY, vec4 colour = Rgb(0x9A3A32)) {
-  const vec3 dir = glm::normalize(vec3(0.0f, -0.32f, 0.95f));
-  head.Add("mouth", colour, eng::Ball(1.0f, 14, 8), At(vec3(0.0f, centreY, 0.0f) + dir * (r * 0.96f), {-15.0f, 0.0f, 0.0f}, {0.11f, 0.035f, 0.04f}));
-}
-
-void Cheeks(PartBuilder& head, float r, float centreY, vec4 colour = Rgb(0xF29A94)) {
-  for (int side = -1; side <= 1; side += 2) {
-    const vec3 dir = glm::normalize(vec3(0.62f * static_cast<float>(side), -0.15f, 0.78f));
-    head.Add("cheeks", colour, eng::Ball(1.0f, 12, 8), At(vec3(0.0f, centreY, 0.0f) + dir * (r * 0.95f), {}, {0.07f, 0.045f, 0.04f}));
-  }
-}
-
-// A round head on the neck pivot: its centre is r above the pivot.
-void RoundHead(Builders& b, const Figure& f, vec4 skin) {
-  PartBuilder& head = b[GuestLimb::Head];
-  head.Add("face", skin, eng::Ball(f.headRadius, 24, 14), At({0.0f, f.headRadius, 0.0f}));
-  Eyes(head, f.headRadius, f.headRadius);
-}
+}  // namespace
 
 Figure Chef(Builders& b) {
   Figure f;
@@ -302,11 +232,9 @@ Figure Bear(Builders& b) {
   return f;
 }
 
-}  // namespace
-
 const char* GuestName(int kind) {
   if (kind < 0 || kind >= kGuestKindCount) return "";
-  return kNames[static_cast<std::size_t>(kind)];
+  return kKinds[static_cast<std::size_t>(kind)].name;
 }
 
 GuestModel BuildGuest(int kind) {
@@ -315,17 +243,10 @@ GuestModel BuildGuest(int kind) {
     kind = 0;
   }
   Builders b;
-  Figure f;
-  switch (kind) {
-    case 0: f = Chef(b); break;
-    case 1: f = Kid(b); break;
-    case 2: f = Grandma(b); break;
-    case 3: f = Robot(b); break;
-    case 4: f = Cat(b); break;
-    default: f = Bear(b); break;
-  }
+  const Kind& k = kKinds[static_cast<std::size_t>(kind)];
+  const Figure f = k.build(b);
   GuestModel model;
-  model.name = kNames[static_cast<std::size_t>(kind)];
+  model.name = k.name;
   auto& L = model.limbs;
   L[static_cast<std::size_t>(GuestLimb::Body)].pivot = vec3(0.0f);
   L[static_cast<std::size_t>(GuestLimb::Head)].pivot = {0.0f, f.neckY(), 0.0f};

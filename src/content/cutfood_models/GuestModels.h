@@ -1,7 +1,7 @@
 #pragma once
-// The guests who come to the counter for a piece: six figures of our own (a
-// chef, a kid, a grandma, a robot, a cat and a bear), each split into the six
-// limbs the pose player moves. A guest stands on y = 0 and faces +z; every
+// The guests who come to the counter for a piece: 24 figures of our own
+// (people, people in costume, animals and creatures; GuestKinds.h lists
+// them), each split into the six limbs the pose player moves. A guest stands on y = 0 and faces +z; every
 // limb's parts are built around its own pivot (a hip, a shoulder, the neck),
 // so turning the limb's object swings it about that joint.
 #include <array>
@@ -13,7 +13,7 @@
 
 namespace content::cutfood_models {
 
-inline constexpr int kGuestKindCount = 6;
+inline constexpr int kGuestKindCount = 24;
 
 enum class GuestLimb { Body = 0, Head = 1, LeftArm = 2, RightArm = 3, LeftLeg = 4, RightLeg = 5 };
 inline constexpr int kGuestLimbCount = 6;
@@ -24,14 +24,14 @@ struct GuestLimbModel {
 };
 
 struct GuestModel {
-  std::string name;  // "Chef", "Kid", "Grandma", "Robot", "Cat", "Bear"
+  std::string name;  // "Chef", "Kid" ... "Alien"
   std::array<GuestLimbModel, kGuestLimbCount> limbs;
   float height = 0.0f;  // top of the head (or hat) above the feet
 };
 
-// "Chef" ... "Bear"; "" for an unknown kind.
+// "Chef" ... "Alien"; "" for an unknown kind.
 const char* GuestName(int kind);
-// Builds guest `kind` (0 to 5); an unknown kind logs and builds kind 0.
+// Builds guest `kind` (0 to 23); an unknown kind logs and builds kind 0.
 GuestModel BuildGuest(int kind);
 
 }  // namespace content::cutfood_models

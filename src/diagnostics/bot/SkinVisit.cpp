@@ -20,8 +20,10 @@ unsigned UnlockedBits() {
   return bits;
 }
 
-// A result has earned a skin that the screen has not unlocked yet.
+// A result has earned a skin: unlocked as the result showed (the Skin
+// button's badge says so), or not yet unlocked at all.
 bool UnlockDue() {
+  if (const SkinListManager* list = SkinListManager::Instance(); list && list->HasNewSkinBadge()) return true;
   const int all = GameSaveData::GetAllLevel(), high = GameSaveData::GetHighLevel();
   for (int i = 0; i < 8; ++i)
     if (!GameSaveData::IsUnlockSkin(i) && SkinListManager::IsQualified(i, all, high)) return true;
@@ -113,7 +115,6 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
   switch (step_) {
     case Step::Open: {
       glm::vec2 at;
-      unlockedBefore_ = UnlockedBits();
       if (!PointOf(eng::Engine::Current().Find("SkinButton"), at)) {
         step_ = Step::Idle;  // no drawn title: nothing to visit
         return false;
@@ -144,6 +145,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
       return true;
     case Step::Pick: {
       if (!PanelAtRest(*skins)) return true;
+      // Skins unlocked since the last visit, by a result or by this opening.
       const unsigned fresh = UnlockedBits() & ~unlockedBefore_;
       int target = GameSaveData::GetSelectSkinNo();
       for (int i = 0; i < 8; ++i)
@@ -176,6 +178,7 @@ bool SkinVisit::Collect(std::int64_t frame, int gamesFinished, const eng::Screen
       } else {
         skins->ClickReturnButton();
       }
+      unlockedBefore_ = UnlockedBits();
       step_ = Step::Closing;
       Think(frame, 10, 20);
       return true;

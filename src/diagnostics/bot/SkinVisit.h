@@ -41,7 +41,7 @@ class SkinVisit {
   glm::vec2 dragFrom_{0.0f}, dragBy_{0.0f};
   int dragFrames_ = 0;
   std::int64_t dragStart_ = -1;
-  unsigned unlockedBefore_ = 0;  // bit per skin, before this visit opened the screen
+  unsigned unlockedBefore_ = 0;  // bit per skin, as the last visit left the screen
   int visits_ = 0, picks_ = 0;
 };
 

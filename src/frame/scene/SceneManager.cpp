@@ -65,6 +65,8 @@ void SceneManager::NextScene(SceneType _scene, FADE_TYPE _type, bool _NonLoading
   const float loadingTime = (_NonLoadingScene || live) ? 0.0f : LOADING_PICTURE_TIME;
   loading->STATE_FADE(_type, true, loadingTime, _loadingDelay);
   StateBaseClass::SetPauseFlg(PAUSE_LEVEL::GAME);
+  // The old place's music fades out with the picture; the next screen asks for its own.
+  if (auto* audio = AudioManager::Instance()) audio->StopScreenBgm();
 }
 
 void SceneManager::DestroyScene(SceneType /*_scene*/) {
@@ -88,6 +90,7 @@ void SceneManager::LoadScene(SceneType _scene) {
   if (auto* audio = AudioManager::Instance()) audio->SeStop(SE_INDEX::MAX_NUM);
   CancelInvoke();
   if (auto* tweens = engine().GetService<eng::tween::TweenService>()) tweens->StopAll();
+  if (auto* audio = AudioManager::Instance()) audio->SettleBgmFades();
   mBeforLastScene = mPrevScene;
   mPrevScene = mNowScene;
 

@@ -93,6 +93,13 @@ void AudioService::BeginFrame(Engine& engine) {
   PumpLoads();
 }
 
+void AudioService::OnSuspended(Engine& /*engine*/, bool suspended) {
+  if (suspended)
+    device_->PauseAll();
+  else
+    device_->ResumeAll();
+}
+
 void AudioService::PumpLoads() {
   std::int64_t budget = kLoadFramesPerFrame;
   for (auto& request : loading_) {
@@ -131,6 +138,8 @@ void AudioService::MixFrame(Engine& engine) {
   const int frames = static_cast<int>(std::floor(framesOwed_));
   if (frames <= 0) return;
   framesOwed_ -= frames;
+  // Nothing sounds and nobody keeps the mix: the silence need not be made.
+  if (!capturing_ && !recorder_ && !device_->AnySounding()) return;
   scratch_.resize(static_cast<std::size_t>(frames) * 2);
   device_->Render(scratch_.data(), frames);
   if (capturing_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());

@@ -93,6 +93,9 @@ class AudioService : public EngineService {
   // At the start of each frame: the mix of the frame's time span, so a sound
   // started at game time t is heard from t; then the background loads.
   void BeginFrame(Engine& engine) override;
+  // Suspended, every sound holds where it is (the mix goes on, silent) and
+  // goes on from there on resuming.
+  void OnSuspended(Engine& engine, bool suspended) override;
 
  private:
   // The file for a resource path, or empty when there is none.

@@ -32,11 +32,16 @@ unsigned AudioSource::NewSource() {
   alSource3f(source, AL_POSITION, 0, 0, 0);
   alSourcef(source, AL_ROLLOFF_FACTOR, 0);
   alSourcef(source, AL_PITCH, pitch_);
+  device_->Track(source);
   return source;
 }
 
 void AudioSource::DeleteSource(unsigned source) {
   if (!source) return;
+  if (device_) {
+    device_->Forget(source);
+    device_->Untrack(source);
+  }
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   alDeleteSources(1, &source);
@@ -88,6 +93,7 @@ void AudioSource::Play() {
   alSourcei(main_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
   if (time_ > 0.0f && time_ < clip_->length()) alSourcef(main_, AL_SEC_OFFSET, time_);
   alSourcePlay(main_);
+  device_->Started(main_);
   time_ = 0.0f;
 }
 
@@ -102,6 +108,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   alSourcei(shot.source, AL_LOOPING, AL_FALSE);
   if (startSeconds > 0.0f && startSeconds < clip->length()) alSourcef(shot.source, AL_SEC_OFFSET, startSeconds);
   alSourcePlay(shot.source);
+  device_->Started(shot.source);
   shot.clip = std::move(clip);
   oneShots_.push_back(std::move(shot));
 }

@@ -10,11 +10,15 @@ namespace eng {
 
 Camera* Camera::main() {
   if (!Engine::HasCurrent()) return nullptr;
+  // Through the engine's tag index: asked many times a frame (touches,
+  // anchors), so never a walk of the scene.
+  static const std::string kMainCamera = "MainCamera";
+  const Engine& engine = Engine::Current();
   Camera* found = nullptr;
-  Engine::Current().ForEachObject([&](GameObject& o) {
-    if (found || !o.activeInHierarchy() || !o.CompareTag("MainCamera")) return;
-    if (auto* c = o.GetComponent<Camera>(); c && c->enabled()) found = c;
-  });
+  for (GameObject* o : engine.index().WithTag(kMainCamera)) {
+    if (!o->activeInHierarchy() || (found && !engine.InSceneOrder(*o, found->gameObject()))) continue;
+    if (auto* c = o->GetComponent<Camera>(); c && c->enabled()) found = c;
+  }
   return found;
 }
 

@@ -4,6 +4,7 @@
 // its first Update), then every frame FixedUpdate per physics step, Update and
 // LateUpdate; OnDisable and OnDestroy at the end. Physics contacts arrive as
 // OnTriggerEnter / OnTriggerExit / OnCollisionEnter between frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +98,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool destroyQueued_ = false;
   int order_ = 0;
+  std::uint64_t seq_ = 0;  // when it was added, among its engine's components
   unsigned char passes_ = kPassAll;
 };
 

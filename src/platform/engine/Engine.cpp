@@ -32,7 +32,13 @@ Engine::Engine(std::uint32_t seed)
     : random_(seed),
       scene_(std::make_unique<Scene>("Untitled")),
       persistent_(std::make_unique<Scene>("Persistent")),
-      lifecycle_(std::make_unique<ComponentLifecycle>(sequences_, scheduled_)) {
+      index_([this](const std::function<void(Component&)>& visit) {
+        ForEachObject([&visit](GameObject& o) {
+          for (const auto& c : o.components_)
+            if (!c->destroyed_) visit(*c);
+        });
+      }),
+      lifecycle_(std::make_unique<ComponentLifecycle>(sequences_, scheduled_, index_)) {
   Log::CollectShapeProblems();
   SetCurrentSequenceFrame(0);
   LiveEngines().push_back(this);
@@ -46,6 +52,7 @@ Engine::~Engine() {
       while (!s->roots_.empty()) lifecycle_->DestroyObjectNow(*s->roots_.back());
     }
     services_.clear();
+    serviceBySlot_.clear();
   }
   auto& live = LiveEngines();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
@@ -77,6 +84,11 @@ void Engine::Step(float unscaledSeconds) {
   // after it (two games in one process).
   RunningScope running(this);
   inFrame_ = true;
+  if (suspended_) {
+    StepSuspended(unscaledSeconds);
+    inFrame_ = false;
+    return;
+  }
   const int physicsSteps = clock_.BeginFrame(unscaledSeconds);
   const std::int64_t frame = clock_.frameCount();
   SetCurrentSequenceFrame(frame);
@@ -109,6 +121,24 @@ void Engine::Step(float unscaledSeconds) {
   lifecycle_->Compact();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
   inFrame_ = false;
+}
+
+void Engine::StepSuspended(float unscaledSeconds) {
+  clock_.BeginSuspendedFrame(unscaledSeconds);
+  SetCurrentSequenceFrame(clock_.frameCount());
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
+  // Objects made or destroyed by the services (the pause's own screen) settle as in any frame.
+  lifecycle_->DestroyQueued();
+  lifecycle_->Compact();
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
+}
+
+void Engine::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  RunningScope running(this);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnSuspended(*this, suspended);
 }
 
 void Engine::Destroy(GameObject* object) {
@@ -144,6 +174,68 @@ GameObject* Engine::FindIncludingInactive(const std::string& name) const {
   ForEachObject([&](GameObject& o) {
     if (!found && !o.destroyQueued_ && o.name() == name) found = &o;
   });
+  return found;
+}
+
+int Engine::SceneRank(const GameObject& root) const {
+  if (root.scene_ == scene_.get()) return 0;
+  if (root.scene_ == persistent_.get()) return 1;
+  return 2;
+}
+
+bool Engine::InSceneOrder(const GameObject& a, const GameObject& b) const {
+  if (&a == &b) return false;
+  auto depth = [](const GameObject* o) {
+    int d = 0;
+    for (; o->parent_; o = o->parent_) ++d;
+    return d;
+  };
+  int da = depth(&a), db = depth(&b);
+  const GameObject* x = &a;
+  const GameObject* y = &b;
+  for (; da > db; --da) x = x->parent_;
+  for (; db > da; --db) y = y->parent_;
+  if (x == y) return x == &a;  // one holds the other: the parent is visited first
+  while (x->parent_ != y->parent_) {
+    x = x->parent_;
+    y = y->parent_;
+  }
+  // Siblings now: under one parent, or roots of their scenes.
+  if (!x->parent_ && x->scene_ != y->scene_) return SceneRank(*x) < SceneRank(*y);
+  const auto& siblings = x->parent_ ? x->parent_->children_ : x->scene_->roots_;
+  for (const auto& s : siblings) {
+    if (s.get() == x) return true;
+    if (s.get() == y) return false;
+  }
+  return x < y;  // not placed in a scene: any fixed order will do
+}
+
+bool Engine::InSceneOrder(const Component& a, const Component& b) const {
+  if (a.owner_ != b.owner_) return InSceneOrder(*a.owner_, *b.owner_);
+  for (const auto& c : a.owner_->components_) {
+    if (c.get() == &a) return &a != &b;
+    if (c.get() == &b) return false;
+  }
+  return false;
+}
+
+void Engine::SortInSceneOrder(std::vector<Component*>& list) const {
+  if (list.size() < 2) return;
+  std::sort(list.begin(), list.end(), [this](const Component* a, const Component* b) { return InSceneOrder(*a, *b); });
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : index_.WithTag(tag))
+    if (!o->destroyQueued_) out.push_back(o);
+  std::sort(out.begin(), out.end(), [this](const GameObject* a, const GameObject* b) { return InSceneOrder(*a, *b); });
+  return out;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  for (GameObject* o : index_.WithTag(tag))
+    if (o->activeInHierarchy() && !o->destroyQueued_ && (!found || InSceneOrder(*o, *found))) found = o;
   return found;
 }
 

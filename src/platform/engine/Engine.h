@@ -17,12 +17,14 @@
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/ObjectIndex.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/ScheduledCalls.h"
 #include "platform/engine/SequenceRunner.h"
 #include "platform/engine/DesignSize.h"
+#include "platform/engine/TypeSlot.h"
 
 namespace eng {
 
@@ -66,6 +68,12 @@ class Engine {
 
   // One frame of the given real length.
   void Step(float unscaledSeconds);
+  // Suspended, a frame only takes input, draws and runs the services' own
+  // frame work: no component, sequence, tween, scheduled call or physics step
+  // runs and no game time passes, so the game stands exactly where it was.
+  // Takes effect from the next frame; services hear of it at once.
+  void SetSuspended(bool suspended);
+  bool suspended() const { return suspended_; }
   bool InFrame() const { return inFrame_; }
 
   // Objects.
@@ -77,29 +85,39 @@ class Engine {
   GameObject* Find(const std::string& name) const;
   // Also inactive objects.
   GameObject* FindIncludingInactive(const std::string& name) const;
+  // Finds by type go through the engine's index (ObjectIndex.h), not the
+  // scene tree: cheap enough for every frame. Among several matches the first
+  // in scene order wins, as a walk of the scene would find it.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    T* found = nullptr;
-    ForEachObject([&](GameObject& o) {
-      if (found || (!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
-      for (const auto& c : o.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_ && (includeInactive || c->enabled())) {
-          found = t;
-          return;
-        }
-    });
-    return found;
+    Component* found = nullptr;
+    for (Component* c : index_.OfType<T>()) {
+      if (!Findable(*c, includeInactive) || (!includeInactive && !c->enabled())) continue;
+      if (!found || InSceneOrder(*c, *found)) found = c;
+    }
+    return found ? dynamic_cast<T*>(found) : nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<Component*> all;
+    for (Component* c : index_.OfType<T>())
+      if (Findable(*c, includeInactive)) all.push_back(c);
+    SortInSceneOrder(all);
     std::vector<T*> out;
-    ForEachObject([&](GameObject& o) {
-      if ((!includeInactive && !o.activeInHierarchy()) || o.destroyQueued_) return;
-      for (const auto& c : o.components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
-    });
+    out.reserve(all.size());
+    for (Component* c : all) out.push_back(dynamic_cast<T*>(c));
     return out;
   }
+  // The objects with that tag (not "Untagged"), active or not, in scene order.
+  std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+  // The first active one, or nullptr.
+  GameObject* FindWithTag(const std::string& tag) const;
+  // Whether a comes before b in a walk of the scenes (loaded scene first,
+  // then the persistent one; parents before children, siblings in order).
+  bool InSceneOrder(const GameObject& a, const GameObject& b) const;
+  bool InSceneOrder(const Component& a, const Component& b) const;
+  ObjectIndex& index() const { return index_; }
+
   template <class F>
   void ForEachObject(F&& visit) const {
     for (const Scene* s : {&*scene_, &*persistent_})
@@ -126,13 +144,22 @@ class Engine {
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     services_.push_back(std::move(s));
+    serviceBySlot_.clear();
     return ref;
   }
+  // Asked many times a frame (input, audio, physics): the answer for each
+  // type is remembered until a service is added.
   template <class T>
   T* GetService() const {
+    const std::size_t slot = TypeSlot<T>();
+    if (slot < serviceBySlot_.size() && serviceBySlot_[slot].known)
+      return static_cast<T*>(serviceBySlot_[slot].service);
+    T* found = nullptr;
     for (const auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (slot >= serviceBySlot_.size()) serviceBySlot_.resize(slot + 1);
+    serviceBySlot_[slot] = {true, found};
+    return found;
   }
 
   SequenceRunner& sequences() { return sequences_; }
@@ -148,6 +175,14 @@ class Engine {
     for (std::size_t i = 0; i < o.children_.size(); ++i) VisitTree(*o.children_[i], visit);
   }
 
+  static bool Findable(const Component& c, bool includeInactive) {
+    const GameObject& o = *c.owner_;
+    return !c.destroyQueued_ && !c.destroyed_ && !o.destroyQueued_ && (includeInactive || o.activeInHierarchy());
+  }
+  void SortInSceneOrder(std::vector<Component*>& list) const;
+  int SceneRank(const GameObject& root) const;
+
+  void StepSuspended(float unscaledSeconds);
   void DoLoadScene(const std::string& name);
   void LoadPendingScenes();
 
@@ -160,11 +195,18 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
   std::vector<std::unique_ptr<EngineService>> services_;
+  mutable ObjectIndex index_;
+  struct KnownService {
+    bool known = false;
+    void* service = nullptr;  // the T* of the slot's type
+  };
+  mutable std::vector<KnownService> serviceBySlot_;
   SequenceRunner sequences_;
   ScheduledCalls scheduled_;
   std::unique_ptr<ComponentLifecycle> lifecycle_;
   std::string pendingScene_;
   bool inFrame_ = false;
+  bool suspended_ = false;
 };
 
 }  // namespace eng

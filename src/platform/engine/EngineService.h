@@ -1,7 +1,8 @@
 #pragma once
 // A platform service that takes part in the frame: input takes its snapshot
 // at the start, physics steps after the components' physics calls, tweens run
-// after the sequences, the renderer draws after the late calls.
+// after the sequences, the renderer draws after the late calls. While the
+// engine is suspended, only BeginFrame, Render and EndFrame are called.
 namespace eng {
 
 class Engine;
@@ -14,6 +15,8 @@ class EngineService {
   virtual void AfterSequences(Engine&) {}
   virtual void Render(Engine&) {}
   virtual void EndFrame(Engine&) {}
+  // The game was suspended (the host's window went away) or resumed.
+  virtual void OnSuspended(Engine&, bool /*suspended*/) {}
 };
 
 }  // namespace eng

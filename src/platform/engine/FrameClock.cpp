@@ -24,4 +24,12 @@ int FrameClock::BeginFrame(float unscaledSeconds) {
   return steps;
 }
 
+void FrameClock::BeginSuspendedFrame(float unscaledSeconds) {
+  if (unscaledSeconds < 0.0f) unscaledSeconds = 0.0f;
+  if (unscaledSeconds > kMaximumFrame) unscaledSeconds = kMaximumFrame;
+  ++frameCount_;
+  unscaledDeltaTime_ = unscaledSeconds;
+  deltaTime_ = 0.0f;
+}
+
 }  // namespace eng

@@ -16,6 +16,10 @@ class FrameClock {
 
   // Starts a frame of the given real length; returns how many physics steps it owes.
   int BeginFrame(float unscaledSeconds);
+  // A frame while the engine is suspended: it is counted and lasts its real
+  // length (the sound output still runs), but no game time passes and no
+  // physics step falls due.
+  void BeginSuspendedFrame(float unscaledSeconds);
 
   float deltaTime() const { return deltaTime_; }
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }

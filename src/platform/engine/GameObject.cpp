@@ -12,6 +12,13 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string before = std::move(tag_);
+  tag_ = std::move(tag);
+  if (!destroyed_) engine_.index().TagChanged(*this, before);
+}
+
 GameObject* GameObject::GetChild(std::size_t index) const {
   if (index >= children_.size()) {
     Log::Error("GetChild: index " + std::to_string(index) + " out of range on " + name_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(const std::string& tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -71,14 +72,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+      if (auto* t = As<T>(c.get()); t && !c->destroyQueued_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !c->destroyQueued_) out.push_back(t);
     return out;
   }
   template <class T>
@@ -110,6 +111,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class ComponentLifecycle;
   friend class Scene;
   friend class Component;
+  // A final type is matched by its exact type, far cheaper than a cast
+  // (physics asks for the body of every collider every step).
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
+  }
   void Attach(std::shared_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
   std::shared_ptr<GameObject> DetachFromOwner();

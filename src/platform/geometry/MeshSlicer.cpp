@@ -88,58 +88,6 @@ std::uint64_t PositionHash(const glm::vec3& p) {
 
 }  // namespace
 
-struct MeshSlicer::Work {
-  // Nodes: points of the mesh with vertices at one position taken as one,
-  // then the cut points, each made once per crossing edge so the loops close.
-  std::vector<std::uint32_t> slots;  // position hash table of node ids
-  std::vector<std::uint32_t> nodeOfVertex;
-  std::vector<glm::vec3> nodePos;
-  std::vector<double> nodeDist;
-  std::vector<std::int8_t> nodeSide;
-  KeyMap cutNodes;      // (node, node) -> cut node
-  // Repeated triangles: each triangle filed under its lowest node.
-  std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
-  std::vector<std::uint8_t> repeated;
-
-  struct Side {
-    MeshData mesh;
-    std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
-    std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
-    KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
-    std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
-    std::size_t capStart = 0;
-    bool offPlane = false;  // holds a triangle reaching off the plane
-  };
-  Side sides[2];  // 0 in front of the plane, 1 behind
-
-  // Cap building.
-  struct Edge {
-    std::uint32_t from, to;
-  };
-  std::vector<std::pair<std::uint64_t, int>> balance;
-  std::vector<Edge> capEdges;
-  std::vector<std::uint8_t> edgeUsed;
-  std::vector<std::uint32_t> loopNodes;     // every loop, one after another
-  std::vector<std::uint32_t> loopStarts;    // start of each loop in loopNodes, plus the end
-  std::vector<glm::dvec2> loopPoints;       // the loop nodes in the cap's frame
-  std::vector<double> loopArea;
-  std::vector<std::uint32_t> outers, holes, holeOwner;
-  std::vector<glm::dvec2> ringPoints;
-  std::vector<std::uint32_t> ringNodes, ringHoleStarts;
-  std::vector<std::uint32_t> capVertexOfNode;
-  std::vector<std::uint32_t> capNodes;    // cap triangles, three nodes each
-  std::vector<std::uint32_t> groupLoops;  // the loops of the outline being triangulated
-  std::vector<std::uint8_t> loopDone;
-  PolygonTriangulator triangulator{PolygonTriangulator::Options{true}};
-
-  // Parts.
-  std::vector<std::uint32_t> parent, partOfRoot, remap;
-};
-
-MeshSlicer::MeshSlicer() : MeshSlicer(SliceOptions{}) {}
-MeshSlicer::MeshSlicer(SliceOptions options) : options_(options), work_(std::make_unique<Work>()) {}
-MeshSlicer::~MeshSlicer() = default;
-
 namespace {
 
 struct Frame {
@@ -169,232 +117,409 @@ void Unite(std::vector<std::uint32_t>& parent, std::uint32_t a, std::uint32_t b)
   if (a != b) parent[std::max(a, b)] = std::min(a, b);
 }
 
+// Counts per key in [key + 2], then running sums: filling with
+// start[key + 1]++ leaves each key's entries in [start[key], start[key + 1]).
+void RunningSums(std::vector<std::uint32_t>& start) {
+  for (std::size_t i = 2; i < start.size(); ++i) start[i] += start[i - 1];
+}
+
 }  // namespace
 
-SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
-  using Side = Work::Side;
-  SliceResult result;
-  Work& w = *work_;
-  const std::size_t vertexCount = mesh.positions.size();
-  if (!mesh.IsValid() || mesh.indices.empty() || vertexCount >= kNone / 2) return result;
-  if (!plane.IsValid() || !std::isfinite(plane.distance) || !std::isfinite(plane.normal.x) ||
-      !std::isfinite(plane.normal.y) || !std::isfinite(plane.normal.z))
-    return result;
-
+// One cut's working state. Slice runs its stages in order: Prepare, Weld,
+// Classify, FindRepeats, Orient, Split, then Loops and Caps per side, then
+// Components per side. The buffers live on between cuts.
+struct MeshSlicer::Work {
+  // This call's input.
+  const MeshData* mesh = nullptr;
+  const SliceOptions* options = nullptr;
   Frame frame;
-  frame.normal = glm::normalize(glm::dvec3(plane.normal));
-  const double planeDistance = double(plane.distance) / glm::length(glm::dvec3(plane.normal));
-  {
-    // Fixed axes in the plane, so the cap's texture does not depend on the mesh.
-    const glm::dvec3 a = std::abs(frame.normal.x) < 0.6 ? glm::dvec3(1, 0, 0)
-                         : std::abs(frame.normal.y) < 0.6 ? glm::dvec3(0, 1, 0)
-                                                          : glm::dvec3(0, 0, 1);
-    frame.u = glm::normalize(glm::cross(a, frame.normal));
-    frame.v = glm::cross(frame.normal, frame.u);
-    frame.origin = frame.normal * planeDistance;
-  }
+  double planeDistance = 0.0;
+  double tolerance = 0.0;
+  bool flip = false;  // the input is inside out: every triangle is read the other way round
+  bool hasNormals = false, hasUvs = false, hasColors = false;
 
-  // Weld positions into nodes and measure them against the plane. Cut points
-  // are welded the same way, so nodes and places stay one to one.
+  // Nodes: points of the mesh with vertices at one position taken as one,
+  // then the cut points, each made once per crossing edge so the loops close.
+  std::vector<std::uint32_t> slots;  // position hash table of node ids
+  std::size_t slotMask = 0;
+  std::vector<std::uint32_t> nodeOfVertex;
+  std::vector<glm::vec3> nodePos;
+  std::vector<double> nodeDist;
+  std::vector<std::int8_t> nodeSide;  // +1, -1, 0 on the plane, 2 not finite
+  KeyMap cutNodes;                    // (node, node) -> cut node
+  // Repeated triangles: each triangle filed under its lowest node.
+  std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
+  std::vector<std::uint8_t> repeated;
+
+  struct Side {
+    MeshData mesh;
+    std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
+    std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of mesh
+    std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
+    KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
+    std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
+    std::size_t capStart = 0;
+    bool offPlane = false;  // holds a triangle reaching off the plane
+  };
+  Side sides[2];  // 0 in front of the plane, 1 behind
+
+  // Cap building.
+  struct Edge {
+    std::uint32_t from, to;
+  };
+  std::vector<std::pair<std::uint64_t, int>> balance;
+  std::vector<Edge> capEdges;
+  std::vector<std::uint8_t> edgeUsed;
+  std::vector<std::uint32_t> loopNodes;   // every loop, one after another
+  std::vector<std::uint32_t> loopStarts;  // start of each loop in loopNodes, plus the end
+  std::vector<glm::dvec2> loopPoints;     // the loop nodes in the cap's frame
+  std::vector<double> loopArea;
+  std::vector<std::uint32_t> outers, holes, holeOwner;
+  std::vector<glm::dvec2> ringPoints;
+  std::vector<std::uint32_t> ringNodes, ringHoleStarts;
+  std::vector<std::uint32_t> capVertexOfNode;
+  std::vector<std::uint32_t> capNodes;    // cap triangles, three nodes each
+  std::vector<std::uint32_t> groupLoops;  // the loops of the outline being triangulated
+  std::vector<std::uint8_t> loopDone;
+  PolygonTriangulator triangulator{PolygonTriangulator::Options{true}};
+
+  // Parts: triangles joined across the edges they share.
+  // A half-edge filed under its lower node: the higher node in the top 32
+  // bits, then the triangle, then 1 when it runs from the lower node up.
+  using HalfEdge = std::uint64_t;
+  static std::uint32_t OtherOf(HalfEdge e) { return static_cast<std::uint32_t>(e >> 32); }
+  static std::uint32_t TriangleOf(HalfEdge e) { return static_cast<std::uint32_t>(e) >> 1; }
+  static int DirectionOf(HalfEdge e) { return (e & 1) ? 1 : -1; }
+  std::vector<std::uint32_t> edgeStart;
+  std::vector<HalfEdge> halfEdges;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> sharedByMore;  // ranges of halfEdges
+  std::vector<std::pair<std::uint32_t, int>> rootBalance;
+  std::vector<std::uint32_t> parent, partOfTriangle, remap, remapPart;
+
+  bool Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions);
+  bool Weld();
+  bool Classify();
+  void FindRepeats();
+  void Orient();
+  void Split();
+  bool Loops(int si);
+  void Caps(int si);
+  void Components(int si, SliceResult& result);
+
+  std::uint32_t InternPosition(const glm::vec3& p);
+  std::uint32_t InputVertex(Side& side, std::uint32_t v);
+  std::uint32_t CutNode(std::uint32_t a, std::uint32_t b);
+  std::uint32_t CutVertex(Side& side, std::uint32_t va, std::uint32_t vb);
+  void AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  static void PlaneEdge(Side& side, std::uint32_t a, std::uint32_t b) {
+    if (a != b) side.planeEdges.push_back(PairKey(a, b));
+  }
+  Side& SideOf(int s) { return sides[s > 0 ? 0 : 1]; }
+  // A node in the cap's frame, counter-clockwise seen from the cap's outside.
+  glm::dvec2 Project(int si, std::uint32_t node) const {
+    const glm::dvec3 p = glm::dvec3(nodePos[node]) - frame.origin;
+    const double x = glm::dot(p, frame.u), y = glm::dot(p, frame.v);
+    return si == 0 ? glm::dvec2(y, x) : glm::dvec2(x, y);
+  }
+};
+
+MeshSlicer::MeshSlicer() : MeshSlicer(SliceOptions{}) {}
+MeshSlicer::MeshSlicer(SliceOptions options) : options_(options), work_(std::make_unique<Work>()) {}
+MeshSlicer::~MeshSlicer() = default;
+
+bool MeshSlicer::Work::Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions) {
+  mesh = &input;
+  options = &sliceOptions;
+  // Triangle numbers must fit in 31 bits (see HalfEdge).
+  if (!input.IsValid() || input.indices.empty() || input.positions.size() >= kNone / 2 ||
+      input.indices.size() / 3 >= kNone / 8)
+    return false;
+  const glm::dvec3 n(plane.normal);
+  const double d = plane.distance;
+  if (!std::isfinite(n.x) || !std::isfinite(n.y) || !std::isfinite(n.z) || !std::isfinite(d)) return false;
+  // Scaled by its largest component first, so tiny or huge normals keep their direction.
+  const double largest = std::max({std::abs(n.x), std::abs(n.y), std::abs(n.z)});
+  if (!(largest > 0.0)) return false;
+  const glm::dvec3 scaled = n / largest;
+  const double length = glm::length(scaled);
+  frame.normal = scaled / length;
+  planeDistance = d / largest / length;
+  // Fixed axes in the plane, so the cap's texture does not depend on the mesh.
+  const glm::dvec3 a = std::abs(frame.normal.x) < 0.6   ? glm::dvec3(1, 0, 0)
+                       : std::abs(frame.normal.y) < 0.6 ? glm::dvec3(0, 1, 0)
+                                                        : glm::dvec3(0, 0, 1);
+  frame.u = glm::normalize(glm::cross(a, frame.normal));
+  frame.v = glm::cross(frame.normal, frame.u);
+  frame.origin = frame.normal * planeDistance;
+  hasNormals = !input.normals.empty();
+  hasUvs = !input.uvs.empty();
+  hasColors = !input.colors.empty();
+  return true;
+}
+
+std::uint32_t MeshSlicer::Work::InternPosition(const glm::vec3& p) {
+  if ((nodePos.size() + 1) * 2 > slots.size()) {
+    slots.assign(slots.size() * 2, kNone);
+    slotMask = slots.size() - 1;
+    for (std::uint32_t n = 0; n < nodePos.size(); ++n) {
+      std::size_t s = PositionHash(nodePos[n]) & slotMask;
+      while (slots[s] != kNone) s = (s + 1) & slotMask;
+      slots[s] = n;
+    }
+  }
+  std::size_t s = PositionHash(p) & slotMask;
+  while (slots[s] != kNone && !SameBits(nodePos[slots[s]], p)) s = (s + 1) & slotMask;
+  if (slots[s] == kNone) {
+    slots[s] = static_cast<std::uint32_t>(nodePos.size());
+    nodePos.push_back(p);
+  }
+  return slots[s];
+}
+
+// Vertices at one position become one node, so that the loops where the
+// surface meets the plane close across seams of normals or uvs.
+bool MeshSlicer::Work::Weld() {
+  const std::size_t vertexCount = mesh->positions.size();
   std::size_t capacity = 16;
   while (capacity < vertexCount * 2 + 64) capacity <<= 1;
-  w.slots.assign(capacity, kNone);
-  w.nodeOfVertex.resize(vertexCount);
-  w.nodePos.clear();
-  const auto internPosition = [&](const glm::vec3& p) {
-    if ((w.nodePos.size() + 1) * 2 > capacity) {
-      capacity *= 2;
-      w.slots.assign(capacity, kNone);
-      for (std::uint32_t n = 0; n < w.nodePos.size(); ++n) {
-        std::size_t s = PositionHash(w.nodePos[n]) & (capacity - 1);
-        while (w.slots[s] != kNone) s = (s + 1) & (capacity - 1);
-        w.slots[s] = n;
-      }
-    }
-    std::size_t s = PositionHash(p) & (capacity - 1);
-    while (w.slots[s] != kNone && !SameBits(w.nodePos[w.slots[s]], p)) s = (s + 1) & (capacity - 1);
-    if (w.slots[s] == kNone) {
-      w.slots[s] = static_cast<std::uint32_t>(w.nodePos.size());
-      w.nodePos.push_back(p);
-    }
-    return w.slots[s];
-  };
-  glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-  for (std::size_t i = 0; i < vertexCount; ++i) {
-    const glm::vec3& p = mesh.positions[i];
-    w.nodeOfVertex[i] = internPosition(p);
-    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-      low = glm::min(low, p);
-      high = glm::max(high, p);
+  slots.assign(capacity, kNone);
+  slotMask = capacity - 1;
+  nodeOfVertex.resize(vertexCount);
+  nodePos.clear();
+  for (std::size_t i = 0; i < vertexCount; ++i) nodeOfVertex[i] = InternPosition(mesh->positions[i]);
+  return true;
+}
+
+// Signed distances to the plane, and the side of every node. Points nearer
+// than the tolerance count as on the plane; the tolerance is a fraction of
+// the mesh's own depth along the normal, so it does not depend on where the
+// mesh sits.
+bool MeshSlicer::Work::Classify() {
+  const std::size_t pointCount = nodePos.size();
+  nodeDist.resize(pointCount);
+  nodeSide.resize(pointCount);
+  double low = std::numeric_limits<double>::infinity(), high = -low;
+  for (std::size_t i = 0; i < pointCount; ++i) {
+    const double d = glm::dot(frame.normal, glm::dvec3(nodePos[i])) - planeDistance;
+    nodeDist[i] = d;
+    if (std::isfinite(d)) {
+      low = std::min(low, d);
+      high = std::max(high, d);
     }
   }
-  const std::size_t pointCount = w.nodePos.size();
-  if (!(low.x <= high.x)) return result;  // nothing finite
-  const glm::dvec3 extent = glm::dvec3(high) - glm::dvec3(low);
-  const double largest = std::max({std::abs(double(low.x)), std::abs(double(low.y)), std::abs(double(low.z)),
-                                   std::abs(double(high.x)), std::abs(double(high.y)), std::abs(double(high.z))});
-  const double tolerance =
-      options_.relativeTolerance * (std::max({extent.x, extent.y, extent.z}) + largest) + 1e-300;
-  w.nodeDist.resize(pointCount);
-  w.nodeSide.resize(pointCount);
+  if (!(low <= high)) return false;  // nothing finite
+  tolerance = options->relativeTolerance * (high - low);
   for (std::size_t i = 0; i < pointCount; ++i) {
-    double d = glm::dot(frame.normal, glm::dvec3(w.nodePos[i])) - planeDistance;
+    double& d = nodeDist[i];
     std::int8_t side = d > tolerance ? 1 : (d < -tolerance ? -1 : 0);
     if (!std::isfinite(d)) side = 2;  // a corner at NaN or infinity: its triangles are dropped
     if (side == 0) d = 0.0;
-    w.nodeDist[i] = d;
-    w.nodeSide[i] = side;
+    nodeSide[i] = side;
   }
+  return true;
+}
 
-  const std::size_t triangleCount = mesh.indices.size() / 3;
-  w.cutNodes.Reset(64);
-  {
-    // Repeated copies of a triangle (in any rotation) would stack caps: file
-    // every triangle under its lowest node and compare within each file.
-    w.rotated.resize(3 * triangleCount);
-    w.bucketStart.assign(pointCount + 2, 0);
-    for (std::size_t t = 0; t < triangleCount; ++t) {
-      const std::uint32_t n0 = w.nodeOfVertex[mesh.indices[3 * t]], n1 = w.nodeOfVertex[mesh.indices[3 * t + 1]],
-                          n2 = w.nodeOfVertex[mesh.indices[3 * t + 2]];
-      const int r = n0 < n1 ? (n0 < n2 ? 0 : 2) : (n1 < n2 ? 1 : 2);
-      const std::uint32_t n[3] = {n0, n1, n2};
-      w.rotated[3 * t] = n[r];
-      w.rotated[3 * t + 1] = n[(r + 1) % 3];
-      w.rotated[3 * t + 2] = n[(r + 2) % 3];
-      ++w.bucketStart[n[r] + 2];
-    }
-    for (std::size_t i = 2; i < w.bucketStart.size(); ++i) w.bucketStart[i] += w.bucketStart[i - 1];
-    w.bucketTriangles.resize(triangleCount);
-    for (std::size_t t = 0; t < triangleCount; ++t)
-      w.bucketTriangles[w.bucketStart[w.rotated[3 * t] + 1]++] = static_cast<std::uint32_t>(t);
-    w.repeated.assign(triangleCount, 0);
-    const auto same = [&](std::uint32_t ti, std::uint32_t tj) {
-      return w.rotated[3 * ti + 1] == w.rotated[3 * tj + 1] && w.rotated[3 * ti + 2] == w.rotated[3 * tj + 2];
-    };
-    for (std::size_t node = 0; node < pointCount; ++node) {
-      const std::uint32_t begin = w.bucketStart[node], end = w.bucketStart[node + 1];
-      if (end - begin > 8) {
-        // A big fan: sort it (earliest first among equals) rather than compare every pair.
-        std::sort(w.bucketTriangles.begin() + begin, w.bucketTriangles.begin() + end,
-                  [&](std::uint32_t ti, std::uint32_t tj) {
-                    const std::uint32_t* a = &w.rotated[3 * ti];
-                    const std::uint32_t* b = &w.rotated[3 * tj];
-                    return a[1] != b[1] ? a[1] < b[1] : (a[2] != b[2] ? a[2] < b[2] : ti < tj);
-                  });
-        for (std::uint32_t i = begin + 1; i < end; ++i)
-          if (same(w.bucketTriangles[i], w.bucketTriangles[i - 1])) w.repeated[w.bucketTriangles[i]] = 1;
-        continue;
-      }
-      for (std::uint32_t i = begin + 1; i < end; ++i)
-        for (std::uint32_t j = begin; j < i; ++j)
-          if (same(w.bucketTriangles[i], w.bucketTriangles[j])) {
-            w.repeated[w.bucketTriangles[i]] = 1;  // the later copy; the earlier stays
-            break;
-          }
-    }
+// Repeated copies of a triangle (in any rotation) would stack caps: every
+// triangle is filed under its lowest node and compared within its file.
+void MeshSlicer::Work::FindRepeats() {
+  const std::size_t triangleCount = mesh->indices.size() / 3;
+  const std::size_t pointCount = nodePos.size();
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  rotated.resize(3 * triangleCount);
+  bucketStart.assign(pointCount + 2, 0);
+  for (std::size_t t = 0; t < triangleCount; ++t) {
+    const std::uint32_t n[3] = {nodeOfVertex[indices[3 * t]], nodeOfVertex[indices[3 * t + 1]],
+                                nodeOfVertex[indices[3 * t + 2]]};
+    const int r = n[0] < n[1] ? (n[0] < n[2] ? 0 : 2) : (n[1] < n[2] ? 1 : 2);
+    rotated[3 * t] = n[r];
+    rotated[3 * t + 1] = n[(r + 1) % 3];
+    rotated[3 * t + 2] = n[(r + 2) % 3];
+    ++bucketStart[n[r] + 2];
   }
-  for (Side& side : w.sides) {
+  RunningSums(bucketStart);
+  bucketTriangles.resize(triangleCount);
+  for (std::size_t t = 0; t < triangleCount; ++t)
+    bucketTriangles[bucketStart[rotated[3 * t] + 1]++] = static_cast<std::uint32_t>(t);
+  repeated.assign(triangleCount, 0);
+  const auto same = [&](std::uint32_t ti, std::uint32_t tj) {
+    return rotated[3 * ti + 1] == rotated[3 * tj + 1] && rotated[3 * ti + 2] == rotated[3 * tj + 2];
+  };
+  for (std::size_t node = 0; node < pointCount; ++node) {
+    const std::uint32_t begin = bucketStart[node], end = bucketStart[node + 1];
+    if (end - begin > 8) {
+      // A big fan: sort it (earliest first among equals) rather than compare every pair.
+      std::sort(bucketTriangles.begin() + begin, bucketTriangles.begin() + end, [&](std::uint32_t ti, std::uint32_t tj) {
+        const std::uint32_t* a = &rotated[3 * ti];
+        const std::uint32_t* b = &rotated[3 * tj];
+        return a[1] != b[1] ? a[1] < b[1] : (a[2] != b[2] ? a[2] < b[2] : ti < tj);
+      });
+      for (std::uint32_t i = begin + 1; i < end; ++i)
+        if (same(bucketTriangles[i], bucketTriangles[i - 1])) repeated[bucketTriangles[i]] = 1;
+      continue;
+    }
+    for (std::uint32_t i = begin + 1; i < end; ++i)
+      for (std::uint32_t j = begin; j < i; ++j)
+        if (same(bucketTriangles[i], bucketTriangles[j])) {
+          repeated[bucketTriangles[i]] = 1;  // the later copy; the earlier stays
+          break;
+        }
+  }
+}
+
+// An inside-out mesh (negative volume) is read the other way round, so its
+// pieces face outwards and its caps cover the cut rather than overlap.
+void MeshSlicer::Work::Orient() {
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  const std::size_t triangleCount = indices.size() / 3;
+  // About the first finite point, so that far-off meshes lose no digits.
+  glm::dvec3 origin(0.0);
+  for (std::size_t i = 0; i < nodePos.size(); ++i)
+    if (nodeSide[i] != 2) {
+      origin = glm::dvec3(nodePos[i]);
+      break;
+    }
+  double volume = 0.0;
+  for (std::size_t t = 0; t < triangleCount; ++t) {
+    const std::uint32_t* n = &rotated[3 * t];
+    if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
+    if (nodeSide[n[0]] == 2 || nodeSide[n[1]] == 2 || nodeSide[n[2]] == 2) continue;
+    const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
+                     c = glm::dvec3(nodePos[n[2]]) - origin;
+    volume += glm::dot(a, glm::cross(b, c));
+  }
+  flip = volume < 0.0;
+}
+
+std::uint32_t MeshSlicer::Work::InputVertex(Side& side, std::uint32_t v) {
+  std::uint32_t& out = side.fromInput[v];
+  if (out == kNone) {
+    out = static_cast<std::uint32_t>(side.mesh.positions.size());
+    side.mesh.positions.push_back(mesh->positions[v]);
+    if (hasNormals) side.mesh.normals.push_back(mesh->normals[v]);
+    side.mesh.uvs.push_back(hasUvs ? mesh->uvs[v] : glm::vec2(0.0f));
+    if (hasColors) side.mesh.colors.push_back(mesh->colors[v]);
+    side.vertexNode.push_back(nodeOfVertex[v]);
+  }
+  return out;
+}
+
+// The cut point of the edge between nodes a and b, the same whichever
+// triangle asks: worked out from the lower node towards the higher.
+std::uint32_t MeshSlicer::Work::CutNode(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  const std::uint32_t found = cutNodes.Find(PairKey(a, b));
+  if (found != kNone) return found;
+  const double t = nodeDist[a] / (nodeDist[a] - nodeDist[b]);
+  const glm::dvec3 pa(nodePos[a]), pb(nodePos[b]);
+  const auto before = nodePos.size();
+  const std::uint32_t node = InternPosition(glm::vec3(pa + t * (pb - pa)));
+  if (nodePos.size() > before) {
+    nodeDist.push_back(0.0);
+    nodeSide.push_back(0);
+  }
+  cutNodes.FindOrAdd(PairKey(a, b), node);
+  return node;
+}
+
+std::uint32_t MeshSlicer::Work::CutVertex(Side& side, std::uint32_t va, std::uint32_t vb) {
+  std::uint32_t na = nodeOfVertex[va], nb = nodeOfVertex[vb];
+  if (na > nb) {
+    std::swap(va, vb);
+    std::swap(na, nb);
+  }
+  const auto id = static_cast<std::uint32_t>(side.mesh.positions.size());
+  const std::uint32_t found = side.fromCut.FindOrAdd(PairKey(va, vb), id);
+  if (found != kNone) return found;
+  const std::uint32_t node = CutNode(na, nb);
+  const float t = static_cast<float>(nodeDist[na] / (nodeDist[na] - nodeDist[nb]));
+  side.mesh.positions.push_back(nodePos[node]);
+  if (hasNormals) {
+    const glm::vec3 n = glm::mix(mesh->normals[va], mesh->normals[vb], t);
+    const float len = glm::length(n);
+    side.mesh.normals.push_back(len > 0.0f ? n / len : mesh->normals[va]);
+  }
+  side.mesh.uvs.push_back(hasUvs ? glm::mix(mesh->uvs[va], mesh->uvs[vb], t) : glm::vec2(0.0f));
+  if (hasColors) side.mesh.colors.push_back(glm::mix(mesh->colors[va], mesh->colors[vb], t));
+  side.vertexNode.push_back(node);
+  return id;
+}
+
+void MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  // A cut point may land on another (edges running the same way from one
+  // corner): the triangle then has no area and its edges cancel out.
+  const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
+  if (na == nb || nb == nc || nc == na) return;
+  if (nodeSide[na] != 0 || nodeSide[nb] != 0 || nodeSide[nc] != 0) side.offPlane = true;
+  side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
+  side.triangleNodes.insert(side.triangleNodes.end(), {na, nb, nc});
+}
+
+// Every input triangle goes whole to its side, or is split along the plane;
+// the edges that come to lie in the plane are kept for the caps.
+void MeshSlicer::Work::Split() {
+  const std::size_t vertexCount = mesh->positions.size();
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  const std::size_t triangleCount = indices.size() / 3;
+  cutNodes.Reset(64);
+  // Buffers sized for the vertices off the plane on each side; every vertex
+  // is copied when a triangle of its side first asks for it, so pieces keep
+  // the order in which their triangles use them.
+  std::size_t counts[2] = {0, 0};
+  for (std::size_t v = 0; v < vertexCount; ++v) {
+    const std::int8_t s = nodeSide[nodeOfVertex[v]];
+    if (s == 1) ++counts[0];
+    else if (s == -1) ++counts[1];
+  }
+  for (int si = 0; si < 2; ++si) {
+    Side& side = sides[si];
     side.mesh = MeshData{};
-    side.mesh.positions.reserve(vertexCount / 2 + 16);
-    side.mesh.indices.reserve(mesh.indices.size() / 2 + 48);
+    const std::size_t reserve = counts[si] + counts[si] / 8 + 64;
+    side.mesh.positions.reserve(reserve);
+    if (hasNormals) side.mesh.normals.reserve(reserve);
+    side.mesh.uvs.reserve(reserve);
+    if (hasColors) side.mesh.colors.reserve(reserve);
+    side.mesh.indices.reserve(2 * counts[si] * 3 + 192);
+    side.triangleNodes.clear();
+    side.triangleNodes.reserve(2 * counts[si] * 3 + 192);
     side.vertexNode.clear();
+    side.vertexNode.reserve(reserve);
     side.fromInput.assign(vertexCount, kNone);
     side.fromCut.Reset(64);
     side.planeEdges.clear();
     side.offPlane = false;
   }
-  const bool hasNormals = !mesh.normals.empty();
-  const bool hasUvs = !mesh.uvs.empty();
-  const bool hasColors = !mesh.colors.empty();
-
-  const auto inputVertex = [&](Side& side, std::uint32_t v) {
-    std::uint32_t& out = side.fromInput[v];
-    if (out == kNone) {
-      out = static_cast<std::uint32_t>(side.mesh.positions.size());
-      side.mesh.positions.push_back(mesh.positions[v]);
-      if (hasNormals) side.mesh.normals.push_back(mesh.normals[v]);
-      side.mesh.uvs.push_back(hasUvs ? mesh.uvs[v] : glm::vec2(0.0f));
-      if (hasColors) side.mesh.colors.push_back(mesh.colors[v]);
-      side.vertexNode.push_back(w.nodeOfVertex[v]);
-    }
-    return out;
-  };
-  // The cut point of the edge between nodes a and b, the same whichever
-  // triangle asks: worked out from the lower node towards the higher.
-  const auto cutNode = [&](std::uint32_t a, std::uint32_t b) {
-    if (a > b) std::swap(a, b);
-    const std::uint32_t found = w.cutNodes.Find(PairKey(a, b));
-    if (found != kNone) return found;
-    const double t = w.nodeDist[a] / (w.nodeDist[a] - w.nodeDist[b]);
-    const glm::dvec3 pa(w.nodePos[a]), pb(w.nodePos[b]);
-    const auto before = w.nodePos.size();
-    const std::uint32_t node = internPosition(glm::vec3(pa + t * (pb - pa)));
-    if (w.nodePos.size() > before) {
-      w.nodeDist.push_back(0.0);
-      w.nodeSide.push_back(0);
-    }
-    w.cutNodes.FindOrAdd(PairKey(a, b), node);
-    return node;
-  };
-  const auto cutVertex = [&](Side& side, std::uint32_t va, std::uint32_t vb) {
-    std::uint32_t na = w.nodeOfVertex[va], nb = w.nodeOfVertex[vb];
-    if (na > nb) {
-      std::swap(va, vb);
-      std::swap(na, nb);
-    }
-    const auto id = static_cast<std::uint32_t>(side.mesh.positions.size());
-    const std::uint32_t found = side.fromCut.FindOrAdd(PairKey(va, vb), id);
-    if (found != kNone) return found;
-    const std::uint32_t node = cutNode(na, nb);
-    const float t = static_cast<float>(w.nodeDist[na] / (w.nodeDist[na] - w.nodeDist[nb]));
-    side.mesh.positions.push_back(w.nodePos[node]);
-    if (hasNormals) {
-      const glm::vec3 n = glm::mix(mesh.normals[va], mesh.normals[vb], t);
-      const float len = glm::length(n);
-      side.mesh.normals.push_back(len > 0.0f ? n / len : mesh.normals[va]);
-    }
-    side.mesh.uvs.push_back(hasUvs ? glm::mix(mesh.uvs[va], mesh.uvs[vb], t) : glm::vec2(0.0f));
-    if (hasColors) side.mesh.colors.push_back(glm::mix(mesh.colors[va], mesh.colors[vb], t));
-    side.vertexNode.push_back(node);
-    return id;
-  };
-  const auto addTriangle = [&w](Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    // A cut point may land on another (edges running the same way from one
-    // corner): the triangle then has no area and its edges cancel out.
-    const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
-    if (na == nb || nb == nc || nc == na) return;
-    if (w.nodeSide[na] != 0 || w.nodeSide[nb] != 0 || w.nodeSide[nc] != 0) side.offPlane = true;
-    side.mesh.indices.push_back(a);
-    side.mesh.indices.push_back(b);
-    side.mesh.indices.push_back(c);
-  };
-  const auto planeEdge = [](Side& side, std::uint32_t a, std::uint32_t b) {
-    if (a != b) side.planeEdges.push_back(PairKey(a, b));
-  };
-  const auto sideOf = [&](int s) -> Side& { return w.sides[s > 0 ? 0 : 1]; };
-
   for (std::size_t t = 0; t < triangleCount; ++t) {
-    std::uint32_t v[3] = {mesh.indices[3 * t], mesh.indices[3 * t + 1], mesh.indices[3 * t + 2]};
-    std::uint32_t n[3] = {w.nodeOfVertex[v[0]], w.nodeOfVertex[v[1]], w.nodeOfVertex[v[2]]};
+    std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
+    if (flip) std::swap(v[1], v[2]);
+    const std::uint32_t n[3] = {nodeOfVertex[v[0]], nodeOfVertex[v[1]], nodeOfVertex[v[2]]};
     if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;  // collapsed
-    int s[3] = {w.nodeSide[n[0]], w.nodeSide[n[1]], w.nodeSide[n[2]]};
+    const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
-    if (w.repeated[t]) continue;
+    if (repeated[t]) continue;
+    if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
+      // Wholly on one side, the common case: copied straight.
+      Side& side = SideOf(s[0]);
+      const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
+      side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
+      side.triangleNodes.insert(side.triangleNodes.end(), {n[0], n[1], n[2]});
+      side.offPlane = true;
+      continue;
+    }
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
       int to = front ? 1 : -1;
       if (!front && !back) {
         // A face lying in the plane closes the side it faces away from.
-        const glm::dvec3 p0(w.nodePos[n[0]]), p1(w.nodePos[n[1]]), p2(w.nodePos[n[2]]);
+        const glm::dvec3 p0(nodePos[n[0]]), p1(nodePos[n[1]]), p2(nodePos[n[2]]);
         const double facing = glm::dot(glm::cross(p1 - p0, p2 - p0), frame.normal);
         // A sliver with no facing goes behind; it still closes its neighbours.
         to = facing > 0.0 ? -1 : (facing < 0.0 ? 1 : -1);
       }
-      Side& side = sideOf(to);
-      addTriangle(side, inputVertex(side, v[0]), inputVertex(side, v[1]), inputVertex(side, v[2]));
+      Side& side = SideOf(to);
+      AddTriangle(side, InputVertex(side, v[0]), InputVertex(side, v[1]), InputVertex(side, v[2]));
       for (int k = 0; k < 3; ++k)
-        if (s[k] == 0 && s[(k + 1) % 3] == 0) planeEdge(side, n[k], n[(k + 1) % 3]);
+        if (s[k] == 0 && s[(k + 1) % 3] == 0) PlaneEdge(side, n[k], n[(k + 1) % 3]);
       continue;
     }
     const int zeros = (s[0] == 0) + (s[1] == 0) + (s[2] == 0);
@@ -402,324 +527,401 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
       // One corner on the plane: the opposite edge is cut once.
       const int r = s[0] == 0 ? 0 : (s[1] == 0 ? 1 : 2);
       const std::uint32_t a = v[r], b = v[(r + 1) % 3], c = v[(r + 2) % 3];
-      const int sb = s[(r + 1) % 3], sc = s[(r + 2) % 3];
-      Side& sideB = sideOf(sb);
-      Side& sideC = sideOf(sc);
-      const std::uint32_t xb = cutVertex(sideB, b, c), xc = cutVertex(sideC, b, c);
-      addTriangle(sideB, inputVertex(sideB, a), inputVertex(sideB, b), xb);
-      addTriangle(sideC, inputVertex(sideC, a), xc, inputVertex(sideC, c));
-      const std::uint32_t x = sideB.vertexNode[xb], na = w.nodeOfVertex[a];
-      planeEdge(sideB, x, na);
-      planeEdge(sideC, na, x);
+      Side& sideB = SideOf(s[(r + 1) % 3]);
+      Side& sideC = SideOf(s[(r + 2) % 3]);
+      const std::uint32_t xb = CutVertex(sideB, b, c), xc = CutVertex(sideC, b, c);
+      AddTriangle(sideB, InputVertex(sideB, a), InputVertex(sideB, b), xb);
+      AddTriangle(sideC, InputVertex(sideC, a), xc, InputVertex(sideC, c));
+      const std::uint32_t x = sideB.vertexNode[xb], na = nodeOfVertex[a];
+      PlaneEdge(sideB, x, na);
+      PlaneEdge(sideC, na, x);
       continue;
     }
     // One corner alone on its side: its two edges are cut.
     const int r = s[0] == s[1] ? 2 : (s[0] == s[2] ? 1 : 0);
     const std::uint32_t a = v[r], b = v[(r + 1) % 3], c = v[(r + 2) % 3];
-    Side& alone = sideOf(s[r]);
-    Side& other = sideOf(-s[r]);
-    const std::uint32_t xa = cutVertex(alone, a, b), ya = cutVertex(alone, c, a);
-    const std::uint32_t xo = cutVertex(other, a, b), yo = cutVertex(other, c, a);
-    addTriangle(alone, inputVertex(alone, a), xa, ya);
-    const std::uint32_t ob = inputVertex(other, b), oc = inputVertex(other, c);
-    addTriangle(other, xo, ob, oc);
-    addTriangle(other, xo, oc, yo);
+    Side& alone = SideOf(s[r]);
+    Side& other = SideOf(-s[r]);
+    const std::uint32_t xa = CutVertex(alone, a, b), ya = CutVertex(alone, c, a);
+    const std::uint32_t xo = CutVertex(other, a, b), yo = CutVertex(other, c, a);
+    AddTriangle(alone, InputVertex(alone, a), xa, ya);
+    const std::uint32_t ob = InputVertex(other, b), oc = InputVertex(other, c);
+    AddTriangle(other, xo, ob, oc);
+    AddTriangle(other, xo, oc, yo);
     const std::uint32_t x = alone.vertexNode[xa], y = alone.vertexNode[ya];
-    planeEdge(alone, x, y);
-    planeEdge(other, y, x);
+    PlaneEdge(alone, x, y);
+    PlaneEdge(other, y, x);
   }
-  // Cut only when both sides hold more than faces lying in the plane.
-  if (!w.sides[0].offPlane || !w.sides[1].offPlane) return result;
+}
 
-  const std::size_t nodeCount = w.nodePos.size();
-  w.capVertexOfNode.assign(nodeCount, kNone);
-  for (int si = 0; si < 2; ++si) {
-    Side& side = w.sides[si];
-    side.capStart = side.mesh.indices.size();
-    // The cap faces away from its side: -normal in front, +normal behind.
-    const glm::vec3 capNormal = glm::vec3(si == 0 ? -frame.normal : frame.normal);
-    const auto project = [&](std::uint32_t node) {
-      const glm::dvec3 p = glm::dvec3(w.nodePos[node]) - frame.origin;
-      const double x = glm::dot(p, frame.u), y = glm::dot(p, frame.v);
-      return si == 0 ? glm::dvec2(y, x) : glm::dvec2(x, y);  // counter-clockwise seen from the cap's outside
-    };
+// The open edges of a side's surface all lie in the plane: run the other
+// way, they are the cap's outline. Chains them into loops; false when the
+// side has no open edge (the plane crosses nothing there).
+bool MeshSlicer::Work::Loops(int si) {
+  Side& side = sides[si];
+  balance.clear();
+  for (const std::uint64_t e : side.planeEdges) {
+    const auto a = static_cast<std::uint32_t>(e >> 32), b = static_cast<std::uint32_t>(e);
+    balance.emplace_back(a < b ? PairKey(a, b) : PairKey(b, a), a < b ? 1 : -1);
+  }
+  std::sort(balance.begin(), balance.end());
+  capEdges.clear();
+  for (std::size_t i = 0; i < balance.size();) {
+    int sum = 0;
+    std::size_t j = i;
+    for (; j < balance.size() && balance[j].first == balance[i].first; ++j) sum += balance[j].second;
+    const auto lo = static_cast<std::uint32_t>(balance[i].first >> 32);
+    const auto hi = static_cast<std::uint32_t>(balance[i].first);
+    for (; sum > 0; --sum) capEdges.push_back({hi, lo});
+    for (; sum < 0; ++sum) capEdges.push_back({lo, hi});
+    i = j;
+  }
+  loopNodes.clear();
+  loopStarts.clear();
+  if (capEdges.empty()) {
+    loopStarts.push_back(0);
+    return false;
+  }
+  std::sort(capEdges.begin(), capEdges.end(),
+            [](const Edge& a, const Edge& b) { return a.from < b.from || (a.from == b.from && a.to < b.to); });
+  edgeUsed.assign(capEdges.size(), 0);
 
-    // The open edges of this side's surface all lie in the plane: run the
-    // other way, they are the cap's outline.
-    w.balance.clear();
-    for (const std::uint64_t e : side.planeEdges) {
-      const auto a = static_cast<std::uint32_t>(e >> 32), b = static_cast<std::uint32_t>(e);
-      w.balance.emplace_back(a < b ? PairKey(a, b) : PairKey(b, a), a < b ? 1 : -1);
+  // Where loops meet at a point, take the sharpest left turn, which keeps
+  // touching loops apart.
+  const auto firstFrom = [&](std::uint32_t node) {
+    return static_cast<std::size_t>(std::lower_bound(capEdges.begin(), capEdges.end(), node,
+                                                     [](const Edge& e, std::uint32_t n) { return e.from < n; }) -
+                                    capEdges.begin());
+  };
+  for (std::size_t first = 0; first < capEdges.size(); ++first) {
+    if (edgeUsed[first]) continue;
+    const auto loopBegin = static_cast<std::uint32_t>(loopNodes.size());
+    edgeUsed[first] = 1;
+    const std::uint32_t start = capEdges[first].from;
+    loopNodes.push_back(start);
+    std::uint32_t prev = start, at = capEdges[first].to;
+    bool closed = true;
+    while (at != start) {
+      loopNodes.push_back(at);
+      std::size_t pick = kNone;
+      int options = 0;
+      for (std::size_t e = firstFrom(at); e < capEdges.size() && capEdges[e].from == at; ++e)
+        if (!edgeUsed[e]) {
+          ++options;
+          if (pick == kNone) pick = e;
+        }
+      if (pick == kNone) {
+        closed = false;  // an open outline: the input was not closed
+        break;
+      }
+      if (options > 1) {
+        const glm::dvec2 pa = Project(si, prev), pb = Project(si, at);
+        const glm::dvec2 in = pb - pa;
+        double best = -std::numeric_limits<double>::infinity();
+        for (std::size_t e = firstFrom(at); e < capEdges.size() && capEdges[e].from == at; ++e) {
+          if (edgeUsed[e]) continue;
+          const glm::dvec2 out = Project(si, capEdges[e].to) - pb;
+          const double turn = std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y);
+          if (turn > best) {
+            best = turn;
+            pick = e;
+          }
+        }
+      }
+      edgeUsed[pick] = 1;
+      prev = at;
+      at = capEdges[pick].to;
     }
-    std::sort(w.balance.begin(), w.balance.end());
-    w.capEdges.clear();
-    for (std::size_t i = 0; i < w.balance.size();) {
+    if (!closed || loopNodes.size() - loopBegin < 3) {
+      loopNodes.resize(loopBegin);
+      continue;
+    }
+    loopStarts.push_back(loopBegin);
+  }
+  loopStarts.push_back(static_cast<std::uint32_t>(loopNodes.size()));
+  loopPoints.resize(loopNodes.size());
+  for (std::size_t i = 0; i < loopNodes.size(); ++i) loopPoints[i] = Project(si, loopNodes[i]);
+  return true;
+}
+
+// The loops of Loops(si), sorted into outlines and holes, triangulated and
+// added to the side facing away from it.
+void MeshSlicer::Work::Caps(int si) {
+  Side& side = sides[si];
+  const auto loopCount = static_cast<std::uint32_t>(loopStarts.size() - 1);
+  const glm::vec3 capNormal = glm::vec3(si == 0 ? -frame.normal : frame.normal);
+
+  // Counter-clockwise loops are outlines, clockwise ones holes; each hole
+  // belongs to the smallest outline around it.
+  outers.clear();
+  holes.clear();
+  loopArea.resize(loopCount);
+  for (std::uint32_t l = 0; l < loopCount; ++l) {
+    const std::uint32_t b = loopStarts[l], e = loopStarts[l + 1];
+    loopArea[l] = RingArea(loopPoints.data() + b, e - b);
+    if (loopArea[l] > 0.0) outers.push_back(l);
+    else if (loopArea[l] < 0.0) holes.push_back(l);
+  }
+  holeOwner.assign(holes.size(), kNone);
+  for (std::size_t h = 0; h < holes.size(); ++h) {
+    const std::uint32_t hb = loopStarts[holes[h]], he = loopStarts[holes[h] + 1];
+    if (outers.size() == 1) {
+      holeOwner[h] = outers[0];
+      continue;
+    }
+    // The middle of the hole's longest edge stands for it: a corner may touch an outline.
+    std::uint32_t longest = hb;
+    double longestLength = -1.0;
+    for (std::uint32_t i = hb; i < he; ++i) {
+      const glm::dvec2 d = loopPoints[i + 1 < he ? i + 1 : hb] - loopPoints[i];
+      const double len = glm::dot(d, d);
+      if (len > longestLength) {
+        longestLength = len;
+        longest = i;
+      }
+    }
+    const glm::dvec2 probe = (loopPoints[longest] + loopPoints[longest + 1 < he ? longest + 1 : hb]) / 2.0;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const std::uint32_t o : outers) {
+      const std::uint32_t ob = loopStarts[o], oe = loopStarts[o + 1];
+      if (loopArea[o] < smallest && loopArea[o] > -loopArea[holes[h]] * 0.999999 &&
+          InsideLoop(loopPoints.data() + ob, oe - ob, probe)) {
+        smallest = loopArea[o];
+        holeOwner[h] = o;
+      }
+    }
+  }
+
+  // Each outline with its holes is triangulated. Should the triangles not
+  // meet the loops edge for edge (loops crossing themselves or each other
+  // through rounding, a loop of no area, a hole outside every outline),
+  // fans over the loops take their place: not pretty, but closed, and as
+  // the cap's volume depends only on its outline, still the right volume.
+  capNodes.clear();
+  const auto fan = [&](std::uint32_t l) {
+    const std::uint32_t b = loopStarts[l], e = loopStarts[l + 1];
+    for (std::uint32_t i = b + 1; i + 1 < e; ++i) capNodes.insert(capNodes.end(), {loopNodes[b], loopNodes[i], loopNodes[i + 1]});
+  };
+  loopDone.assign(loopCount, 0);
+  for (const std::uint32_t o : outers) {
+    ringPoints.clear();
+    ringNodes.clear();
+    ringHoleStarts.clear();
+    groupLoops.clear();
+    const auto addLoop = [&](std::uint32_t l) {
+      groupLoops.push_back(l);
+      loopDone[l] = 1;
+      for (std::uint32_t i = loopStarts[l]; i < loopStarts[l + 1]; ++i) {
+        ringPoints.push_back(loopPoints[i]);
+        ringNodes.push_back(loopNodes[i]);
+      }
+    };
+    addLoop(o);
+    for (std::size_t h = 0; h < holes.size(); ++h)
+      if (holeOwner[h] == o) {
+        ringHoleStarts.push_back(static_cast<std::uint32_t>(ringPoints.size()));
+        addLoop(holes[h]);
+      }
+    const std::size_t groupBegin = capNodes.size();
+    for (const std::uint32_t corner : triangulator.Triangulate(ringPoints, ringHoleStarts))
+      capNodes.push_back(ringNodes[corner]);
+    // Check: the triangles' edges and the loops' edges run back cancel out.
+    balance.clear();
+    const auto run = [&](std::uint32_t a, std::uint32_t b) {
+      if (a != b) balance.emplace_back(a < b ? PairKey(a, b) : PairKey(b, a), a < b ? 1 : -1);
+    };
+    for (std::size_t i = groupBegin; i + 2 < capNodes.size(); i += 3) {
+      const std::uint32_t a = capNodes[i], b = capNodes[i + 1], c = capNodes[i + 2];
+      if (a == b || b == c || c == a) continue;
+      run(a, b);
+      run(b, c);
+      run(c, a);
+    }
+    for (const std::uint32_t l : groupLoops)
+      for (std::uint32_t i = loopStarts[l], e = loopStarts[l + 1]; i < e; ++i)
+        run(loopNodes[i + 1 < e ? i + 1 : loopStarts[l]], loopNodes[i]);
+    std::sort(balance.begin(), balance.end());
+    bool balanced = true;
+    for (std::size_t i = 0; i < balance.size() && balanced;) {
       int sum = 0;
       std::size_t j = i;
-      for (; j < w.balance.size() && w.balance[j].first == w.balance[i].first; ++j) sum += w.balance[j].second;
-      const auto lo = static_cast<std::uint32_t>(w.balance[i].first >> 32);
-      const auto hi = static_cast<std::uint32_t>(w.balance[i].first);
-      for (; sum > 0; --sum) w.capEdges.push_back({hi, lo});
-      for (; sum < 0; ++sum) w.capEdges.push_back({lo, hi});
+      for (; j < balance.size() && balance[j].first == balance[i].first; ++j) sum += balance[j].second;
+      balanced = sum == 0;
       i = j;
     }
-    if (w.capEdges.empty()) continue;
-    std::sort(w.capEdges.begin(), w.capEdges.end(),
-              [](const Work::Edge& a, const Work::Edge& b) { return a.from < b.from || (a.from == b.from && a.to < b.to); });
-    w.edgeUsed.assign(w.capEdges.size(), 0);
+    if (!balanced) {
+      capNodes.resize(groupBegin);
+      for (const std::uint32_t l : groupLoops) fan(l);
+    }
+  }
+  for (std::uint32_t l = 0; l < loopCount; ++l)
+    if (!loopDone[l]) fan(l);
 
-    // Chain the edges into loops. Where loops meet at a point, take the
-    // sharpest left turn, which keeps touching loops apart.
-    w.loopNodes.clear();
-    w.loopStarts.clear();
-    const auto firstFrom = [&](std::uint32_t node) {
-      return static_cast<std::size_t>(
-          std::lower_bound(w.capEdges.begin(), w.capEdges.end(), node,
-                           [](const Work::Edge& e, std::uint32_t n) { return e.from < n; }) -
-          w.capEdges.begin());
-    };
-    for (std::size_t first = 0; first < w.capEdges.size(); ++first) {
-      if (w.edgeUsed[first]) continue;
-      const auto loopBegin = static_cast<std::uint32_t>(w.loopNodes.size());
-      w.edgeUsed[first] = 1;
-      const std::uint32_t start = w.capEdges[first].from;
-      w.loopNodes.push_back(start);
-      std::uint32_t prev = start, at = w.capEdges[first].to;
-      bool closed = true;
-      while (at != start) {
-        w.loopNodes.push_back(at);
-        std::size_t pick = kNone;
-        int options = 0;
-        for (std::size_t e = firstFrom(at); e < w.capEdges.size() && w.capEdges[e].from == at; ++e)
-          if (!w.edgeUsed[e]) {
-            ++options;
-            if (pick == kNone) pick = e;
-          }
-        if (pick == kNone) {
-          closed = false;  // an open outline: the input was not closed
-          break;
-        }
-        if (options > 1) {
-          const glm::dvec2 pa = project(prev), pb = project(at);
-          const glm::dvec2 in = pb - pa;
-          double best = -std::numeric_limits<double>::infinity();
-          for (std::size_t e = firstFrom(at); e < w.capEdges.size() && w.capEdges[e].from == at; ++e) {
-            if (w.edgeUsed[e]) continue;
-            const glm::dvec2 out = project(w.capEdges[e].to) - pb;
-            const double turn = std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y);
-            if (turn > best) {
-              best = turn;
-              pick = e;
-            }
-          }
-        }
-        w.edgeUsed[pick] = 1;
-        prev = at;
-        at = w.capEdges[pick].to;
+  for (std::size_t i = 0; i + 2 < capNodes.size(); i += 3) {
+    const std::uint32_t* t = &capNodes[i];
+    if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
+    for (int k = 0; k < 3; ++k) {
+      const std::uint32_t node = t[k];
+      std::uint32_t& vertex = capVertexOfNode[node];
+      if (vertex == kNone) {
+        vertex = static_cast<std::uint32_t>(side.mesh.positions.size());
+        const glm::vec3& p = nodePos[node];
+        side.mesh.positions.push_back(p);
+        if (hasNormals) side.mesh.normals.push_back(capNormal);
+        const glm::dvec3 q(p);
+        side.mesh.uvs.push_back(glm::vec2(float(glm::dot(q, frame.u)), float(glm::dot(q, frame.v))) *
+                                options->capUvScale);
+        if (hasColors) side.mesh.colors.push_back(options->capColor);
+        side.vertexNode.push_back(node);
       }
-      if (!closed || w.loopNodes.size() - loopBegin < 3) {
-        w.loopNodes.resize(loopBegin);
-        continue;
-      }
-      w.loopStarts.push_back(loopBegin);
+      side.mesh.indices.push_back(vertex);
     }
-    const auto loopCount = static_cast<std::uint32_t>(w.loopStarts.size());
-    w.loopStarts.push_back(static_cast<std::uint32_t>(w.loopNodes.size()));
-    w.loopPoints.resize(w.loopNodes.size());
-    for (std::size_t i = 0; i < w.loopNodes.size(); ++i) w.loopPoints[i] = project(w.loopNodes[i]);
+    side.triangleNodes.insert(side.triangleNodes.end(), {t[0], t[1], t[2]});
+  }
+  // Reset only what this side touched, for the other side.
+  for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
+    capVertexOfNode[side.vertexNode[side.mesh.indices[i]]] = kNone;
+}
 
-    // Counter-clockwise loops are outlines, clockwise ones holes; each hole
-    // belongs to the smallest outline around it.
-    w.outers.clear();
-    w.holes.clear();
-    w.loopArea.resize(loopCount);
-    for (std::uint32_t l = 0; l < loopCount; ++l) {
-      const std::uint32_t b = w.loopStarts[l], e = w.loopStarts[l + 1];
-      w.loopArea[l] = RingArea(w.loopPoints.data() + b, e - b);
-      if (w.loopArea[l] > 0.0) w.outers.push_back(l);
-      else if (w.loopArea[l] < 0.0) w.holes.push_back(l);
-    }
-    w.holeOwner.assign(w.holes.size(), kNone);
-    for (std::size_t h = 0; h < w.holes.size(); ++h) {
-      const std::uint32_t hb = w.loopStarts[w.holes[h]], he = w.loopStarts[w.holes[h] + 1];
-      if (w.outers.size() == 1) {
-        w.holeOwner[h] = w.outers[0];
-        continue;
-      }
-      // The middle of the hole's longest edge stands for it: a corner may touch an outline.
-      std::uint32_t longest = hb;
-      double longestLength = -1.0;
-      for (std::uint32_t i = hb; i < he; ++i) {
-        const glm::dvec2 d = w.loopPoints[i + 1 < he ? i + 1 : hb] - w.loopPoints[i];
-        const double len = glm::dot(d, d);
-        if (len > longestLength) {
-          longestLength = len;
-          longest = i;
-        }
-      }
-      const glm::dvec2 probe = (w.loopPoints[longest] + w.loopPoints[longest + 1 < he ? longest + 1 : hb]) / 2.0;
-      double smallest = std::numeric_limits<double>::infinity();
-      for (const std::uint32_t o : w.outers) {
-        const std::uint32_t ob = w.loopStarts[o], oe = w.loopStarts[o + 1];
-        if (w.loopArea[o] < smallest && w.loopArea[o] > -w.loopArea[w.holes[h]] * 0.999999 &&
-            InsideLoop(w.loopPoints.data() + ob, oe - ob, probe)) {
-          smallest = w.loopArea[o];
-          w.holeOwner[h] = o;
-        }
-      }
-    }
+// Splits a side into its parts. Triangles belong together when they share
+// an edge, one running each way; parts meeting only at an edge or a corner
+// come apart. Where more than two triangles share an edge, parts left open
+// there are joined again, so every piece stays closed.
+void MeshSlicer::Work::Components(int si, SliceResult& result) {
+  Side& side = sides[si];
+  const int sideSign = si == 0 ? 1 : -1;
+  const std::size_t indexCount = side.mesh.indices.size();
+  const std::size_t triangleCount = indexCount / 3;
+  const auto wholeSide = [&] {
+    SlicePiece piece;
+    piece.capIndexStart = side.capStart;
+    piece.side = sideSign;
+    piece.mesh = std::move(side.mesh);
+    result.pieces.push_back(std::move(piece));
+  };
+  if (triangleCount == 0) return;
+  if (!options->separateParts) return wholeSide();
 
-    // Each outline with its holes is triangulated. Should the triangles not
-    // meet the loops edge for edge (loops crossing themselves or each other
-    // through rounding, a loop of no area, a hole outside every outline),
-    // fans over the loops take their place: not pretty, but closed, and as
-    // the cap's volume depends only on its outline, still the right volume.
-    w.capNodes.clear();
-    const auto fan = [&](std::uint32_t l) {
-      const std::uint32_t b = w.loopStarts[l], e = w.loopStarts[l + 1];
-      for (std::uint32_t i = b + 1; i + 1 < e; ++i)
-        w.capNodes.insert(w.capNodes.end(), {w.loopNodes[b], w.loopNodes[i], w.loopNodes[i + 1]});
-    };
-    w.loopDone.assign(loopCount, 0);
-    for (const std::uint32_t o : w.outers) {
-      w.ringPoints.clear();
-      w.ringNodes.clear();
-      w.ringHoleStarts.clear();
-      w.groupLoops.clear();
-      const auto addLoop = [&](std::uint32_t l) {
-        w.groupLoops.push_back(l);
-        w.loopDone[l] = 1;
-        for (std::uint32_t i = w.loopStarts[l]; i < w.loopStarts[l + 1]; ++i) {
-          w.ringPoints.push_back(w.loopPoints[i]);
-          w.ringNodes.push_back(w.loopNodes[i]);
-        }
-      };
-      addLoop(o);
-      for (std::size_t h = 0; h < w.holes.size(); ++h)
-        if (w.holeOwner[h] == o) {
-          w.ringHoleStarts.push_back(static_cast<std::uint32_t>(w.ringPoints.size()));
-          addLoop(w.holes[h]);
-        }
-      const std::size_t groupBegin = w.capNodes.size();
-      for (const std::uint32_t corner : w.triangulator.Triangulate(w.ringPoints, w.ringHoleStarts))
-        w.capNodes.push_back(w.ringNodes[corner]);
-      // Check: the triangles' edges and the loops' edges run back cancel out.
-      w.balance.clear();
-      const auto run = [&](std::uint32_t a, std::uint32_t b) {
-        if (a != b) w.balance.emplace_back(a < b ? PairKey(a, b) : PairKey(b, a), a < b ? 1 : -1);
-      };
-      for (std::size_t i = groupBegin; i + 2 < w.capNodes.size(); i += 3) {
-        const std::uint32_t a = w.capNodes[i], b = w.capNodes[i + 1], c = w.capNodes[i + 2];
-        if (a == b || b == c || c == a) continue;
-        run(a, b);
-        run(b, c);
-        run(c, a);
-      }
-      for (const std::uint32_t l : w.groupLoops)
-        for (std::uint32_t i = w.loopStarts[l], e = w.loopStarts[l + 1]; i < e; ++i)
-          run(w.loopNodes[i + 1 < e ? i + 1 : w.loopStarts[l]], w.loopNodes[i]);
-      std::sort(w.balance.begin(), w.balance.end());
-      bool balanced = true;
-      for (std::size_t i = 0; i < w.balance.size() && balanced;) {
-        int sum = 0;
-        std::size_t j = i;
-        for (; j < w.balance.size() && w.balance[j].first == w.balance[i].first; ++j) sum += w.balance[j].second;
-        balanced = sum == 0;
-        i = j;
-      }
-      if (!balanced) {
-        w.capNodes.resize(groupBegin);
-        for (const std::uint32_t l : w.groupLoops) fan(l);
-      }
+  const std::size_t nodeCount = nodePos.size();
+  const std::uint32_t* nodes = side.triangleNodes.data();
+  edgeStart.assign(nodeCount + 2, 0);
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
+    ++edgeStart[std::min(a, b) + 2];
+    ++edgeStart[std::min(b, c) + 2];
+    ++edgeStart[std::min(c, a) + 2];
+  }
+  RunningSums(edgeStart);
+  halfEdges.resize(indexCount);
+  const auto file = [&](std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+    if (a < b) halfEdges[edgeStart[a + 1]++] = std::uint64_t(b) << 32 | t << 1 | 1u;
+    else halfEdges[edgeStart[b + 1]++] = std::uint64_t(a) << 32 | t << 1;
+  };
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const auto t = static_cast<std::uint32_t>(i / 3);
+    file(nodes[i], nodes[i + 1], t);
+    file(nodes[i + 1], nodes[i + 2], t);
+    file(nodes[i + 2], nodes[i], t);
+  }
+  parent.resize(triangleCount);
+  std::iota(parent.begin(), parent.end(), 0u);
+  sharedByMore.clear();
+  for (std::size_t node = 0; node < nodeCount; ++node) {
+    const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
+    if (end - begin < 2) continue;
+    // Few edges leave a node: sort them by their other end in place.
+    for (std::uint32_t i = begin + 1; i < end; ++i) {
+      const HalfEdge e = halfEdges[i];
+      std::uint32_t j = i;
+      for (; j > begin && halfEdges[j - 1] > e; --j) halfEdges[j] = halfEdges[j - 1];
+      halfEdges[j] = e;
     }
-    for (std::uint32_t l = 0; l < loopCount; ++l)
-      if (!w.loopDone[l]) fan(l);
-
-    for (std::size_t i = 0; i + 2 < w.capNodes.size(); i += 3) {
-      const std::uint32_t* t = &w.capNodes[i];
-      if (t[0] == t[1] || t[1] == t[2] || t[2] == t[0]) continue;
-      for (int k = 0; k < 3; ++k) {
-        const std::uint32_t node = t[k];
-        std::uint32_t& vertex = w.capVertexOfNode[node];
-        if (vertex == kNone) {
-          vertex = static_cast<std::uint32_t>(side.mesh.positions.size());
-          const glm::vec3& p = w.nodePos[node];
-          side.mesh.positions.push_back(p);
-          if (hasNormals) side.mesh.normals.push_back(capNormal);
-          const glm::dvec3 q(p);
-          side.mesh.uvs.push_back(glm::vec2(float(glm::dot(q, frame.u)), float(glm::dot(q, frame.v))) *
-                                  options_.capUvScale);
-          if (hasColors) side.mesh.colors.push_back(options_.capColor);
-          side.vertexNode.push_back(node);
-        }
-        side.mesh.indices.push_back(vertex);
-      }
+    for (std::uint32_t i = begin; i < end;) {
+      std::uint32_t j = i + 1;
+      while (j < end && OtherOf(halfEdges[j]) == OtherOf(halfEdges[i])) ++j;
+      if (j - i == 2 && DirectionOf(halfEdges[i]) != DirectionOf(halfEdges[i + 1]))
+        Unite(parent, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1]));
+      else if (j - i > 2)
+        sharedByMore.emplace_back(i, j);
+      i = j;
     }
-    // Reset only what this side touched, for the other side.
-    for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
-      w.capVertexOfNode[side.vertexNode[side.mesh.indices[i]]] = kNone;
+  }
+  for (const auto& [begin, end] : sharedByMore) {
+    rootBalance.clear();
+    for (std::uint32_t i = begin; i < end; ++i) {
+      const std::uint32_t root = Find(parent, TriangleOf(halfEdges[i]));
+      auto at = std::find_if(rootBalance.begin(), rootBalance.end(), [root](const auto& r) { return r.first == root; });
+      if (at == rootBalance.end()) rootBalance.emplace_back(root, DirectionOf(halfEdges[i]));
+      else at->second += DirectionOf(halfEdges[i]);
+    }
+    std::uint32_t open = kNone;
+    for (const auto& [root, sum] : rootBalance)
+      if (sum != 0) {
+        if (open == kNone) open = root;
+        else Unite(parent, open, root);
+      }
   }
 
-  // Split each side into its connected parts.
+  partOfTriangle.assign(triangleCount, kNone);
+  std::uint32_t parts = 0;
+  for (std::uint32_t t = 0; t < triangleCount; ++t) {
+    const std::uint32_t root = Find(parent, t);
+    if (partOfTriangle[root] == kNone) partOfTriangle[root] = parts++;
+    partOfTriangle[t] = partOfTriangle[root];
+  }
+  if (parts == 1) return wholeSide();
+
+  const std::size_t firstPiece = result.pieces.size();
+  result.pieces.resize(firstPiece + parts);
+  for (std::uint32_t p = 0; p < parts; ++p) result.pieces[firstPiece + p].side = sideSign;
+  // A vertex where parts touch is copied into each of them.
+  remap.assign(side.mesh.positions.size(), kNone);
+  remapPart.assign(side.mesh.positions.size(), kNone);
+  const auto copyTriangles = [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; i += 3) {
+      const std::uint32_t part = partOfTriangle[i / 3];
+      MeshData& out = result.pieces[firstPiece + part].mesh;
+      for (std::size_t k = 0; k < 3; ++k) {
+        const std::uint32_t v = side.mesh.indices[i + k];
+        if (remapPart[v] != part) {
+          remapPart[v] = part;
+          remap[v] = static_cast<std::uint32_t>(out.positions.size());
+          out.positions.push_back(side.mesh.positions[v]);
+          if (hasNormals) out.normals.push_back(side.mesh.normals[v]);
+          out.uvs.push_back(side.mesh.uvs[v]);
+          if (hasColors) out.colors.push_back(side.mesh.colors[v]);
+        }
+        out.indices.push_back(remap[v]);
+      }
+    }
+  };
+  copyTriangles(0, side.capStart);
+  for (std::uint32_t p = 0; p < parts; ++p)
+    result.pieces[firstPiece + p].capIndexStart = result.pieces[firstPiece + p].mesh.indices.size();
+  copyTriangles(side.capStart, indexCount);
+}
+
+SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
+  SliceResult result;
+  Work& w = *work_;
+  if (!w.Prepare(mesh, plane, options_) || !w.Weld() || !w.Classify()) return result;
+  w.FindRepeats();
+  w.Orient();
+  w.Split();
+  // Cut only when both sides hold more than faces lying in the plane, and
+  // the plane crosses the surface somewhere (lumps wholly on either side of
+  // it are no cut).
+  if (!w.sides[0].offPlane || !w.sides[1].offPlane) return result;
+  w.capVertexOfNode.assign(w.nodePos.size(), kNone);
+  bool crosses = false;
   for (int si = 0; si < 2; ++si) {
-    Side& side = w.sides[si];
-    const int sideSign = si == 0 ? 1 : -1;
-    const std::size_t indexCount = side.mesh.indices.size();
-    if (!options_.separateParts) {
-      SlicePiece piece;
-      piece.capIndexStart = side.capStart;
-      piece.side = sideSign;
-      piece.mesh = std::move(side.mesh);
-      result.pieces.push_back(std::move(piece));
-      continue;
-    }
-    w.parent.resize(nodeCount);
-    std::iota(w.parent.begin(), w.parent.end(), 0u);
-    for (std::size_t i = 0; i < indexCount; i += 3) {
-      const std::uint32_t a = side.vertexNode[side.mesh.indices[i]];
-      Unite(w.parent, a, side.vertexNode[side.mesh.indices[i + 1]]);
-      Unite(w.parent, a, side.vertexNode[side.mesh.indices[i + 2]]);
-    }
-    w.partOfRoot.assign(nodeCount, kNone);
-    std::uint32_t parts = 0;
-    for (std::size_t i = 0; i < indexCount; i += 3) {
-      const std::uint32_t root = Find(w.parent, side.vertexNode[side.mesh.indices[i]]);
-      if (w.partOfRoot[root] == kNone) w.partOfRoot[root] = parts++;
-    }
-    if (parts == 1) {
-      SlicePiece piece;
-      piece.capIndexStart = side.capStart;
-      piece.side = sideSign;
-      piece.mesh = std::move(side.mesh);
-      result.pieces.push_back(std::move(piece));
-      continue;
-    }
-    const std::size_t firstPiece = result.pieces.size();
-    result.pieces.resize(firstPiece + parts);
-    for (std::uint32_t p = 0; p < parts; ++p) result.pieces[firstPiece + p].side = sideSign;
-    w.remap.assign(side.mesh.positions.size(), kNone);
-    const auto copyTriangles = [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; i += 3) {
-        const std::uint32_t part = w.partOfRoot[Find(w.parent, side.vertexNode[side.mesh.indices[i]])];
-        MeshData& out = result.pieces[firstPiece + part].mesh;
-        for (std::size_t k = 0; k < 3; ++k) {
-          const std::uint32_t v = side.mesh.indices[i + k];
-          if (w.remap[v] == kNone) {
-            w.remap[v] = static_cast<std::uint32_t>(out.positions.size());
-            out.positions.push_back(side.mesh.positions[v]);
-            if (hasNormals) out.normals.push_back(side.mesh.normals[v]);
-            out.uvs.push_back(side.mesh.uvs[v]);
-            if (hasColors) out.colors.push_back(side.mesh.colors[v]);
-          }
-          out.indices.push_back(w.remap[v]);
-        }
-      }
-    };
-    copyTriangles(0, side.capStart);
-    for (std::uint32_t p = 0; p < parts; ++p)
-      result.pieces[firstPiece + p].capIndexStart = result.pieces[firstPiece + p].mesh.indices.size();
-    copyTriangles(side.capStart, indexCount);
+    w.sides[si].capStart = w.sides[si].mesh.indices.size();
+    if (!w.Loops(si)) continue;
+    crosses = true;
+    w.Caps(si);
   }
+  if (!crosses) return result;
+  for (int si = 0; si < 2; ++si) w.Components(si, result);
   return result;
 }
 

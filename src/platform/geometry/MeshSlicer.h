@@ -7,11 +7,14 @@
 // holes (a ring cake gives a ring, a banana cut lengthwise a long concave
 // outline, two lumps two outlines), triangulated, and the cut face (the
 // "cap") added to each side facing away from it: -normal on the front side,
-// +normal behind. Each connected part of a side becomes a piece of its own.
+// +normal behind. Each connected part of a side (triangles joined through
+// shared edges; parts touching at an edge or a corner only come apart)
+// becomes a piece of its own.
 //
 // Every piece of a closed, outward-facing input is closed and outward facing
 // again, its volume (MeshVolume) positive, and the volumes of all pieces add
-// up to that of the input. Points within a small distance of the plane count
+// up to that of the input; an inside-out input (negative volume) is read
+// turned the right way out. Points within a small distance of the plane count
 // as on it (SliceOptions::relativeTolerance), so vertices, edges and faces
 // lying in the plane, planes nearly parallel to a face and planes that only
 // touch the mesh all come out clean; distances and cut points are computed in
@@ -39,8 +42,8 @@
 namespace eng {
 
 struct SliceOptions {
-  // Points nearer the plane than this, times the size of the mesh (its
-  // bounding box extent plus its largest coordinate), count as on the plane.
+  // Points nearer the plane than this, times the mesh's depth along the
+  // plane's normal, count as on the plane: the same cut wherever the mesh sits.
   double relativeTolerance = 1e-6;
   // The cap's texture coordinates: its points along two fixed axes of the
   // plane, times this scale, so both faces of a cut show the same pattern.
@@ -69,8 +72,8 @@ struct SlicePiece {
 struct SliceResult {
   // The pieces in front of the plane first, then those behind; each side's
   // parts in the order of their first input triangle. Empty when the plane
-  // does not cut the mesh (it misses it, only touches it, or the mesh or the
-  // plane is invalid).
+  // does not cut the mesh (it misses it, only touches it, passes between its
+  // lumps, or the mesh or the plane is invalid).
   std::vector<SlicePiece> pieces;
   bool IsCut() const { return pieces.size() >= 2; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // A plane as the points x with dot(normal, x) = distance; normal is unit
 // length. The side the normal points to is the positive side.
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 namespace eng {
@@ -12,10 +14,19 @@ struct Plane {
   Plane() = default;
   // A zero normal gives the degenerate plane whose normal is zero; callers
   // that take outside planes check IsValid() first.
+  // The normal is first scaled by its largest component, so very small or
+  // very large normals neither vanish nor overflow when squared.
   Plane(const glm::vec3& n, float d) {
-    const float len = glm::length(n);
-    normal = len > 0.0f ? n / len : glm::vec3(0.0f);
-    distance = len > 0.0f ? d / len : 0.0f;
+    const float largest = glm::max(glm::max(glm::abs(n.x), glm::abs(n.y)), glm::abs(n.z));
+    if (!(largest > 0.0f) || !std::isfinite(largest)) {
+      normal = glm::vec3(0.0f);
+      distance = 0.0f;
+      return;
+    }
+    const glm::vec3 scaled = n / largest;
+    const float len = glm::length(scaled);
+    normal = scaled / len;
+    distance = d / largest / len;
   }
   static Plane FromNormalAndPoint(const glm::vec3& n, const glm::vec3& point) {
     Plane p(n, 0.0f);

@@ -11,6 +11,8 @@ namespace {
 // Rings above this size look up blocking corners through a grid; below it a
 // plain walk round the ring is quicker.
 constexpr std::size_t kHashThreshold = 64;
+// Rings above this size are swept into monotone parts instead (see the header).
+constexpr std::size_t kSweepThreshold = 48;
 
 // Twice the signed area of (p, q, r): positive when counter-clockwise.
 template <class N>
@@ -472,6 +474,9 @@ const std::vector<std::uint32_t>& PolygonTriangulator::Triangulate(const glm::dv
   holeOrder_.clear();
   hashed_ = false;
   if (count < 3 || count > std::numeric_limits<std::int32_t>::max() / 4) return triangles_;
+  if (options_.sweepLargeRings && count > kSweepThreshold &&
+      monotone_.Triangulate(points, count, holeStarts, holeCount, options_.keepCollinearPoints, triangles_))
+    return triangles_;
   nodes_.reserve(count + 4 * holeCount + 16);
   triangles_.reserve(3 * (count + 2 * holeCount));
 

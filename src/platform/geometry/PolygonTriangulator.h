@@ -2,6 +2,10 @@
 // Triangulates a simple polygon with holes in the plane: the cut faces of the
 // mesh slicer and the outlines of polygon colliders.
 //
+// Rings of more than a few dozen points go to MonotoneTriangulator, an
+// O(n log n) sweep whatever the outline's shape; smaller ones, and any ring
+// the sweep finds degenerate, are clipped ear by ear.
+//
 // Ear clipping: each hole is first bridged to the outer ring by a two-way
 // channel towards a vertex it can see, leaving one ring; ears are then cut off
 // that ring. Only reflex corners can poke into an ear, so large rings file
@@ -21,6 +25,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/geometry/MonotoneTriangulator.h"
+
 namespace eng {
 
 class PolygonTriangulator {
@@ -30,6 +36,9 @@ class PolygonTriangulator {
     // each of its boundary edges meets an edge of the mesh it closes (no
     // T-junctions); they are then used as corners of neighbouring triangles.
     bool keepCollinearPoints = false;
+    // Rings of more than a few dozen points are swept (O(n log n)); false
+    // clips ears on every ring, as for small and degenerate ones.
+    bool sweepLargeRings = true;
   };
 
   PolygonTriangulator() = default;
@@ -81,6 +90,7 @@ class PolygonTriangulator {
   void Emit(std::int32_t a, std::int32_t b, std::int32_t c);
 
   Options options_;
+  MonotoneTriangulator monotone_;  // large rings: never quadratic
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> triangles_;
   std::vector<std::int32_t> work_;  // rings waiting to be clipped: start node and pass

@@ -31,10 +31,12 @@ const Touch& Input::GetTouch(int index) const {
 void Input::BeginFrame(Engine& engine) {
   frame_.touches.clear();
   frame_.backPressed = false;
+  frame_.window = WindowChange::None;
   frame_.heldKeys = 0;
   if (source_) source_->Collect(engine.clock().frameCount(), engine.screen(), frame_);
   tracker_.Advance(frame_.touches);
   backKeyDown_ = frame_.backPressed;
+  windowChange_ = frame_.window;
   prevHeldKeys_ = heldKeys_;
   heldKeys_ = frame_.heldKeys;
 }

@@ -37,6 +37,9 @@ class Input final : public EngineService {
   const std::vector<Touch>& touches() const { return tracker_.touches(); }
   // The back key (Escape on desktops) went down this frame.
   bool backKeyDown() const { return backKeyDown_; }
+  // The host's window went away or came back before this frame (a touch
+  // script's "hide" and "show"; windowed hosts report theirs to the game directly).
+  WindowChange windowChange() const { return windowChange_; }
   // A key held in this frame, and one let go since the last.
   bool keyHeld(Key key) const { return (heldKeys_ & static_cast<unsigned>(key)) != 0; }
   bool keyReleased(Key key) const {
@@ -50,6 +53,7 @@ class Input final : public EngineService {
   TouchTracker tracker_;
   SourceFrame frame_;
   bool backKeyDown_ = false;
+  WindowChange windowChange_ = WindowChange::None;
   unsigned heldKeys_ = 0;
   unsigned prevHeldKeys_ = 0;
 };

@@ -21,6 +21,10 @@ void ScriptedTouchSource::Collect(std::int64_t frame, const ScreenInfo&, SourceF
       out.backPressed = true;
       continue;
     }
+    if (e.kind == ScriptedEvent::Kind::Hide || e.kind == ScriptedEvent::Kind::Show) {
+      out.window = e.kind == ScriptedEvent::Kind::Hide ? WindowChange::Hidden : WindowChange::Shown;
+      continue;
+    }
     if (e.finger < 0 || e.finger >= TouchScript::kFingers) continue;
     glm::vec2& where = where_[e.finger];
     if (!e.keepsPosition) where = e.position;
@@ -32,7 +36,9 @@ void ScriptedTouchSource::Collect(std::int64_t frame, const ScreenInfo&, SourceF
       case ScriptedEvent::Kind::Move: t.kind = TouchEvent::Kind::Move; break;
       case ScriptedEvent::Kind::Up: t.kind = TouchEvent::Kind::Up; break;
       case ScriptedEvent::Kind::Cancel: t.kind = TouchEvent::Kind::Cancel; break;
-      case ScriptedEvent::Kind::Back: break;
+      case ScriptedEvent::Kind::Back:
+      case ScriptedEvent::Kind::Hide:
+      case ScriptedEvent::Kind::Show: break;
     }
     out.touches.push_back(t);
   }

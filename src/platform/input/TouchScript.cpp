@@ -1,11 +1,16 @@
 #include "platform/input/TouchScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -107,6 +112,8 @@ TouchScript& TouchScript::Drag(std::int64_t frame, int finger, const glm::vec2& 
   return Up(FramesOn(frame, std::int64_t{std::max(frames, 0)} + 1), finger, to);
 }
 TouchScript& TouchScript::Back(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Back, 0, {}, false, 0}); }
+TouchScript& TouchScript::Hide(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Hide, 0, {}, false, 0}); }
+TouchScript& TouchScript::Show(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Show, 0, {}, false, 0}); }
 
 std::vector<ScriptedEvent> TouchScript::Ordered() const {
   std::vector<ScriptedEvent> ordered = events_;
@@ -130,7 +137,9 @@ bool TouchScript::Check(std::string& error) const {
       error = where + "frames count from 1 to " + std::to_string(kMaxFrame);
       return false;
     }
-    if (e.kind == ScriptedEvent::Kind::Back) continue;
+    if (e.kind == ScriptedEvent::Kind::Back || e.kind == ScriptedEvent::Kind::Hide ||
+        e.kind == ScriptedEvent::Kind::Show)
+      continue;
     if (e.finger < 0 || e.finger >= kFingers) {
       error = where + "finger " + std::to_string(e.finger) + " is not one of 0 to " + std::to_string(kFingers - 1);
       return false;
@@ -204,9 +213,12 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       return true;
     };
 
-    if (action == "back") {
-      if (!want(2, 2, "\"<frame> back\"")) return false;
-      e.kind = ScriptedEvent::Kind::Back;
+    if (action == "back" || action == "hide" || action == "show") {
+      const char* usage = action == "back" ? "\"<frame> back\"" : action == "hide" ? "\"<frame> hide\"" : "\"<frame> show\"";
+      if (!want(2, 2, usage)) return false;
+      e.kind = action == "back" ? ScriptedEvent::Kind::Back
+               : action == "hide" ? ScriptedEvent::Kind::Hide
+                                  : ScriptedEvent::Kind::Show;
       script.Add(e);
     } else if (action == "down" || action == "move" || action == "tap") {
       if (!want(5, 5, "\"<frame> <action> <finger> <x> <y>\"") || !finger() || !position()) return false;
@@ -233,7 +245,7 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       e.keepsPosition = true;
       script.Add(e);
     } else {
-      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap or back)");
+      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap, back, hide or show)");
     }
   }
   if (!script.Check(error)) return false;
@@ -242,14 +254,39 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
 }
 
 bool TouchScript::Load(const std::string& path, TouchScript& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "touch script " + Quote(path, path.size()) + " cannot be read";
+  const std::string name = "touch script " + Quote(path, path.size());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = name + " cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), out, error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+    error = name + (S_ISDIR(st.st_mode) ? " is a folder, not a file" : " is not a file");
+    ::close(fd);
+    return false;
+  }
+  // A pipe is read too (a script made on the fly), within the same limit.
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = name + " cannot be read (" + std::strerror(errno) + ")";
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+      error = name + " is too large (over " + std::to_string(kMaxFileBytes) + " bytes)";
+      ::close(fd);
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Parse(text, out, error);
 }
 
 }  // namespace eng::input

@@ -13,6 +13,8 @@
 //   62 up 1                 # where it was; "62 up 1 140 200" moves it first
 //   70 cancel 0
 //   80 back                 # the back key (Escape)
+//   90 hide                 # the game's window goes away (hidden, minimised, out of focus)
+//   450 show                # and comes back
 //
 // Frames count from 1, the engine's first frame, up to kMaxFrame, and may not
 // go back from one line to the next. Fingers are small numbers (0 to 3, as the
@@ -29,7 +31,7 @@
 namespace eng::input {
 
 struct ScriptedEvent {
-  enum class Kind { Down, Move, Up, Cancel, Back };
+  enum class Kind { Down, Move, Up, Cancel, Back, Hide, Show };
   std::int64_t frame = 1;
   Kind kind = Kind::Down;
   int finger = 0;
@@ -55,6 +57,9 @@ class TouchScript {
   // up in the frame after.
   TouchScript& Drag(std::int64_t frame, int finger, const glm::vec2& from, const glm::vec2& to, int frames);
   TouchScript& Back(std::int64_t frame);
+  // The window going away and coming back, as the host reports it.
+  TouchScript& Hide(std::int64_t frame);
+  TouchScript& Show(std::int64_t frame);
 
   // In the order they happen: by frame, then as given.
   std::vector<ScriptedEvent> Ordered() const;
@@ -63,7 +68,11 @@ class TouchScript {
 
   // The script in `text`; false with `error` naming the line when it is not sound.
   static bool Parse(std::string_view text, TouchScript& out, std::string& error);
+  // Reads the file at `path` (at most kMaxFileBytes; a folder or a device is
+  // refused) and parses it.
   static bool Load(const std::string& path, TouchScript& out, std::string& error);
+  // Far above any script a person or a tool writes (a line a frame for an hour is ~5 MB).
+  static constexpr std::size_t kMaxFileBytes = 8u * 1024u * 1024u;
   // Whether the fingers go down and up in a sound order; `error` names the happening.
   bool Check(std::string& error) const;
 

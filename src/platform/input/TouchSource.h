@@ -23,9 +23,13 @@ struct TouchEvent {
 // The few keys a desktop keyboard adds (debug and keyboard stand-ins), as bits.
 enum class Key : unsigned { Space = 1u << 0, S = 1u << 1 };
 
+// The host's window going away or coming back, as far as the source tells.
+enum class WindowChange { None, Hidden, Shown };
+
 struct SourceFrame {
   std::vector<TouchEvent> touches;
   bool backPressed = false;
+  WindowChange window = WindowChange::None;  // the last change before the frame
   unsigned heldKeys = 0;  // Key bits held down as the frame begins
 };
 

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/detail/WorldCore.h"
 
 namespace eng {
 
@@ -44,6 +45,7 @@ Rigidbody::~Rigidbody() = default;
 void Rigidbody::SetMass(float mass) {
   mass_ = std::max(mass, kSmallestMass);
   ApplySettings();
+  WorldCore::Wake(*this);
 }
 
 void Rigidbody::SetDrag(float drag) {
@@ -57,6 +59,7 @@ void Rigidbody::SetAngularDrag(float drag) {
 }
 
 void Rigidbody::SetUseGravity(bool use) {
+  if (use != useGravity_) WorldCore::Wake(*this);
   useGravity_ = use;
   ApplySettings();
 }
@@ -71,6 +74,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
   constraints_ = constraints;
   ApplySettings();
+  WorldCore::Wake(*this);
 }
 
 glm::vec3 Rigidbody::velocity() const { return body_ ? ToGlm(body_->getLinearVelocity()) : velocity_; }
@@ -78,7 +82,10 @@ glm::vec3 Rigidbody::velocity() const { return body_ ? ToGlm(body_->getLinearVel
 void Rigidbody::SetVelocity(const glm::vec3& v) {
   // Bullet's axis locks hold back forces, not speeds that are set: mask them here.
   velocity_ = v * LinearFactor(constraints_);
-  if (body_ && !isKinematic_) body_->setLinearVelocity(ToBt(velocity_));
+  if (body_ && !isKinematic_) {
+    body_->setLinearVelocity(ToBt(velocity_));
+    WorldCore::Wake(*this);
+  }
 }
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
@@ -89,7 +96,10 @@ glm::vec3 Rigidbody::angularVelocity() const {
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
   angularVelocity_ = w * AngularFactor(constraints_);
-  if (body_ && !isKinematic_) body_->setAngularVelocity(ToBt(angularVelocity_));
+  if (body_ && !isKinematic_) {
+    body_->setAngularVelocity(ToBt(angularVelocity_));
+    WorldCore::Wake(*this);
+  }
 }
 
 glm::vec3 Rigidbody::position() const { return transform().position(); }
@@ -109,6 +119,7 @@ void Rigidbody::SetRotation(const glm::quat& rotation) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
   if (!body_ || isKinematic_) return;
   btRigidBody& b = *body_;
+  b.activate(true);
   switch (mode) {
     case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
     case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
@@ -122,6 +133,7 @@ void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
 void Rigidbody::AddTorque(const glm::vec3& torque, ForceMode mode) {
   if (!body_ || isKinematic_) return;
   btRigidBody& b = *body_;
+  b.activate(true);
   const btVector3 locked = ToBt(AngularFactor(constraints_));
   switch (mode) {
     case ForceMode::Force: b.applyTorque(ToBt(torque)); break;

@@ -65,8 +65,10 @@ class Rigidbody final : public Component {
   void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 
   bool IsInWorld() const { return world_ != nullptr; }
-  // Whether the simulation has put the body to rest (ours stay awake unless
-  // Bullet deactivates them; outside a world a body counts as awake).
+  // Whether the simulation has put the body to rest: a dynamic body that has
+  // barely moved for two seconds sleeps until it is pushed, moved, given a
+  // speed or a force, or what it lies on moves or goes (outside a world a
+  // body counts as awake; a kinematic one never sleeps).
   bool IsSleeping() const;
 
   void OnEnable() final;

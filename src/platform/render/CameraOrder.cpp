@@ -5,12 +5,10 @@
 namespace eng::render {
 
 std::vector<Camera*> CamerasInDrawOrder(const Engine& engine) {
-  std::vector<Camera*> cams;
-  engine.ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.IsDestroyQueued()) return;
-    for (Camera* c : o.GetComponents<Camera>())
-      if (c->isActiveAndEnabled()) cams.push_back(c);
-  });
+  // From the engine's index, in scene order: asked by every tap and frame.
+  std::vector<Camera*> cams = engine.FindObjectsOfType<Camera>();
+  cams.erase(std::remove_if(cams.begin(), cams.end(), [](const Camera* c) { return !c->isActiveAndEnabled(); }),
+             cams.end());
   std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cams;
 }

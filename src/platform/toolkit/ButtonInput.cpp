@@ -17,24 +17,22 @@ Button* ButtonInput::FindButtonAt(const Engine& engine, const glm::vec2& screenP
   Button* best = nullptr;
   int bestRank = -1, bestOrder = 0;
   float bestDistance = 0.0f;
-  engine.ForEachObject([&](GameObject& o) {
-    if (!o.activeInHierarchy() || o.IsDestroyQueued()) return;
-    for (Button* b : o.GetComponents<Button>()) {
-      float distance = 0.0f;
-      if (!b->CanPress() || !b->HitTest(screenPoint, &distance)) continue;
-      const int rank = cameraRank(b->ViewingCamera());
-      const auto* r = o.GetComponent<Renderer>();
-      const int order = r ? r->sortingOrder : 0;
-      const bool better = !best || rank > bestRank || (rank == bestRank && order > bestOrder) ||
-                          (rank == bestRank && order == bestOrder && distance < bestDistance);
-      if (better) {
-        best = b;
-        bestRank = rank;
-        bestOrder = order;
-        bestDistance = distance;
-      }
+  // The buttons of active objects from the engine's index, in scene order.
+  for (Button* b : engine.FindObjectsOfType<Button>()) {
+    float distance = 0.0f;
+    if (!b->CanPress() || !b->HitTest(screenPoint, &distance)) continue;
+    const int rank = cameraRank(b->ViewingCamera());
+    const auto* r = b->gameObject().GetComponent<Renderer>();
+    const int order = r ? r->sortingOrder : 0;
+    const bool better = !best || rank > bestRank || (rank == bestRank && order > bestOrder) ||
+                        (rank == bestRank && order == bestOrder && distance < bestDistance);
+    if (better) {
+      best = b;
+      bestRank = rank;
+      bestOrder = order;
+      bestDistance = distance;
     }
-  });
+  }
   return best;
 }
 

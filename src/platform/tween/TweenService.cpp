@@ -25,32 +25,41 @@ TweenService& TweenService::Of(Engine& engine) {
   return engine.AddService<TweenService>();
 }
 
-TweenHandle TweenService::Add(Tween tween) {
+TweenService::Tween TweenService::On(Kind kind, GameObject& target) {
+  Tween t;
+  t.kind = kind;
+  t.target = target.SelfRef();
+  t.object = &target;
+  t.extra = std::make_unique<Extra>();
+  return t;
+}
+
+TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
   tween.id = nextId_++;
-  tween.ease = easing::Function(tween.options.ease);
-  tween.delayLeft = tween.options.delay;
+  tween.ease = easing::Function(options.ease);
+  tween.delayLeft = options.delay;
+  tween.time = options.time;
+  tween.loop = options.loop;
+  tween.ignoreTimeScale = options.ignoreTimeScale;
+  tween.isLocal = options.isLocal;
+  tween.hasUpdate = static_cast<bool>(options.onUpdate);
+  tween.extra->options = std::move(options);
   const TweenHandle handle{tween.id};
   (stepping_ ? added_ : tweens_).push_back(std::move(tween));
   return handle;
 }
 
 TweenHandle TweenService::ValueTo(GameObject& target, float from, float to, TweenOptions options) {
-  Tween t;
-  t.kind = Kind::Value;
-  t.target = target.SelfRef();
+  Tween t = On(Kind::Value, target);
   t.from = glm::vec4(from, 0, 0, 0);
   t.to = glm::vec4(to, 0, 0, 0);
-  t.options = std::move(options);
-  return Add(std::move(t));
+  return Add(std::move(t), std::move(options));
 }
 
 TweenHandle TweenService::AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options) {
-  Tween t;
-  t.kind = kind;
-  t.target = target.SelfRef();
-  t.axes = to;
-  t.options = std::move(options);
-  return Add(std::move(t));
+  Tween t = On(kind, target);
+  t.extra->axes = to;
+  return Add(std::move(t), std::move(options));
 }
 
 TweenHandle TweenService::MoveTo(GameObject& target, Axes to, TweenOptions options) {
@@ -66,36 +75,31 @@ TweenHandle TweenService::RotateTo(GameObject& target, Axes to, TweenOptions opt
 }
 
 TweenHandle TweenService::ColorTo(GameObject& target, const glm::vec4& to, TweenOptions options) {
-  Tween t;
-  t.kind = Kind::Color;
-  t.target = target.SelfRef();
+  Tween t = On(Kind::Color, target);
   for (const auto& c : target.components()) {
     if (auto* color = dynamic_cast<ColorTarget*>(c.get()); color && !c->IsDestroyed()) {
-      t.colorOwner = c->SelfRef();
-      t.color = color;
+      t.extra->colorOwner = c->SelfRef();
+      t.extra->color = color;
       break;
     }
   }
-  if (!t.color) {
+  if (!t.extra->color) {
     Log::Warning("Tween: " + target.name() + " has nothing with a colour to tween");
     return {};
   }
   t.to = to;
-  t.options = std::move(options);
-  return Add(std::move(t));
+  return Add(std::move(t), std::move(options));
 }
 
 TweenHandle TweenService::DelayedCall(GameObject& target, float delay, std::function<void()> call,
                                       bool ignoreTimeScale) {
-  Tween t;
-  t.kind = Kind::Call;
-  t.target = target.SelfRef();
-  t.options.time = 0.0f;
-  t.options.delay = delay;
-  t.options.ease = easing::EASE_TYPE::linear;
-  t.options.ignoreTimeScale = ignoreTimeScale;
-  t.options.onComplete = std::move(call);
-  return Add(std::move(t));
+  TweenOptions options;
+  options.time = 0.0f;
+  options.delay = delay;
+  options.ease = easing::EASE_TYPE::linear;
+  options.ignoreTimeScale = ignoreTimeScale;
+  options.onComplete = std::move(call);
+  return Add(On(Kind::Call, target), std::move(options));
 }
 
 template <class F>
@@ -112,7 +116,7 @@ void TweenService::Stop(TweenHandle handle) {
 
 void TweenService::StopTweens(const GameObject& target, bool includeChildren) {
   ForEach([&](Tween& t) {
-    const GameObject* o = t.target.Get();
+    const GameObject* o = t.target.IsEmpty() ? nullptr : t.object;
     if (o == &target || (includeChildren && o && o->IsChildOf(&target))) t.dead = true;
   });
 }
@@ -127,7 +131,7 @@ bool TweenService::IsRunning(TweenHandle handle) const {
 }
 
 std::size_t TweenService::CountOn(const GameObject& target) const {
-  auto on = [&](const Tween& t) { return !t.dead && t.target.Get() == &target; };
+  auto on = [&](const Tween& t) { return !t.dead && t.object == &target && !t.target.IsEmpty(); };
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), on) +
                                   std::count_if(added_.begin(), added_.end(), on));
 }
@@ -142,26 +146,26 @@ void TweenService::Begin(Tween& t, GameObject& target) {
   Transform& tr = target.transform();
   switch (t.kind) {
     case Kind::Move: {
-      const glm::vec3 p = t.options.isLocal ? tr.localPosition() : tr.position();
+      const glm::vec3 p = t.isLocal ? tr.localPosition() : tr.position();
       t.from = glm::vec4(p, 0);
-      t.to = glm::vec4(WithAxes(p, t.axes), 0);
+      t.to = glm::vec4(WithAxes(p, t.extra->axes), 0);
       break;
     }
     case Kind::Scale: {
       const glm::vec3 s = tr.localScale();
       t.from = glm::vec4(s, 0);
-      t.to = glm::vec4(WithAxes(s, t.axes), 0);
+      t.to = glm::vec4(WithAxes(s, t.extra->axes), 0);
       break;
     }
     case Kind::Rotate: {
-      const glm::vec3 r = t.options.isLocal ? tr.localEulerAngles() : tr.eulerAngles();
-      const glm::vec3 goal = WithAxes(r, t.axes);
+      const glm::vec3 r = t.isLocal ? tr.localEulerAngles() : tr.eulerAngles();
+      const glm::vec3 goal = WithAxes(r, t.extra->axes);
       t.from = glm::vec4(r, 0);
       t.to = glm::vec4(easing::clerp(r.x, goal.x, 1), easing::clerp(r.y, goal.y, 1), easing::clerp(r.z, goal.z, 1), 0);
       break;
     }
     case Kind::Color:
-      t.from = t.color->GetColor();
+      t.from = t.extra->color->GetColor();
       break;
     case Kind::Value:
     case Kind::Call:
@@ -184,11 +188,11 @@ void TweenService::Apply(Tween& t, GameObject& target, float progress) {
   switch (t.kind) {
     case Kind::Value: {
       const float v = at(t.from.x, t.to.x);
-      if (t.options.onUpdate) t.options.onUpdate(v);
+      if (t.hasUpdate) t.extra->options.onUpdate(v);
       return;
     }
     case Kind::Move:
-      if (t.options.isLocal)
+      if (t.isLocal)
         tr.SetLocalPosition(vec3At());
       else
         tr.SetPosition(vec3At());
@@ -197,22 +201,22 @@ void TweenService::Apply(Tween& t, GameObject& target, float progress) {
       tr.SetLocalScale(vec3At());
       break;
     case Kind::Rotate:
-      if (t.options.isLocal)
+      if (t.isLocal)
         tr.SetLocalEulerAngles(vec3At());
       else
         tr.SetEulerAngles(vec3At());
       break;
     case Kind::Color:
-      if (t.colorOwner.IsEmpty()) {
+      if (t.extra->colorOwner.IsEmpty()) {
         t.dead = true;
         return;
       }
-      t.color->SetColor(glm::vec4(vec3At(), at(t.from.w, t.to.w)));
+      t.extra->color->SetColor(glm::vec4(vec3At(), at(t.from.w, t.to.w)));
       break;
     case Kind::Call:
       return;
   }
-  if (t.options.onUpdate) t.options.onUpdate(at(0.0f, 1.0f));
+  if (t.hasUpdate) t.extra->options.onUpdate(at(0.0f, 1.0f));
 }
 
 void TweenService::AfterSequences(Engine& engine) {
@@ -223,14 +227,15 @@ void TweenService::AfterSequences(Engine& engine) {
   // move tweens_, so index i stays valid across them.
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     if (tweens_[i].dead) continue;
-    GameObject* target = tweens_[i].target.Get();
-    if (!target) {
+    // Whether the object lives is a plain read of its count; no lock per tween.
+    if (tweens_[i].target.IsEmpty()) {
       tweens_[i].dead = true;
       continue;
     }
+    GameObject* target = tweens_[i].object;
     if (!target->activeInHierarchy()) continue;
     Tween& t = tweens_[i];
-    double dt = t.options.ignoreTimeScale ? unscaled : scaled;
+    double dt = t.ignoreTimeScale ? unscaled : scaled;
     if (t.delayLeft > 0.0) {
       t.delayLeft -= dt;
       if (t.delayLeft > 0.0) continue;
@@ -240,22 +245,21 @@ void TweenService::AfterSequences(Engine& engine) {
     if (!t.started) {
       t.started = true;
       Begin(t, *target);
-      if (t.options.onStart) {
-        t.options.onStart();
+      if (t.extra->options.onStart) {
+        t.extra->options.onStart();
         if (tweens_[i].dead) continue;
       }
     }
     Tween& run = tweens_[i];
     run.elapsed += dt;
-    const float progress =
-        run.options.time > 0.0f ? static_cast<float>(std::min(run.elapsed / run.options.time, 1.0)) : 1.0f;
+    const float progress = run.time > 0.0f ? static_cast<float>(std::min(run.elapsed / run.time, 1.0)) : 1.0f;
     Apply(run, *target, progress);
     if (progress < 1.0f || tweens_[i].dead) continue;
 
     // The end of a run.
     Tween& done = tweens_[i];
     done.elapsed = 0.0;
-    switch (done.options.loop) {
+    switch (done.loop) {
       case LoopType::None:
         done.dead = true;
         break;
@@ -266,7 +270,7 @@ void TweenService::AfterSequences(Engine& engine) {
         break;
     }
     // Called last, on a copy: the call may stop this tween or make others.
-    if (auto complete = done.options.onComplete) complete();
+    if (auto complete = done.extra->options.onComplete) complete();
   }
   stepping_ = false;
 

@@ -13,6 +13,7 @@
 // curves like easeOutExpo that only come close), so ping-pong values reach
 // their two ends exactly.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -64,26 +65,39 @@ class TweenService : public EngineService {
  private:
   enum class Kind : std::uint8_t { Value, Move, Scale, Rotate, Color, Call };
 
+  // What the step seldom reads: the callbacks and the settings of a start.
+  struct Extra {
+    TweenOptions options;
+    Axes axes;
+    Ref<Component> colorOwner;     // the component that is the colour target
+    ColorTarget* color = nullptr;  // valid while colorOwner lives
+  };
+  // What every step reads, kept small so that thousands of tweens stay in
+  // cache; the step calls no virtual function and takes no lock.
   struct Tween {
     std::uint64_t id = 0;
-    Kind kind = Kind::Value;
-    Ref<GameObject> target;
-    Ref<Component> colorOwner;        // the component that is the colour target
-    ColorTarget* color = nullptr;     // valid while colorOwner lives
-    TweenOptions options;
+    Ref<GameObject> target;        // tells whether the object still lives
+    GameObject* object = nullptr;  // the object itself, valid while target is not empty
     easing::EaseFunction ease = easing::linear;
-    Axes axes;
     glm::vec4 from{0.0f};
     glm::vec4 to{0.0f};
     double delayLeft = 0.0;  // double, so that n frames of 1/60 s add up to n/60 s
     double elapsed = 0.0;
+    float time = 1.0f;
+    Kind kind = Kind::Value;
+    LoopType loop = LoopType::None;
+    bool ignoreTimeScale = false;
+    bool isLocal = true;
+    bool hasUpdate = false;  // extra->options.onUpdate is set
     bool started = false;
     bool backwards = false;  // the return leg of a ping-pong
     bool dead = false;
+    std::unique_ptr<Extra> extra;
   };
 
-  TweenHandle Add(Tween tween);
+  TweenHandle Add(Tween tween, TweenOptions options);
   TweenHandle AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options);
+  static Tween On(Kind kind, GameObject& target);
   void Begin(Tween& tween, GameObject& target);
   void Apply(Tween& tween, GameObject& target, float progress);
   template <class F>

@@ -74,4 +74,46 @@ TEST_F(PlaygroundRowsGame, ATypedNameLosesItsForbiddenWordAndIsSaved) {
   EXPECT_EQ(Shown("NameText"), "Tomoro");
 }
 
+TEST_F(PlaygroundRowsGame, TypingShowsAsItGoesAndATapOnAFilledFieldEditsThatName) {
+  ASSERT_TRUE(Open());
+  TapAt(Screen(-150, -392));
+  ASSERT_TRUE(Keyboard()->active());
+  EXPECT_EQ(Shown("NameText"), "|") << "an empty field shows the caret at once";
+  Keyboard()->Type("Ken");
+  Run(1);
+  EXPECT_EQ(Shown("NameText"), "Ken|") << "typed text shows before Enter";
+  Keyboard()->Compose("ta");
+  Run(1);
+  EXPECT_EQ(Shown("NameText"), "Kenta|") << "the input method's composition shows after the text";
+  Keyboard()->Type("ta");  // committed
+  Keyboard()->Confirm();
+  Run(3);
+  EXPECT_EQ(Shown("NameText"), "Kenta") << "no caret once closed";
+  ASSERT_EQ(GameSaveData::GetPlayerName(), "Kenta");
+
+  // A tap on the filled field opens it on that name, the caret at its end:
+  // Backspace edits it, nothing is appended to a second copy.
+  TapAt(Screen(-150, -392));
+  ASSERT_TRUE(Keyboard()->active());
+  EXPECT_EQ(Keyboard()->requests.back().text, "Kenta");
+  EXPECT_EQ(Shown("NameText"), "Kenta|");
+  Keyboard()->Backspace();
+  Keyboard()->Backspace();
+  Keyboard()->Type("ji");
+  Run(1);
+  EXPECT_EQ(Shown("NameText"), "Kenji|");
+  Keyboard()->Confirm();
+  Run(3);
+  EXPECT_EQ(GameSaveData::GetPlayerName(), "Kenji");
+  EXPECT_EQ(Shown("NameText"), "Kenji");
+
+  // Cancelling puts the name back, without the caret.
+  TapAt(Screen(-150, -392));
+  Keyboard()->Type("xyz");
+  Run(1);
+  Keyboard()->Cancel();
+  Run(3);
+  EXPECT_EQ(Shown("NameText"), "Kenji");
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 // kept apart for its own material.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "TestShapes.h"
 #include "platform/geometry/ClosedMesh.h"
@@ -175,18 +177,135 @@ TEST(MeshSlicer, TwoLumpsComeApartAsSeparatePieces) {
 }
 
 // Two blocks sharing an edge: their sections touch at one point, which both
-// loops pass through; each must still be closed on its own.
+// loops pass through; each must still be closed on its own, and the blocks,
+// touching only along that edge, are pieces of their own.
 TEST(MeshSlicer, SectionsTouchingAtAPointAreBothCapped) {
   const eng::MeshData blocks =
       testshapes::Join(testshapes::GridBox({0, 0, 0}, {1, 1, 1}), testshapes::GridBox({1, 0, 1}, {2, 1, 2}));
   const eng::Plane plane({0, 1, 0}, 0.5f);
   const eng::SliceResult cut = eng::SliceMesh(blocks, plane);
-  ASSERT_EQ(cut.pieces.size(), 2u);  // the shared edge joins the blocks on each side
+  ASSERT_EQ(cut.pieces.size(), 4u);
   for (const eng::SlicePiece& piece : cut.pieces) {
-    EXPECT_NEAR(eng::MeshVolume(piece.mesh), 1.0, 1e-6);
-    EXPECT_NEAR(CapArea(piece), 2.0, 1e-6);
+    EXPECT_NEAR(eng::MeshVolume(piece.mesh), 0.5, 1e-6);
+    EXPECT_NEAR(CapArea(piece), 1.0, 1e-6);
   }
-  ExpectSoundPieces(cut, plane, 2.0);
+  ExpectSoundPieces(cut, plane, 1.0 * 2.0);
+}
+
+// What lies on each side of a plane, worked out without the slicer: every
+// triangle clipped to the side, and the divergence theorem about a point on
+// the plane, where the cut face adds no volume. The cut face's area is the
+// clipped surface's shadow on the plane.
+struct SideMeasure {
+  double volume = 0.0, capArea = 0.0;
+};
+SideMeasure MeasureSide(const eng::MeshData& mesh, const eng::Plane& plane, int side) {
+  const glm::dvec3 n(plane.normal);
+  const glm::dvec3 origin = n * double(plane.distance);
+  SideMeasure m;
+  for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+    std::vector<glm::dvec3> in, out;
+    for (int k = 0; k < 3; ++k) in.push_back(glm::dvec3(mesh.positions[mesh.indices[t + k]]) - origin);
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const glm::dvec3 a = in[i], b = in[(i + 1) % in.size()];
+      const double da = side * glm::dot(n, a), db = side * glm::dot(n, b);
+      if (da >= 0.0) out.push_back(a);
+      if ((da > 0.0 && db < 0.0) || (da < 0.0 && db > 0.0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+      m.volume += glm::dot(out[0], glm::cross(out[i], out[i + 1])) / 6.0;
+      m.capArea -= side * glm::dot(n, glm::cross(out[i] - out[0], out[i + 1] - out[0])) / 2.0;
+    }
+  }
+  return m;
+}
+
+eng::MeshData TurnedInsideOut(eng::MeshData m) {
+  for (std::size_t t = 0; t < m.indices.size(); t += 3) std::swap(m.indices[t + 1], m.indices[t + 2]);
+  return m;
+}
+
+// Cubes standing corner to corner up a diagonal, each touching the next
+// along one edge only.
+eng::MeshData Stairs() {
+  eng::MeshData m;
+  for (int i = 0; i < 4; ++i)
+    m = testshapes::Join(m, testshapes::GridBox({float(i), 0, float(i)}, {float(i + 1), 1, float(i + 1)}));
+  return m;
+}
+
+// Shapes whose cuts went wrong once: a thin slab at the origin and far from
+// it, a plane between two lumps, stairs whose steps touch along edges, an
+// inside-out torus.
+TEST(MeshSlicer, HardShapesGiveTheVolumesWorkedOutIndependently) {
+  const eng::MeshData slab = testshapes::GridBox({0, 0, 0}, {1, 1, 1e-4f});
+  const eng::MeshData farSlab = testshapes::GridBox({100, 100, 100}, {101, 101, 100.0001f});
+  const eng::MeshData lumps =
+      testshapes::Join(testshapes::GridBox({-3, 0, 0}, {-1, 1, 1}, 2), testshapes::GridBox({1, 0, 0}, {3, 1, 1}, 2));
+  const eng::MeshData stairs = Stairs();
+  const eng::MeshData insideOutTorus = TurnedInsideOut(testshapes::Torus());
+  const eng::MeshData edgeToEdge =
+      testshapes::Join(testshapes::GridBox({0, 0, 0}, {1, 1, 1}, 2), testshapes::GridBox({1, 0, 1}, {2, 1, 2}, 2));
+  const eng::MeshData ringAndLump = testshapes::Join(testshapes::Torus(), testshapes::Sphere(0.5, 24, 12, {3, 0, 0}));
+  const eng::MeshData lumpAndRing = testshapes::Join(testshapes::Sphere(0.5, 24, 12, {3, 0, 0}), testshapes::Torus());
+  // The same stairs with their triangles in a shuffled order: the pieces
+  // may not depend on it.
+  eng::MeshData shuffledStairs = stairs;
+  {
+    std::mt19937 random(7);
+    const std::size_t count = shuffledStairs.indices.size() / 3;
+    for (std::size_t t = count - 1; t > 0; --t) {
+      const std::size_t u = std::uniform_int_distribution<std::size_t>(0, t)(random);
+      for (int k = 0; k < 3; ++k) std::swap(shuffledStairs.indices[3 * t + k], shuffledStairs.indices[3 * u + k]);
+    }
+  }
+  struct Case {
+    const char* name;
+    const eng::MeshData& mesh;
+    eng::Plane plane;
+    std::size_t frontPieces, backPieces;
+  };
+  const Case cases[] = {
+      {"slab across its thickness", slab, eng::Plane({0, 0, 1}, 0.00005f), 1, 1},
+      {"slab, nearly parallel plane within reach of a corner", slab, eng::Plane({0.001f, 0, 1}, 0.0001015f), 1, 1},
+      {"slab at 100 across its thickness", farSlab, eng::Plane({0, 0, 1}, 100.00005f), 1, 1},
+      {"between two lumps", lumps, eng::Plane({1, 0, 0}, 0.0f), 0, 0},
+      {"through one of two lumps", lumps, eng::Plane({1, 0, 0}, 2.0f), 1, 2},
+      {"stairs across a step", stairs, eng::Plane({1, 0, 1}, 3.0f), 3, 2},
+      {"shuffled stairs across a step", shuffledStairs, eng::Plane({1, 0, 1}, 3.0f), 3, 2},
+      {"stairs along a step's face", stairs, eng::Plane({0, 0, 1}, 1.0f), 0, 0},
+      {"two blocks edge to edge, sections touching at a corner", edgeToEdge, eng::Plane({0, 1, 0}, 0.5f), 2, 2},
+      {"two blocks edge to edge, slanted", edgeToEdge, eng::Plane({0.2f, 1, 0.1f}, 0.6f), 2, 2},
+      {"a ring beside a lump: a hole in one of two outlines", ringAndLump, eng::Plane({0, 1, 0}, 0.1f), 2, 2},
+      {"a lump beside a ring", lumpAndRing, eng::Plane({0, 1, 0}, 0.1f), 2, 2},
+      {"inside-out torus through its ring", insideOutTorus, eng::Plane({0, 0, 1}, 0.0f), 1, 1},
+      {"inside-out torus through its hole", insideOutTorus, eng::Plane({0, 1, 0}, 0.1f), 1, 1},
+  };
+  eng::MeshSlicer slicer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const eng::SliceResult cut = slicer.Slice(c.mesh, c.plane);
+    std::size_t counts[2] = {0, 0};
+    double volumes[2] = {0.0, 0.0}, caps[2] = {0.0, 0.0};
+    for (const eng::SlicePiece& piece : cut.pieces) {
+      const int si = piece.side > 0 ? 0 : 1;
+      ++counts[si];
+      volumes[si] += eng::MeshVolume(piece.mesh);
+      caps[si] += CapArea(piece);
+    }
+    EXPECT_EQ(counts[0], c.frontPieces);
+    EXPECT_EQ(counts[1], c.backPieces);
+    if (c.frontPieces == 0) continue;
+    const double whole = std::abs(eng::MeshVolume(c.mesh));
+    ExpectSoundPieces(cut, c.plane, whole);
+    const double turned = eng::MeshVolume(c.mesh) < 0.0 ? -1.0 : 1.0;  // measured the right way out
+    for (int si = 0; si < 2; ++si) {
+      SCOPED_TRACE(si == 0 ? "in front" : "behind");
+      const SideMeasure truth = MeasureSide(c.mesh, c.plane, si == 0 ? 1 : -1);
+      EXPECT_NEAR(volumes[si], turned * truth.volume, 1e-6 * whole + 1e-12);
+      EXPECT_NEAR(caps[si], std::abs(truth.capArea), 1e-6 * std::abs(truth.capArea) + 1e-9);
+    }
+  }
 }
 
 TEST(MeshSlicer, PlanesThroughVerticesEdgesAndFaces) {
@@ -221,22 +340,19 @@ TEST(MeshSlicer, PlanesThroughVerticesEdgesAndFaces) {
   }
 }
 
-// A face lying in the plane that is not at the edge of the solid: the
-// stepped block's top step is part of the lower piece's surface.
-TEST(MeshSlicer, StepLyingInThePlaneStaysWithTheLowerPiece) {
-  eng::MeshData step = testshapes::GridBox({0, 0, 0}, {2, 1, 1}, 2);
-  // The upper block stands on the left half; weld it in by cutting the
-  // lower block's top from the left half: here simply stack two boxes and
-  // check the cut at their meeting plane keeps both closed.
+// Two blocks standing face to face on the plane: it runs between them and
+// crosses neither, so it is no cut, like a plane between two lumps; a plane
+// just above the meeting face cuts the upper block alone.
+TEST(MeshSlicer, BlocksMeetingFaceToFaceOnThePlaneAreNoCut) {
+  const eng::MeshData lower = testshapes::GridBox({0, 0, 0}, {2, 1, 1}, 2);
   const eng::MeshData upper = testshapes::GridBox({0, 0, 1}, {1, 1, 2}, 1);
-  const eng::MeshData both = testshapes::Join(step, upper);
-  const eng::Plane plane({0, 0, 1}, 1.0f);
-  const eng::SliceResult cut = eng::SliceMesh(both, plane);
-  ASSERT_EQ(cut.pieces.size(), 2u);  // the two blocks, touching face to face
-  EXPECT_NEAR(eng::MeshVolume(cut.pieces[0].mesh), 1.0, 1e-6);
-  EXPECT_NEAR(eng::MeshVolume(cut.pieces[1].mesh), 2.0, 1e-6);
-  EXPECT_EQ(cut.pieces[0].CapTriangleCount(), 0u);
-  ExpectSoundPieces(cut, plane, 3.0);
+  const eng::MeshData both = testshapes::Join(lower, upper);
+  EXPECT_TRUE(eng::SliceMesh(both, eng::Plane({0, 0, 1}, 1.0f)).pieces.empty());
+  const eng::Plane above({0, 0, 1}, 1.25f);
+  const eng::SliceResult cut = eng::SliceMesh(both, above);
+  ASSERT_EQ(cut.pieces.size(), 3u);
+  EXPECT_NEAR(eng::MeshVolume(cut.pieces[0].mesh), 0.75, 1e-6);
+  ExpectSoundPieces(cut, above, 3.0);
 }
 
 TEST(MeshSlicer, CollapsedAndRepeatedTrianglesInTheInputAreIgnored) {

@@ -3,12 +3,14 @@
 // with collinear points kept, meet the outline edge for edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/geometry/MonotoneTriangulator.h"
 #include "platform/geometry/PolygonTriangulator.h"
 
 namespace {
@@ -83,6 +85,37 @@ std::vector<Outline> Outlines() {
   cases.push_back({"hole touching a corner of another", {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
                    {{{1, 1}, {3, 1}, {3, 3}, {1, 3}}, {{3, 3}, {5, 3}, {5, 5}, {3, 5}}}});
   {
+    // A reflex corner lying on the diagonal that would cut off its neighbour
+    // as an ear: that ear must not be cut. Every starting corner, as the
+    // clipper starts where the ring does.
+    const Ring arrow{{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}};
+    for (std::size_t r = 0; r < arrow.size(); ++r) {
+      Ring turned(arrow.begin() + static_cast<std::ptrdiff_t>(r), arrow.end());
+      turned.insert(turned.end(), arrow.begin(), arrow.begin() + static_cast<std::ptrdiff_t>(r));
+      cases.push_back({"reflex corner on a diagonal, from corner " + std::to_string(r), turned, {}});
+    }
+  }
+  // A hole whose corner touches the outline where the bridge ray meets it.
+  cases.push_back({"hole touching the outline", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}}, {{{0, 2}, {2, 3}, {2, 1}}}});
+  {
+    // A strip of tents over notches: each tent's base runs through the tip
+    // of the notch below it, at the bottom of the tent's box. Long enough
+    // for the clipper's grid of blocking corners.
+    Ring strip;
+    const int tents = 20;
+    for (int k = 0; k < tents; ++k) {
+      strip.push_back({4.0 * k, -2.0});
+      strip.push_back({4.0 * k + 2.0, 0.0});
+    }
+    strip.push_back({4.0 * tents, -2.0});
+    strip.push_back({4.0 * tents, 0.0});
+    for (int k = tents - 1; k >= 0; --k) {
+      strip.push_back({4.0 * k + 2.0, 2.0});
+      strip.push_back({4.0 * k, 0.0});
+    }
+    cases.push_back({"tents over notches", strip, {}});
+  }
+  {
     Outline many{"many holes", Circle({0, 0}, 10.0, 200), {}};
     for (int i = 0; i < 5; ++i)
       for (int j = 0; j < 5; ++j) many.holes.push_back(Circle({-6.0 + 3.0 * i, -6.0 + 3.0 * j}, 0.8, 12));
@@ -121,34 +154,101 @@ Flat Flatten(const Outline& o) {
   return f;
 }
 
+double Twice(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+
+// p strictly inside the counter-clockwise triangle (a, b, c), by more than
+// a rounding margin from each edge.
+bool StrictlyInside(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c, glm::dvec2 p) {
+  const auto clear = [](glm::dvec2 u, glm::dvec2 v, glm::dvec2 q) {
+    return Twice(u, v, q) > 1e-9 * glm::length(v - u) * (1.0 + glm::length(q));
+  };
+  return clear(a, b, p) && clear(b, c, p) && clear(c, a, p);
+}
+
+// Checked against rules of their own, not the triangulator's: no triangle
+// repeats a corner or has no area or runs clockwise, each lies inside the
+// outline and outside the holes, no two overlap (points well inside one
+// triangle lie in no other), and the areas add up to the polygon's.
 void ExpectCovers(const Outline& o, const std::vector<std::uint32_t>& tris, const Flat& f) {
   double expected = AbsArea(o.outer);
   for (const Ring& h : o.holes) expected -= AbsArea(h);
   ASSERT_EQ(tris.size() % 3, 0u);
   double area = 0.0;
-  for (std::size_t t = 0; t < tris.size(); t += 3) {
+  glm::dvec2 lo(1e300), hi(-1e300);
+  for (const glm::dvec2& p : f.points) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const double size = std::max(hi.x - lo.x, hi.y - lo.y);
+  int failures = 0;
+  for (std::size_t t = 0; t < tris.size() && failures < 5; t += 3) {
     ASSERT_LT(tris[t], f.points.size());
     ASSERT_LT(tris[t + 1], f.points.size());
     ASSERT_LT(tris[t + 2], f.points.size());
-    const glm::dvec2 a = f.points[tris[t]], b = f.points[tris[t + 1]], c = f.points[tris[t + 2]];
-    const double twice = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    EXPECT_GE(twice, -1e-12) << "triangle " << t / 3 << " is wound clockwise";
-    area += twice / 2.0;
-    if (twice > 1e-9) {
-      const glm::dvec2 centre = (a + b + c) / 3.0;
-      EXPECT_TRUE(InsideRing(o.outer, centre)) << "triangle " << t / 3 << " outside the outline";
-      for (const Ring& h : o.holes) EXPECT_FALSE(InsideRing(h, centre)) << "triangle " << t / 3 << " in a hole";
+    if (tris[t] == tris[t + 1] || tris[t + 1] == tris[t + 2] || tris[t + 2] == tris[t]) {
+      ADD_FAILURE() << "triangle " << t / 3 << " repeats a corner";
+      ++failures;
     }
+    const glm::dvec2 a = f.points[tris[t]], b = f.points[tris[t + 1]], c = f.points[tris[t + 2]];
+    const double twice = Twice(a, b, c);
+    if (!(twice > 1e-14 * size * size)) {
+      ADD_FAILURE() << "triangle " << t / 3 << " is flat or wound clockwise (" << twice << ")";
+      ++failures;
+    }
+    area += twice / 2.0;
+    const glm::dvec2 centre = (a + b + c) / 3.0;
+    if (!InsideRing(o.outer, centre)) {
+      ADD_FAILURE() << "triangle " << t / 3 << " outside the outline";
+      ++failures;
+    }
+    for (const Ring& h : o.holes)
+      if (InsideRing(h, centre)) {
+        ADD_FAILURE() << "triangle " << t / 3 << " in a hole";
+        ++failures;
+      }
   }
   EXPECT_NEAR(area, expected, 1e-9 * std::max(1.0, expected));
+  // Overlaps: every triangle filed in the grid cells its box covers; the
+  // centre and the points near each corner of every triangle may lie in no
+  // other triangle.
+  const std::size_t count = tris.size() / 3;
+  if (count == 0 || !(size > 0.0)) return;
+  const int cells = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
+  const auto cell = [&](double v, double from) {
+    return std::clamp(static_cast<int>((v - from) / size * cells), 0, cells - 1);
+  };
+  std::vector<std::vector<std::uint32_t>> grid(static_cast<std::size_t>(cells) * cells);
+  for (std::uint32_t t = 0; t < count; ++t) {
+    const glm::dvec2 a = f.points[tris[3 * t]], b = f.points[tris[3 * t + 1]], c = f.points[tris[3 * t + 2]];
+    const glm::dvec2 tlo = glm::min(a, glm::min(b, c)), thi = glm::max(a, glm::max(b, c));
+    for (int y = cell(tlo.y, lo.y); y <= cell(thi.y, lo.y); ++y)
+      for (int x = cell(tlo.x, lo.x); x <= cell(thi.x, lo.x); ++x) grid[static_cast<std::size_t>(y) * cells + x].push_back(t);
+  }
+  for (std::uint32_t t = 0; t < count && failures < 5; ++t) {
+    const glm::dvec2 a = f.points[tris[3 * t]], b = f.points[tris[3 * t + 1]], c = f.points[tris[3 * t + 2]];
+    const glm::dvec2 centre = (a + b + c) / 3.0;
+    for (const glm::dvec2 probe : {centre, a + (centre - a) * 0.1, b + (centre - b) * 0.1, c + (centre - c) * 0.1}) {
+      for (const std::uint32_t other : grid[static_cast<std::size_t>(cell(probe.y, lo.y)) * cells + cell(probe.x, lo.x)]) {
+        if (other == t) continue;
+        if (StrictlyInside(f.points[tris[3 * other]], f.points[tris[3 * other + 1]], f.points[tris[3 * other + 2]], probe)) {
+          ADD_FAILURE() << "triangles " << t << " and " << other << " overlap";
+          ++failures;
+          break;
+        }
+      }
+    }
+  }
 }
 
 TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
-  eng::PolygonTriangulator triangulator;  // one object, reused as the slicer does
-  for (const Outline& o : Outlines()) {
-    SCOPED_TRACE(o.name);
-    const Flat f = Flatten(o);
-    ExpectCovers(o, triangulator.Triangulate(f.points, f.starts), f);
+  for (const bool sweep : {true, false}) {
+    // One object, reused as the slicer does; without the sweep every ring is clipped ear by ear.
+    eng::PolygonTriangulator triangulator({false, sweep});
+    for (const Outline& o : Outlines()) {
+      SCOPED_TRACE(o.name + (sweep ? "" : ", ears only"));
+      const Flat f = Flatten(o);
+      ExpectCovers(o, triangulator.Triangulate(f.points, f.starts), f);
+    }
   }
 }
 
@@ -156,43 +256,76 @@ TEST(PolygonTriangulator, CoversEveryOutlineExactly) {
 // triangle and every other triangle edge is shared with its neighbour the
 // other way round: the cap of a cut closes the mesh without T-junctions.
 TEST(PolygonTriangulator, KeptCollinearPointsMeetTheOutlineEdgeForEdge) {
-  eng::PolygonTriangulator triangulator({true});
-  for (const Outline& o : Outlines()) {
-    if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
-    SCOPED_TRACE(o.name);
-    const Flat f = Flatten(o);
-    const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
-    ExpectCovers(o, tris, f);
-    // Points are told apart by place, as the slicer welds them: two holes
-    // touching at a corner share that corner.
-    std::map<std::pair<double, double>, std::uint32_t> places;
-    std::vector<std::uint32_t> place(f.points.size());
-    for (std::size_t i = 0; i < f.points.size(); ++i)
-      place[i] = places.emplace(std::make_pair(f.points[i].x, f.points[i].y), static_cast<std::uint32_t>(i)).first->second;
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (std::size_t t = 0; t < tris.size(); t += 3)
-      for (int k = 0; k < 3; ++k) ++edges[{place[tris[t + k]], place[tris[t + (k + 1) % 3]]}];
-    // The outline edges, run the way the triangles run them: the outer ring
-    // counter-clockwise, the holes clockwise; they are added reversed.
-    const auto addRing = [&](std::uint32_t begin, std::uint32_t end, bool ccw) {
-      const bool isCcw = eng::RingArea(f.points.data() + begin, end - begin) > 0.0;
-      for (std::uint32_t i = begin; i < end; ++i) {
-        std::uint32_t a = i, b = i + 1 < end ? i + 1 : begin;
-        if (isCcw != ccw) std::swap(a, b);
-        ++edges[{place[b], place[a]}];
+  for (const bool sweep : {true, false}) {
+    eng::PolygonTriangulator triangulator({true, sweep});
+    for (const Outline& o : Outlines()) {
+      if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
+      SCOPED_TRACE(o.name + (sweep ? "" : ", ears only"));
+      const Flat f = Flatten(o);
+      const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
+      ExpectCovers(o, tris, f);
+      // Points are told apart by place, as the slicer welds them: two holes
+      // touching at a corner share that corner.
+      std::map<std::pair<double, double>, std::uint32_t> places;
+      std::vector<std::uint32_t> place(f.points.size());
+      for (std::size_t i = 0; i < f.points.size(); ++i)
+        place[i] = places.emplace(std::make_pair(f.points[i].x, f.points[i].y), static_cast<std::uint32_t>(i)).first->second;
+      std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+      for (std::size_t t = 0; t < tris.size(); t += 3)
+        for (int k = 0; k < 3; ++k) ++edges[{place[tris[t + k]], place[tris[t + (k + 1) % 3]]}];
+      // The outline edges, run the way the triangles run them: the outer ring
+      // counter-clockwise, the holes clockwise; they are added reversed.
+      const auto addRing = [&](std::uint32_t begin, std::uint32_t end, bool ccw) {
+        const bool isCcw = eng::RingArea(f.points.data() + begin, end - begin) > 0.0;
+        for (std::uint32_t i = begin; i < end; ++i) {
+          std::uint32_t a = i, b = i + 1 < end ? i + 1 : begin;
+          if (isCcw != ccw) std::swap(a, b);
+          ++edges[{place[b], place[a]}];
+        }
+      };
+      addRing(0, f.starts.empty() ? static_cast<std::uint32_t>(f.points.size()) : f.starts[0], true);
+      for (std::size_t h = 0; h < f.starts.size(); ++h)
+        addRing(f.starts[h], h + 1 < f.starts.size() ? f.starts[h + 1] : static_cast<std::uint32_t>(f.points.size()),
+                false);
+      int unmatched = 0;
+      for (const auto& [edge, n] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != n) ++unmatched;
       }
-    };
-    addRing(0, f.starts.empty() ? static_cast<std::uint32_t>(f.points.size()) : f.starts[0], true);
-    for (std::size_t h = 0; h < f.starts.size(); ++h)
-      addRing(f.starts[h], h + 1 < f.starts.size() ? f.starts[h + 1] : static_cast<std::uint32_t>(f.points.size()),
-              false);
-    int unmatched = 0;
-    for (const auto& [edge, n] : edges) {
-      const auto back = edges.find({edge.second, edge.first});
-      if (back == edges.end() || back->second != n) ++unmatched;
+      EXPECT_EQ(unmatched, 0);
     }
-    EXPECT_EQ(unmatched, 0);
   }
+}
+
+// The sweep alone (what large rings get), on every outline without points
+// of two rings on one place: it must not need the ear clipper.
+TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
+  std::vector<Outline> outlines = Outlines();
+  outlines.push_back({"spiral of 20 turns", Spiral(20), {}});
+  {
+    // A star with holes between its arms and in its middle.
+    Outline star{"star with holes", {}, {}};
+    for (int i = 0; i < 400; ++i) {
+      const double a = 2.0 * kPi * i / 400;
+      const double r = i % 2 == 0 ? 10.0 : 4.0;
+      star.outer.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    for (int h = 0; h < 6; ++h)
+      star.holes.push_back(Circle({2.5 * std::cos(h * kPi / 3), 2.5 * std::sin(h * kPi / 3)}, 0.6, 20, h % 2 == 0));
+    outlines.push_back(star);
+  }
+  eng::MonotoneTriangulator sweep;
+  for (const bool keep : {false, true})
+    for (const Outline& o : outlines) {
+      if (o.name == "duplicate points" || o.name == "hole touching a corner of another" ||
+          o.name == "hole touching the outline")
+        continue;
+      SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
+      const Flat f = Flatten(o);
+      std::vector<std::uint32_t> tris;
+      ASSERT_TRUE(sweep.Triangulate(f.points.data(), f.points.size(), f.starts.data(), f.starts.size(), keep, tris));
+      ExpectCovers(o, tris, f);
+    }
 }
 
 TEST(PolygonTriangulator, DropsCollinearPointsByDefault) {

@@ -23,11 +23,13 @@ TEST(TouchScriptFile, ReadsEveryActionWithItsFrameFingerAndPlace) {
                                  "42 up 1\n"
                                  "50 down 2 1 1\n"
                                  "51 cancel 2\n"
-                                 "60 back\n",
+                                 "60 back\n"
+                                 "70 hide   # the window goes away\n"
+                                 "430 show\n",
                                  script, error))
       << error;
   const auto e = script.Ordered();
-  ASSERT_EQ(e.size(), 8u);
+  ASSERT_EQ(e.size(), 10u);
   EXPECT_EQ(e[0].kind, ScriptedEvent::Kind::Down);
   EXPECT_EQ(e[0].frame, 30);
   EXPECT_EQ(e[0].position, glm::vec2(375, 667));
@@ -40,6 +42,9 @@ TEST(TouchScriptFile, ReadsEveryActionWithItsFrameFingerAndPlace) {
   EXPECT_EQ(e[7].kind, ScriptedEvent::Kind::Back);
   EXPECT_EQ(e[7].frame, 60);
   EXPECT_EQ(e[3].line, 5);
+  EXPECT_EQ(e[8].kind, ScriptedEvent::Kind::Hide);
+  EXPECT_EQ(e[8].frame, 70);
+  EXPECT_EQ(e[9].kind, ScriptedEvent::Kind::Show);
 }
 
 struct BadLine {
@@ -69,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"20 tap 0 1", "is written"}, BadLine{"20 tap 12 1 1", "finger \"12\""},
                       BadLine{"20 tap 0 1 y", "not two numbers"}, BadLine{"20 up 0 1", "both x and y"},
                       BadLine{"20 move 0 1 1", "finger 0 is not down"}, BadLine{"20 back now", "is written"},
+                      BadLine{"20 hide 0", "\"<frame> hide\""}, BadLine{"20 show 0 1 1", "\"<frame> show\""},
                       BadLine{"20", "action is missing"}, BadLine{"10 down 0 1 1", "finger 0 is already down"},
                       // The ends of the numbers, the four fingers of the touch list.
                       BadLine{"9223372036854775807 tap 0 1 1",

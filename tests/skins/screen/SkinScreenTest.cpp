@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "screens/TitleScript.h"
@@ -11,6 +12,7 @@
 #include "skins/ScrollBarManager.h"
 #include "skins/ScrollManager.h"
 #include "skins/SkinSelectManager.h"
+#include "pencatch/PenCatchResultManager.h"
 #include "skins/SkinSelectScene.h"
 #include "dialogs/DM.h"
 
@@ -33,7 +35,7 @@ class SkinScreenTest : public GameFixture {
     Run(3);
   }
   void OpenSkinScreen() {
-    TapAt(Screen(0.0f, -570.0f));  // the title's Skin button
+    TapAt(Screen(-125.0f, -575.0f));  // the title's Skin button
     ASSERT_TRUE(SkinScreen()->IsShown());
   }
   SkinSelectBtn& Button(int n) { return *SkinScreen()->ButtonAt(n); }
@@ -71,7 +73,8 @@ TEST_F(SkinScreenTest, AFreshPlayerOpensItFromTheTitleWithSkinZeroFramedAndTheRe
   EXPECT_EQ(Saved("IS_SKIN_UNLOCK_0"), 1);
   EXPECT_EQ(FramedButton(), 0);
   EXPECT_EQ(Previewed(), 0);
-  const char* labels[] = {"", "Total 50", "Total 100", "Total 200", "Best 10", "Best 20", "Best 30", "Best 40"};
+  // Totals as stored; bests as pens caught, one less than the stored threshold.
+  const char* labels[] = {"", "Total 50", "Total 100", "Total 200", "Best 9", "Best 19", "Best 29", "Best 39"};
   EXPECT_TRUE(Button(0).IsUnlock());
   for (int n = 1; n < 8; ++n) {
     EXPECT_FALSE(Button(n).IsUnlock()) << n;
@@ -96,6 +99,76 @@ TEST_F(SkinScreenTest, ALockedPickIsPreviewedOnlyAndTheChoiceStays) {
   EXPECT_FALSE(SkinScreen()->IsShown());
   EXPECT_TRUE(Active("TitleRoot"));
   EXPECT_TRUE(HandWears(0));
+}
+
+TEST_F(SkinScreenTest, ItOpensOnTheSkinInUseInTheLastColumnAndALockedPreviewSaysWhatUnlocksIt) {
+  GameSaveData::SetUnlockSkin(3);
+  GameSaveData::SetSelectSkinNo(3);  // the fourth column, beyond the three the panel shows
+  OpenSkinScreen();
+  Run(2);
+  const float end = Scroll()->GetEndAnchorLocalPos().x;
+  ASSERT_LT(end, -1.0f);
+  EXPECT_FLOAT_EQ(PanelX(), end) << "scrolled so the skin in use is in sight";
+  EXPECT_FLOAT_EQ(Scroll()->GetStartPos().x, 0.0f) << "the panel's range is kept";
+  EXPECT_EQ(FramedButton(), 3);
+  EXPECT_FALSE(Active("PreviewLock")) << "the skin in use is no secret";
+
+  TapAt(ButtonPoint(1, PanelX()));  // skin 1: locked until a total of 50
+  EXPECT_EQ(Previewed(), 1);
+  EXPECT_TRUE(Active("PreviewLock"));
+  EXPECT_EQ(Shown("PreviewLockText"), "Locked: Total 50");
+  TapAt(ButtonPoint(5, PanelX()));  // skin 5: a best of 20, that is 19 pens caught
+  EXPECT_EQ(Shown("PreviewLockText"), "Locked: Best 19");
+  TapAt(ButtonPoint(3, PanelX()));
+  EXPECT_FALSE(Active("PreviewLock"));
+
+  // Back at the title and in again: the first column's skin in use opens the panel at its start.
+  GameSaveData::SetSelectSkinNo(0);
+  TapAt(Screen(-215.0f, -590.0f));
+  RunSeconds(0.5f);
+  OpenSkinScreen();
+  Run(2);
+  EXPECT_FLOAT_EQ(PanelX(), 0.0f);
+}
+
+TEST_F(SkinScreenTest, AResultThatCrossesALimitShowsTheBannerAndBadgesTheSkinButtonUntilAVisit) {
+  const auto playOneCatch = [&] {
+    Play();
+    ASSERT_TRUE(CatchOne());
+    ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }, 600), 0);
+    RunSeconds(1.0f);
+    Run(2);
+    ASSERT_TRUE(Active("ResultScoreText"));
+  };
+  const auto next = [&] {
+    PenCatchResultManager::Instance()->ClickNextButton();
+    RunUntilNoFade();
+  };
+  // A first game of a fresh player: the starting skin is no news.
+  playOneCatch();
+  EXPECT_FALSE(Active("ResultUnlockBanner"));
+  next();
+  EXPECT_FALSE(Active("SkinBadge"));
+
+  GameSaveData::AddAllLevel(46);  // a total of 48: the next game's count of 2 makes 50
+  playOneCatch();
+  EXPECT_TRUE(Active("ResultUnlockBanner"));
+  EXPECT_EQ(PenCatchResultManager::Instance()->UnlockedSkins(), std::vector<int>{1});
+  EXPECT_EQ(Saved("IS_SKIN_UNLOCK_1"), 1) << "unlocked and saved as the result shows";
+  next();
+  EXPECT_TRUE(Active("SkinBadge"));
+
+  // Another game that unlocks nothing: the badge stays, no banner.
+  playOneCatch();
+  EXPECT_FALSE(Active("ResultUnlockBanner"));
+  next();
+  EXPECT_TRUE(Active("SkinBadge"));
+
+  OpenSkinScreen();
+  EXPECT_TRUE(Button(1).IsUnlock());
+  TapAt(Screen(-215.0f, -590.0f));  // back to the title
+  EXPECT_TRUE(Active("TitleRoot"));
+  EXPECT_FALSE(Active("SkinBadge")) << "seen";
 }
 
 TEST_F(SkinScreenTest, ATotalOfFiftyUnlocksTheSecondSkinWhichIsSavedAndWornByTheHand) {
@@ -253,20 +326,33 @@ TEST_F(SkinScreenTest, WithADialogOpenSkinTapsAreIgnoredAndThePanelStays) {
   EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 1);
 }
 
-TEST_F(SkinScreenTest, TheOtherTabsAreEmptyAndTheUnlockButtonOnlyClicks) {
+TEST_F(SkinScreenTest, TheOtherTabsSayTheyAreEmptyTheHighlightFollowsAndNoPriceIsOffered) {
   OpenSkinScreen();
+  const auto highlighted = [&] {
+    std::vector<int> on;
+    for (int t = 0; t < 3; ++t)
+      if (SkinScreen()->tabLabels[static_cast<std::size_t>(t)].Get()->GetColor() == SkinScreen()->tabShownColor)
+        on.push_back(t);
+    return on;
+  };
+  EXPECT_EQ(highlighted(), std::vector<int>{2});
+  EXPECT_FALSE(Active("UnlockButton")) << "no skin has a price";
+  EXPECT_FALSE(Active("EmptyTabNote"));
   TapAt(Screen(-235.0f, 115.0f));  // the first tab
   EXPECT_FALSE(Active("SkinBtnAnchor2"));
   EXPECT_TRUE(Active("SkinBtnAnchor0"));
-  EXPECT_TRUE(Active("UnlockButton"));
-  EXPECT_EQ(Shown("UnlockPointText"), "-1");
-  TapAt(Screen(205.0f, -590.0f));
-  EXPECT_EQ(GameSaveData::GetSelectSkinNo(), 0);
+  EXPECT_EQ(highlighted(), std::vector<int>{0});
+  EXPECT_FALSE(Active("UnlockButton")) << "nothing offered at \"-1\"";
+  EXPECT_TRUE(Active("EmptyTabNote"));
+  TapAt(Screen(0.0f, 115.0f));  // the second tab
+  EXPECT_EQ(highlighted(), std::vector<int>{1});
   // Opening the screen again shows the legendary tab.
   TapAt(Screen(-215.0f, -590.0f));
   RunSeconds(0.5f);  // the Skin button rests a moment after each click
   OpenSkinScreen();
   EXPECT_TRUE(Active("SkinBtnAnchor2"));
+  EXPECT_EQ(highlighted(), std::vector<int>{2});
+  EXPECT_FALSE(Active("EmptyTabNote"));
 }
 
 }  // namespace

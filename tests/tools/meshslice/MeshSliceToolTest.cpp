@@ -107,6 +107,15 @@ TEST_F(MeshSliceTool, CutsACubeAndWritesThePieces) {
     EXPECT_NEAR(eng::MeshVolume(piece.mesh), report["pieces"][i]["volume"].get<double>(), 1e-6);
     EXPECT_TRUE(eng::IsClosedMesh(piece.mesh));
   }
+  // Normals too large or too small to square are still planes: x = 0.5.
+  for (const char* plane : {"1e300 0 0 5e299", "1e-200 0 0 5e-201"}) {
+    SCOPED_TRACE(plane);
+    const ToolRun scaled = Meshslice("'" + cube + "' --plane " + plane);
+    ASSERT_EQ(scaled.exitCode, 0) << scaled.err;
+    const nlohmann::json pieces = nlohmann::json::parse(scaled.out)["pieces"];
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(pieces[0]["volume"].get<double>(), 0.5, 1e-6);
+  }
   // A plane that misses: no pieces, still a good answer.
   const ToolRun miss = Meshslice("'" + cube + "' --plane 0 1 0 5");
   ASSERT_EQ(miss.exitCode, 0);
@@ -117,6 +126,21 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
   const std::string cube = File("cube.obj", kCube);
   std::string open(kCube);
   open.erase(open.rfind("f 1 5 8 4"));
+  // The same cube with every face turned inwards.
+  std::string insideOut;
+  {
+    std::istringstream lines(kCube);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("f ", 0) == 0) {
+        std::istringstream words(line.substr(2));
+        std::vector<std::string> corners;
+        for (std::string c; words >> c;) corners.push_back(c);
+        line = "f";
+        for (auto c = corners.rbegin(); c != corners.rend(); ++c) line += " " + *c;
+      }
+      insideOut += line + "\n";
+    }
+  }
   struct Case {
     const char* name;
     std::string arguments;
@@ -131,7 +155,9 @@ TEST_F(MeshSliceTool, RefusesBadInputWithExitCodeTwo) {
        "line 1: 'v' needs 3 finite numbers"},
       {"index out of range", std::string("'") + File("range.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") + "' --plane 1 0 0 0",
        "line 4: vertex index '4'"},
+      {"inside out", std::string("'") + File("inside_out.obj", insideOut) + "' --plane 1 0 0 0.5", "the mesh is inside out"},
       {"zero normal", std::string("'") + cube + "' --plane 0 0 0 1", "the plane's normal is zero"},
+      {"infinite normal", std::string("'") + cube + "' --plane inf 0 0 1", "must be finite"},
       {"no plane", std::string("'") + cube + "'", "--plane NX NY NZ D is needed"},
       {"a word for a number", std::string("'") + cube + "' --plane 1 0 zero 1", "zero"},
   };

@@ -1,5 +1,7 @@
 #include "platform/audio/detail/AlDevice.h"
 
+#include <algorithm>
+
 #include <AL/al.h>
 #include <AL/alc.h>
 // The loopback device is OpenAL Soft's; a browser's OpenAL has no extension
@@ -9,6 +11,7 @@
 #define PENCATCH_AL_LOOPBACK 1
 #endif
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Log.h"
@@ -91,10 +94,61 @@ void AlDevice::MakeCurrent() const {
   if (context_ && alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
 }
 
+void AlDevice::Started(unsigned source) {
+  if (std::find(sounding_.begin(), sounding_.end(), source) == sounding_.end()) sounding_.push_back(source);
+}
+
+void AlDevice::Forget(unsigned source) {
+  sounding_.erase(std::remove(sounding_.begin(), sounding_.end(), source), sounding_.end());
+}
+
+bool AlDevice::AnySounding() {
+  if (sounding_.empty() || !context_) return false;
+  MakeCurrent();
+  sounding_.erase(std::remove_if(sounding_.begin(), sounding_.end(),
+                                 [](unsigned source) {
+                                   ALint state = AL_STOPPED;
+                                   alGetSourcei(source, AL_SOURCE_STATE, &state);
+                                   return state != AL_PLAYING;
+                                 }),
+                  sounding_.end());
+  return !sounding_.empty();
+}
+
 void AlDevice::Render(float* stereoOut, int frames) {
   if (!render_ || frames <= 0) return;
   MakeCurrent();
   render_(device_, stereoOut, frames);
+}
+
+void AlDevice::Track(unsigned source) { sources_.push_back(source); }
+
+void AlDevice::Untrack(unsigned source) {
+  sources_.erase(std::remove(sources_.begin(), sources_.end(), source), sources_.end());
+  paused_.erase(std::remove(paused_.begin(), paused_.end(), source), paused_.end());
+}
+
+void AlDevice::PauseAll() {
+  if (!context_) return;
+  MakeCurrent();
+  for (unsigned source : sources_) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) continue;
+    alSourcePause(source);
+    paused_.push_back(source);
+  }
+}
+
+void AlDevice::ResumeAll() {
+  if (!context_) return;
+  MakeCurrent();
+  for (unsigned source : paused_) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(source);
+  }
+  paused_.clear();
 }
 
 }  // namespace eng::audio

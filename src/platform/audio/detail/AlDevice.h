@@ -5,6 +5,7 @@
 // form with no OpenAL at all, for machines that have neither.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct ALCdevice_struct;
 struct ALCcontext_struct;
@@ -38,6 +39,20 @@ class AlDevice {
   // Loopback only: mixes the next frames into interleaved stereo floats.
   void Render(float* stereoOut, int frames);
 
+  // Sources told as started, until they are found stopped or deleted: with
+  // none left, a mix that nobody keeps can be skipped (a headless run
+  // between sounds mixes nothing).
+  void Started(unsigned source);
+  void Forget(unsigned source);
+  bool AnySounding();
+  // The sources made on this device, so that all of them can be held at once.
+  void Track(unsigned source);
+  void Untrack(unsigned source);
+  // Holds every playing source where it is (the game is suspended), and lets
+  // exactly those go on again.
+  void PauseAll();
+  void ResumeAll();
+
  private:
   AlDevice(Kind kind, ALCdevice* device, ALCcontext* context, int sampleRate);
 
@@ -47,6 +62,9 @@ class AlDevice {
   ALCcontext* context_;
   int sampleRate_;
   RenderFunction render_ = nullptr;
+  std::vector<unsigned> sounding_;
+  std::vector<unsigned> sources_;
+  std::vector<unsigned> paused_;
 };
 
 }  // namespace eng::audio

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectIndex.h"
 #include "platform/engine/ScheduledCalls.h"
 #include "platform/engine/SequenceRunner.h"
 
@@ -39,8 +40,9 @@ void ComponentLifecycle::EndBatch() {
 
 void ComponentLifecycle::ComponentAdded(Component& c) {
   c.order_ = c.ExecutionOrder();
+  c.seq_ = nextSeq_++;
   added_.push_back(&c);
-  pendingStart_.push_back(&c);
+  index_.Added(c);
   if (batchDepth_ > 0) {
     batchComponents_.push_back(c.SelfRef());
     return;
@@ -104,6 +106,7 @@ void ComponentLifecycle::Activate(Component& c) {
   }
   if (c.enabled_ && !c.running_) {
     c.running_ = true;
+    if (!c.started_) AwaitStart(c);
     c.OnEnable();
   }
 }
@@ -111,24 +114,73 @@ void ComponentLifecycle::Activate(Component& c) {
 void ComponentLifecycle::Deactivate(Component& c) {
   if (!c.running_) return;
   c.running_ = false;
+  if (!c.started_) NoLongerAwaitingStart(c);
   c.OnDisable();
 }
 
+bool ComponentLifecycle::StartsBefore(const Component* a, const Component* b) {
+  return a->order_ != b->order_ ? a->order_ < b->order_ : a->seq_ < b->seq_;
+}
+
+void ComponentLifecycle::AwaitStart(Component& c) {
+  if (!inStarts_) {
+    pendingStart_.insert(std::upper_bound(pendingStart_.begin(), pendingStart_.end(), &c, StartsBefore), &c);
+    return;
+  }
+  // During the pass. New components start in this pass, after the sorted
+  // ones, in the order they were added.
+  if (c.seq_ >= firstSeqOfPass_) {
+    auto tail = pendingStart_.begin() + static_cast<std::ptrdiff_t>(startSortedEnd_);
+    auto at = std::find_if(tail, pendingStart_.end(), [&c](const Component* o) { return o && o->seq_ > c.seq_; });
+    pendingStart_.insert(at, &c);
+    return;
+  }
+  // Older ones take their sorted place: still ahead of the pass, they start in
+  // it; behind it, in the next.
+  const Component* current = pendingStart_[startAt_];
+  if (startAt_ >= startSortedEnd_ || (current && !StartsBefore(current, &c))) {
+    startNextPass_.push_back(&c);
+    return;
+  }
+  auto end = pendingStart_.begin() + static_cast<std::ptrdiff_t>(startSortedEnd_);
+  auto at = std::find_if(pendingStart_.begin() + static_cast<std::ptrdiff_t>(startAt_) + 1, end,
+                         [&c](const Component* o) { return o && StartsBefore(&c, o); });
+  pendingStart_.insert(at, &c);
+  ++startSortedEnd_;
+}
+
+void ComponentLifecycle::NoLongerAwaitingStart(Component& c) {
+  Component* p = &c;
+  startNextPass_.erase(std::remove(startNextPass_.begin(), startNextPass_.end(), p), startNextPass_.end());
+  auto it = std::find(pendingStart_.begin(), pendingStart_.end(), p);
+  if (it == pendingStart_.end()) return;
+  if (inStarts_)
+    *it = nullptr;  // the pass keeps its places
+  else
+    pendingStart_.erase(it);
+}
+
 void ComponentLifecycle::RunStarts() {
-  std::stable_sort(pendingStart_.begin(), pendingStart_.end(), [](const Component* a, const Component* b) {
-    return a && (!b || a->order_ < b->order_);
-  });
-  // Components created by a Start also start in this pass.
-  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
-    Component* c = pendingStart_[i];
+  if (pendingStart_.empty()) return;
+  inStarts_ = true;
+  startSortedEnd_ = pendingStart_.size();
+  firstSeqOfPass_ = nextSeq_;
+  // Components made or woken by a Start may also start in this pass.
+  for (startAt_ = 0; startAt_ < pendingStart_.size(); ++startAt_) {
+    Component* c = pendingStart_[startAt_];
     if (!c || c->destroyed_ || c->started_ || !c->running_) continue;
     c->started_ = true;
-    pendingStart_[i] = nullptr;
     c->Start();
+    pendingStart_[startAt_] = nullptr;  // the list may have grown: look it up again
   }
+  inStarts_ = false;
+  const bool unsorted = startSortedEnd_ < pendingStart_.size() || !startNextPass_.empty();
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                     [](Component* c) { return !c || c->destroyed_ || c->started_; }),
+                                     [](Component* c) { return !c || c->destroyed_ || c->started_ || !c->running_; }),
                       pendingStart_.end());
+  pendingStart_.insert(pendingStart_.end(), startNextPass_.begin(), startNextPass_.end());
+  startNextPass_.clear();
+  if (unsorted) std::stable_sort(pendingStart_.begin(), pendingStart_.end(), StartsBefore);
 }
 
 void ComponentLifecycle::Compact() {
@@ -182,7 +234,8 @@ void ComponentLifecycle::Unregister(Component& component) {
         compact_ = true;
       }
   added_.erase(std::remove(added_.begin(), added_.end(), c), added_.end());
-  std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+  if (!c->started_) NoLongerAwaitingStart(*c);
+  index_.Removed(*c);
   sequences_.StopAll(c);
   scheduled_.CancelAll(c);
 }
@@ -215,6 +268,7 @@ void ComponentLifecycle::DestroyObjectNow(GameObject& o) {
     if (c->awake_) c->OnDestroy();
     Unregister(*c);
   }
+  index_.Removed(o);
   keep = o.DetachFromOwner();
   // The last shared owner goes here: components and object are freed.
 }

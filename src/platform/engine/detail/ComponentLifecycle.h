@@ -7,6 +7,8 @@
 // batch (BeginBatch / EndBatch) are woken together when the outermost batch
 // ends. Objects, components and the engine call these steps; none of them
 // touches another's fields.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -15,13 +17,14 @@ namespace eng {
 
 class Component;
 class GameObject;
+class ObjectIndex;
 class ScheduledCalls;
 class SequenceRunner;
 
 class ComponentLifecycle {
  public:
-  ComponentLifecycle(SequenceRunner& sequences, ScheduledCalls& scheduled)
-      : sequences_(sequences), scheduled_(scheduled) {}
+  ComponentLifecycle(SequenceRunner& sequences, ScheduledCalls& scheduled, ObjectIndex& index)
+      : sequences_(sequences), scheduled_(scheduled), index_(index) {}
   ComponentLifecycle(const ComponentLifecycle&) = delete;
   ComponentLifecycle& operator=(const ComponentLifecycle&) = delete;
 
@@ -62,16 +65,31 @@ class ComponentLifecycle {
  private:
   void Unregister(Component& component);
   static void InsertByOrder(std::vector<Component*>& list, Component* c);
+  // The components waiting for Start are the running ones not started yet,
+  // kept in execution order (ties: the order they were added in).
+  static bool StartsBefore(const Component* a, const Component* b);
+  void AwaitStart(Component& c);
+  void NoLongerAwaitingStart(Component& c);
   template <void (Component::*Call)()>
   static void RunPass(const std::vector<Component*>& list);
 
   SequenceRunner& sequences_;
   ScheduledCalls& scheduled_;
+  ObjectIndex& index_;
   // Not owning; each sorted by execution order. Emptied places are nullptr
   // until the end of the frame.
   std::vector<Component*> fixedList_, updateList_, lateList_;
   std::vector<Component*> added_;  // waiting to join the lists
   std::vector<Component*> pendingStart_;
+  // While RunStarts runs: the place it has reached, where the list it sorted
+  // ends (components made during the pass queue after it, in the order they
+  // were added), and those that became due behind the place reached (their
+  // turn comes in the next pass).
+  std::size_t startAt_ = 0, startSortedEnd_ = 0;
+  bool inStarts_ = false;
+  std::uint64_t firstSeqOfPass_ = 0;
+  std::vector<Component*> startNextPass_;
+  std::uint64_t nextSeq_ = 0;
   std::vector<Ref<GameObject>> batchObjects_;
   std::vector<Ref<Component>> batchComponents_;
   std::vector<Ref<GameObject>> destroyObjects_;

@@ -22,7 +22,44 @@ bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, 
 
 glm::vec3 ShapeCentre(const Collider& c) { return c.transform().TransformPoint(c.center()); }
 
+// A dynamic body slower than this (metres, radians per second) for Bullet's
+// two seconds goes to rest and costs nothing until something wakes it.
+constexpr btScalar kRestSpeed = btScalar(0.05);
+constexpr btScalar kRestSpin = btScalar(0.1);
+
+struct WakeBodies final : btBroadphaseAabbCallback {
+  const btCollisionObject* self = nullptr;
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (o != self && o->getUserIndex() == kBodyObject && o->getActivationState() == ISLAND_SLEEPING) o->activate(true);
+    return true;
+  }
+};
+
 }  // namespace
+
+void WorldCore::MayRest(btRigidBody& body, bool kinematic) {
+  // A kinematic body is moved by the game: it stays awake, and wakes what it touches.
+  if (kinematic) {
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    return;
+  }
+  body.setSleepingThresholds(kRestSpeed, kRestSpin);
+  body.forceActivationState(ACTIVE_TAG);
+  body.setDeactivationTime(0);
+}
+
+void WorldCore::Wake(Rigidbody& b) {
+  if (b.body_ && !b.isKinematic_) b.body_->activate(true);
+}
+
+void WorldCore::WakeAround(const btCollisionObject& object) {
+  const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  if (!proxy) return;
+  WakeBodies wake;
+  wake.self = &object;
+  broadphase_.aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, wake);
+}
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
@@ -117,7 +154,7 @@ void WorldCore::Add(Rigidbody& b) {
     body.setAngularVelocity(ToBt(b.angularVelocity_));
   }
   world_.addRigidBody(&body, kSolidGroup, kAllGroups);
-  body.forceActivationState(DISABLE_DEACTIVATION);
+  MayRest(body, b.isKinematic_);
   bodies_.push_back(&b);
   stale_ = true;  // colliders below it join it at the next step or query
 }
@@ -129,6 +166,7 @@ void WorldCore::Remove(Rigidbody& b) {
   // Its colliders are placed again, on their own or with another body, at the next step.
   for (Collider* c : colliders_)
     if (c->body_ == &b) Detach(*c);
+  WakeAround(*b.body_);
   world_.removeRigidBody(b.body_.get());
   b.body_.reset();
   b.compound_.reset();
@@ -151,7 +189,7 @@ void WorldCore::Reconfigure(Rigidbody& b) {
   body.clearForces();
   b.ApplySettings();
   world_.addRigidBody(&body, kSolidGroup, kAllGroups);
-  body.forceActivationState(DISABLE_DEACTIVATION);
+  MayRest(body, b.isKinematic_);
   Teleport(b);
   stale_ = true;
 }
@@ -164,6 +202,7 @@ void WorldCore::Teleport(Rigidbody& b) {
   const btTransform pose = ToBt(b.syncedPosition_, b.syncedRotation_);
   b.body_->setWorldTransform(pose);
   b.body_->setInterpolationWorldTransform(pose);
+  Wake(b);
   world_.updateSingleAabb(b.body_.get());
   stale_ = true;  // its colliders and triggers follow at the next sync
 }
@@ -236,6 +275,7 @@ void WorldCore::Attach(Collider& c, Rigidbody* body, bool inCompound) {
 
 void WorldCore::Detach(Collider& c) {
   if (c.object_) {
+    if (!c.isTrigger_) WakeAround(*c.object_);
     world_.removeCollisionObject(c.object_.get());
     c.object_.reset();
   } else if (c.body_ && c.childIndex_ >= 0) {
@@ -259,8 +299,14 @@ void WorldCore::UpdatePose(Collider& c) {
     if (p == c.placedPosition_ && q == c.placedRotation_) return;
     c.placedPosition_ = p;
     c.placedRotation_ = q;
+    if (!c.body_) WakeAround(*c.object_);  // what rested on it, where it was
     c.object_->setWorldTransform(ToBt(p, q));
     world_.updateSingleAabb(c.object_.get());
+    if (!c.body_) {
+      WakeAround(*c.object_);  // and what it reaches now
+      // A moved shape is checked against resting bodies from now on too.
+      if (c.object_->getActivationState() == ISLAND_SLEEPING) c.object_->forceActivationState(ACTIVE_TAG);
+    }
     return;
   }
   Rigidbody& b = *c.body_;
@@ -275,6 +321,7 @@ void WorldCore::UpdatePose(Collider& c) {
 }
 
 void WorldCore::BodyShapeChanged(Rigidbody& b) {
+  Wake(b);
   b.compound_->recalculateLocalAabb();
   b.ApplySettings();  // the inertia follows the shape
   // Contact points name compound children by index, which just changed.
@@ -293,7 +340,10 @@ void WorldCore::SyncBodyPose(Rigidbody& b) {
     b.body_->setWorldTransform(pose);
     // A kinematic body keeps where it was, so Bullet derives its speed from
     // the move; a dynamic one was put there and keeps its speed.
-    if (!b.isKinematic_) b.body_->setInterpolationWorldTransform(pose);
+    if (!b.isKinematic_) {
+      b.body_->setInterpolationWorldTransform(pose);
+      Wake(b);
+    }
   }
   b.stepStartVelocity_ = ToGlm(b.body_->getLinearVelocity());
 }
@@ -317,7 +367,7 @@ void WorldCore::EnsureSynced() {
 
 void WorldCore::SyncOut() {
   for (Rigidbody* b : bodies_) {
-    if (b->isKinematic_) continue;
+    if (b->isKinematic_ || !b->body_->isActive()) continue;  // a resting body has not moved
     const btTransform& pose = b->body_->getWorldTransform();
     Transform& t = b->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));

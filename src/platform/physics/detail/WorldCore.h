@@ -46,6 +46,8 @@ class WorldCore {
   void Remove(Rigidbody& b);
   void Reconfigure(Rigidbody& b);
   void Teleport(Rigidbody& b);
+  // Wakes a resting body (its motion or settings were just changed).
+  static void Wake(Rigidbody& b);
 
   // Stepping.
   void Simulate(float step);
@@ -79,6 +81,10 @@ class WorldCore {
   void UpdatePose(Collider& c);
   void BodyShapeChanged(Rigidbody& b);
   void SyncBodyPose(Rigidbody& b);
+  // Wakes the resting bodies whose bounds meet the object's, as its shape
+  // moves or leaves: what lay on it must fall or be pushed.
+  void WakeAround(const btCollisionObject& object);
+  static void MayRest(btRigidBody& body, bool kinematic);
   void SyncOut();
 
   // Contacts and notices (WorldContacts.cpp).

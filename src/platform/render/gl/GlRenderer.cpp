@@ -174,16 +174,17 @@ void GlRenderer::BindTexture(const Texture* texture) {
     return;
   }
   GpuSlot& slot = texture->gpu();
-  if (!slot.handle) {
+  if (!slot.FilledBy(alive_)) {
     auto* h = new GlTextureHandle();
     gl_.GenTextures(1, &h->id);
-    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<void> alive = alive_;
     PFNGLDELETETEXTURESPROC del = gl_.DeleteTextures;
     slot.handle = std::shared_ptr<void>(h, [alive, del](void* p) {
       auto* handle = static_cast<GlTextureHandle*>(p);
       if (!alive.expired()) del(1, &handle->id);
       delete handle;
     });
+    slot.owner = alive_;
     slot.revision = 0;
   }
   const auto* h = static_cast<const GlTextureHandle*>(slot.handle.get());
@@ -269,12 +270,12 @@ void GlRenderer::DrawMesh(const DrawItem& item) {
   const Mesh& mesh = *item.mesh;
   const Material& mat = *item.material;
   GpuSlot& slot = mesh.gpu();
-  if (!slot.handle) {
+  if (!slot.FilledBy(alive_)) {
     auto* h = new GlMeshHandle();
     gl_.GenVertexArrays(1, &h->vao);
     gl_.GenBuffers(1, &h->vbo);
     gl_.GenBuffers(1, &h->ibo);
-    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<void> alive = alive_;
     GlFunctions* gl = &gl_;
     slot.handle = std::shared_ptr<void>(h, [alive, gl](void* p) {
       auto* handle = static_cast<GlMeshHandle*>(p);
@@ -285,6 +286,7 @@ void GlRenderer::DrawMesh(const DrawItem& item) {
       }
       delete handle;
     });
+    slot.owner = alive_;
     slot.revision = 0;
   }
   auto* h = static_cast<GlMeshHandle*>(slot.handle.get());

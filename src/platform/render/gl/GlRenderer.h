@@ -51,7 +51,7 @@ class GlRenderer : public RenderService {
   Window& window_;
   GlFunctions gl_;
   bool ok_ = false;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(1);  // resources outliving us skip their GL delete
+  std::shared_ptr<void> alive_ = std::make_shared<int>(1);  // resources outliving us skip their GL delete
   GlProgram quadProgram_, meshProgram_;
   GLuint quadVao_ = 0, quadVbo_ = 0, quadIbo_ = 0;
   std::size_t quadIndexCapacity_ = 0;  // quads the index buffer covers
