@@ -8,10 +8,10 @@
 
 #include "audio/AudioManager.h"
 #include "cutfood/CutFoodGameManager.h"
-#include "cutfood/CutFoodPlayerManager.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutFoodTargetManager.h"
 #include "cutfood/effects/ConfettiBill.h"
+#include "cutfood/effects/CutPointsPopup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/TextMesh.h"
@@ -157,8 +157,8 @@ void CutFoodUiManager::ShowEachFoodPercent(int _percent_0, int _percent_1, glm::
   SetText(eachFoodPercent[0], std::to_string(_percent_0) + "%");
   SetText(eachFoodPercent[1], std::to_string(_percent_1) + "%");
 
-  auto* players = CutFoodPlayerManager::Live();
-  eng::Camera* world = players ? players->GetWorldCamera(0) : nullptr;
+  auto* view = engine().FindObjectOfType<CutFoodWorldView>();
+  eng::Camera* world = view ? view->GetWorldCamera(0) : nullptr;
   eng::Camera* hud = hudCamera.Get();
   if (!world || !hud) return;
   const glm::vec3 P = hud->ScreenToWorldPoint(world->WorldToScreenPoint(_worldPos_0));
@@ -179,8 +179,8 @@ void CutFoodUiManager::ShowEachFoodPercent(int _percent_0, int _percent_1, glm::
 
 void CutFoodUiManager::HideEachFoodPercent() { SetActive(eachFoodPercentRoot, false); }
 
-void CutFoodUiManager::ViewPercentDirection(int _playerNo, int /*_resultPer*/, int _errorPer, float _viewTime) {
-  StartSequence(_ViewPercentDirection(_playerNo, _errorPer, _viewTime));
+void CutFoodUiManager::ViewPercentDirection(int _playerNo, const cutfood::CutOutcome& _outcome, float _viewTime) {
+  StartSequence(_ViewPercentDirection(_playerNo, _outcome, _viewTime));
 }
 
 std::string CutFoodUiManager::ErrorText(int error, bool isTargetPercent) {
@@ -192,12 +192,11 @@ std::string CutFoodUiManager::ErrorText(int error, bool isTargetPercent) {
   return text;
 }
 
-eng::Sequence CutFoodUiManager::_ViewPercentDirection(int _playerNo, int _errorPer, float _viewTime) {
-  auto* targets = CutFoodTargetManager::Live();
-  const bool isPercent = !targets || targets->IsTargetPercent;
+eng::Sequence CutFoodUiManager::_ViewPercentDirection(int _playerNo, cutfood::CutOutcome _outcome, float _viewTime) {
   SetActive(errorPerRoot, true);
-  SetText(errorPerText, ErrorText(_errorPer, isPercent));
-  const CutResultList grade = cutfood::GradeCut(std::abs(_errorPer), isPercent);
+  SetText(errorPerText, ErrorText(_outcome.error, _outcome.isTargetPercent));
+  const CutResultList grade = _outcome.grade;
+  if (auto* popup = pointsPopup.Get()) popup->Show(_outcome.points);
   const auto g = static_cast<std::size_t>(grade);
 
   eng::Ref<eng::GameObject> effect;
@@ -333,7 +332,7 @@ void CutFoodUiManager::ClickUpgradeBtn() {
   GameSaveData::AddUpgradeNum();
   SetUpgradePoint();
   SetScoreText(GameSaveData::GetHavePoint());
-  if (auto* players = CutFoodPlayerManager::Live()) players->ShowDecoration(GameSaveData::GetUpgradeNum() + 1);
+  if (auto* view = engine().FindObjectOfType<CutFoodWorldView>()) view->ShowDecoration(GameSaveData::GetUpgradeNum() + 1);
   StopAddScoreAnim();
   PlaySe(SE_INDEX::UNLOCK);
   PlaySe(SE_INDEX::BUTTON_COMMON);

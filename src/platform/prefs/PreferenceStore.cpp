@@ -70,7 +70,7 @@ void RemoveOldAside(const std::filesystem::path& file) {
 }
 
 // A key for a log line, shortened.
-std::string Printable(std::string_view key) {
+std::string QuotedKey(std::string_view key) {
   constexpr std::size_t kShown = 40;
   return fmt::format("\"{}{}\"", key.substr(0, kShown), key.size() > kShown ? "..." : "");
 }
@@ -248,7 +248,7 @@ bool PreferenceStore::Set(std::string_view key, Value value) {
   const std::size_t total = encodedBytes_ - before + after;
   if (total > kMaxFileBytes) {
     const std::string line = fmt::format(
-        "prefs: the value of {} ({} bytes) would take {} past {} bytes; it keeps its value", Printable(key),
+        "prefs: the value of {} ({} bytes) would take {} past {} bytes; it keeps its value", QuotedKey(key),
         after, file_.empty() ? std::string("the preferences") : file_.string(), kMaxFileBytes);
     if (warnedTooLarge_) {
       Log::Warning(line);
