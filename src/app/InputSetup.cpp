@@ -13,7 +13,6 @@
 #include "platform/input/SdlTouchSource.h"
 #include "platform/input/TextInput.h"
 #include "platform/input/TouchScript.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -34,9 +33,7 @@ std::string Summary(const std::string& path, const eng::input::TouchScript& scri
 
 }  // namespace
 
-bool InstallInput(eng::Engine& engine, const AppOptions& options) {
-  // The 3-D world that bodies fall in and touches cast their rays into.
-  engine.AddService<eng::PhysicsWorld>();
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script) {
   // Text entry: the desktop's keyboard and its input method in a window;
   // nobody types in a headless run.
   if (options.headless)
@@ -44,19 +41,13 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options) {
   else
     engine.AddService<eng::input::TextInput>(std::make_unique<eng::input::SdlKeyboard>());
 
-  if (!options.scriptPath.empty()) {
-    // A replay, windowed or not: a bad script stops the run before it plays.
-    eng::input::TouchScript script;
-    std::string error;
-    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
-      eng::Log::Error(error);
-      return false;
-    }
-    eng::Log::Info(Summary(options.scriptPath, script));
+  if (script) {
+    // A replay, windowed or not.
+    eng::Log::Info(Summary(options.scriptPath, *script));
     const int frames = options.frames > 0 ? options.frames : 600;
-    if (options.headless && script.lastFrame() > frames)
+    if (options.headless && script->lastFrame() > frames)
       eng::Log::Warning(fmt::format("touch script: frames after {} are not reached in this run", frames));
-    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(script));
+    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(*script));
     return true;
   }
   if (options.headless) {
