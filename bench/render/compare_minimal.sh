@@ -29,7 +29,7 @@ game, minimal, bench, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv
 
 frames = {"BM_WindowedGameFrame": [], "BM_MinimalGlFrame": []}
 for _ in range(runs):
-    out = subprocess.run([bench, "--benchmark_filter=BM_WindowedGameFrame$|BM_MinimalGlFrame",
+    out = subprocess.run([bench, "--benchmark_filter=BM_WindowedGameFrame/|BM_MinimalGlFrame",
                           "--benchmark_format=json"], capture_output=True, text=True, check=True).stdout
     for b in json.loads(out)["benchmarks"]:
         frames[b["name"].split("/")[0]].append((b["real_time"], b.get("gpu_wait_ms", 0.0)))
