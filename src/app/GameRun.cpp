@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kHeadlessFrame = 1.0f / kFixedFrameRate;
 
 std::uint32_t ChooseSeed(const AppOptions& o) {
   if (o.seedGiven) return o.seed;
@@ -101,13 +101,14 @@ GameRun::GameRun(const AppOptions& options)
   // A headless run writes the pages it would open to the log instead.
   if (options.headless) eng::device::Device::Use(&headlessDevice_);
 
-  engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
+  const std::uint32_t seed = ChooseSeed(options);
+  engine_ = std::make_unique<eng::Engine>(seed);
   // The game keeps its log quiet (--log lets it speak) from before the set-up,
   // whose info lines (the GL version) are no news for a player; a set-up that
   // fails still says why.
   eng::Log::SetOutputEnabled(false);
   const std::size_t linesBefore = eng::Log::Lines().size();
-  if (!InstallInput(*engine_, options) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options)) {
+  if (!InstallInput(*engine_, options, seed, recorder_) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options)) {
     const auto& lines = eng::Log::Lines();
     for (std::size_t i = std::min(linesBefore, lines.size()); i < lines.size(); ++i)
       if (lines[i].level != eng::LogLevel::Info) eng::Log::Echo(lines[i]);
@@ -126,6 +127,11 @@ GameRun::GameRun(const AppOptions& options)
 void GameRun::SetHostVisible(bool visible) {
   // The bot cannot tap through the pause screen: a watched bot run plays on.
   if (botPlays_) return;
+  // A recorded run hears of it through the recording, as its replay will.
+  if (recorder_) {
+    recorder_->NoteWindow(visible ? eng::input::WindowChange::Shown : eng::input::WindowChange::Hidden);
+    return;
+  }
   if (auto* pause = HostPause::Of(*engine_)) pause->SetHostVisible(*engine_, visible);
 }
 
@@ -141,6 +147,7 @@ int GameRun::Finish() {
 }
 
 GameRun::~GameRun() {
+  recorder_ = nullptr;
   engine_.reset();
   CloseRenderWindow();
   eng::device::Device::Use(nullptr);
