@@ -3,7 +3,8 @@
 // refusal always says why in printable text only, so a bad file never puts
 // raw bytes on the player's terminal, and that whatever it accepts is a
 // script the game can play: frames in range and in order, fingers 0 to 3,
-// each finger down before it moves or lifts.
+// each finger down before it moves or lifts, keys the game knows, and a
+// recording's header that reads back the same when written out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.frame < previous || e.frame > TouchScript::kMaxFrame) __builtin_trap();
     previous = e.frame;
     if (e.kind != ScriptedEvent::Kind::Back && (e.finger < 0 || e.finger >= TouchScript::kFingers)) __builtin_trap();
+    // A key pressed or let go is one the game knows.
+    const bool isKey = e.kind == ScriptedEvent::Kind::Press || e.kind == ScriptedEvent::Kind::Release;
+    if (isKey && TouchScript::KeyName(e.key)[0] == '\0') __builtin_trap();
   }
+  // A recording's header, written out and read back, says the same.
+  const eng::input::ReplayHeader& h = script.header();
+  TouchScript again;
+  if (!TouchScript::Parse(TouchScript::HeaderLines(h), again, recheck)) __builtin_trap();
+  const eng::input::ReplayHeader& g = again.header();
+  if (g.version != h.version || g.hasSeed != h.hasSeed || g.seed != h.seed || g.screenWidth != h.screenWidth ||
+      g.screenHeight != h.screenHeight || g.language != h.language || g.step != h.step || g.frames != h.frames)
+    __builtin_trap();
   return 0;
 }
