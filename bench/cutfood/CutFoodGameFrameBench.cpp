@@ -24,6 +24,10 @@
 #include "content/Content.h"
 #include "cutfood/CutFoodPlayer.h"
 #include "cutfood/CutFoodPlayerManager.h"
+#include "cutfood/CutFoodTargetManager.h"
+#include "platform/physics/Rigidbody.h"
+#include "save/GameSaveData.h"
+#include "screens/TitleScript.h"
 #include "diagnostics/bot/AutoPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -109,6 +113,54 @@ void RunCutFrames(benchmark::State& state, bool headless) {
   }
   CloseRenderWindow();
 }
+
+// The busiest board a nine-guest game shows: every decoration bought, and
+// nine guests' worth of food loose on the board (nine foods let go as pieces
+// are, falling and resting on one another), the knife waiting for a swipe.
+// Headless; one iteration is one frame.
+void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
+  bench::PrepareGameProcess();
+  eng::Engine engine{7};
+  if (!bench::InstallGame(engine, true, state)) return;
+  GameSaveData::SetHighLevel(7);
+  GameSaveData::SetPlayedTutorial();
+  for (int i = 0; i < 10; ++i) GameSaveData::AddUpgradeNum();
+  bench::LoadGame(engine);
+  // Into the cut-food screen from the title, as its button does.
+  for (int guard = 0; guard < 60 * 10 && !engine.FindObjectOfType<TitleScript>(); ++guard) engine.Step(1.0f / 60.0f);
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // the opening fade
+  if (auto* title = engine.FindObjectOfType<TitleScript>()) title->ClickCutFoodButton();
+  for (int guard = 0; guard < 60 * 30; ++guard) {
+    engine.Step(1.0f / 60.0f);
+    CutFoodPlayer* knife = Knife();
+    if (knife && knife->CheckControlState(CutFoodPlayer::ControlState::Control)) break;
+  }
+  auto* targets = CutFoodTargetManager::Live();
+  if (!targets) {
+    state.SkipWithError("no cut-food screen");
+    return;
+  }
+  for (int i = 0; i < 9; ++i) {
+    eng::GameObject* food = targets->CreateCutFoodTarget(static_cast<cutfood::TargetType>((i * 3) % 26), 0);
+    if (!food) continue;
+    food->transform().SetLocalPosition({-0.6f + 0.6f * static_cast<float>(i % 3), 0.3f, -0.5f + 0.5f * static_cast<float>(i / 3)});
+    if (auto* body = food->GetComponent<eng::Rigidbody>()) {
+      body->SetIsKinematic(false);
+      body->SetUseGravity(true);
+    }
+  }
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // let them settle
+  std::vector<double> frames;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step(1.0f / 60.0f);
+    frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["frame_median_us"] = Percentile(frames, 0.5);
+  state.counters["frame_p95_us"] = Percentile(frames, 0.95);
+  state.counters["bodies_on_board"] = static_cast<double>(targets->GetAllSliceObjects().size());
+}
+BENCHMARK(BM_CutFoodHeadlessFullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_CutFoodHeadlessCutFrames(benchmark::State& state) { RunCutFrames(state, true); }
 BENCHMARK(BM_CutFoodHeadlessCutFrames)->Unit(benchmark::kMillisecond)->Iterations(60);

@@ -10,6 +10,7 @@ enum ExitCode : int {
   kExitDone = 0,      // ran to its end
   kExitFailure = 1,   // something failed at run time (no window, no GL...)
   kExitBadInput = 2,  // a bad option or a bad input file (a touch script, a PNG...)
+  kExitStopped = 3,   // a headless run stopped by SIGTERM, SIGINT or SIGHUP, its summary printed
 };
 
 struct AppOptions {

@@ -1,6 +1,7 @@
 #include "app/GameRun.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/UserDataFolder.h"
 #include "save/GameSaveData.h"
@@ -81,9 +83,28 @@ RunSummary::SaveReport ReadBackSave(const eng::prefs::PreferenceStore& store) {
   return r;
 }
 
+// At the end of every frame, after everything else the frame did.
+class SaveAtFrameEnd final : public eng::EngineService {
+ public:
+  explicit SaveAtFrameEnd(GameRun& run) : run_(run) {}
+  void EndFrame(eng::Engine&) override { run_.SaveFrame(); }
+
+ private:
+  GameRun& run_;
+};
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
+}
+
 }  // namespace
 
-GameRun::GameRun(const AppOptions& options)
+GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* script)
     : dataDir_(eng::prefs::UserDataFolder(options.dataDir)),
       store_(eng::prefs::PreferenceStore::InFolder(dataDir_)),
       analytics_(std::make_unique<eng::analytics::JsonLinesSink>(eng::analytics::JsonLinesSink::InFolder(dataDir_))) {
@@ -91,7 +112,12 @@ GameRun::GameRun(const AppOptions& options)
   store_.Load();
   // Where saved files sit in memory until flushed, every save is flushed.
   store_.onSaved = [] { FlushSavedFiles(); };
+  // Many setters in a frame make one write at its end; the frame's events follow it.
+  store_.SetSaveAtFrameEnd(true);
+  analytics_->HoldUntilWritten(true);
   eng::prefs::PlayerPrefs::SetStore(&store_);
+  // A hand-edited or damaged file can hold anything: numbers go back into range.
+  GameSaveData::ClampStoredValues();
   // Sees every finished game on its way to the analytics file.
   summary_ = std::make_unique<RunSummary>(*analytics_, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(summary_.get());
@@ -103,12 +129,15 @@ GameRun::GameRun(const AppOptions& options)
 
   const std::uint32_t seed = ChooseSeed(options);
   engine_ = std::make_unique<eng::Engine>(seed);
+  // The 3-D world that bodies fall in and touches cast their rays into.
+  engine_->AddService<eng::PhysicsWorld>();
   // The game keeps its log quiet (--log lets it speak) from before the set-up,
   // whose info lines (the GL version) are no news for a player; a set-up that
   // fails still says why.
   eng::Log::SetOutputEnabled(false);
   const std::size_t linesBefore = eng::Log::Lines().size();
-  if (!InstallInput(*engine_, options, seed, recorder_) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options)) {
+  if (!InstallInput(*engine_, options, script, seed, recorder_) || !InstallRenderer(*engine_, options) ||
+      !InstallAudio(*engine_, options)) {
     const auto& lines = eng::Log::Lines();
     for (std::size_t i = std::min(linesBefore, lines.size()); i < lines.size(); ++i)
       if (lines[i].level != eng::LogLevel::Info) eng::Log::Echo(lines[i]);
@@ -119,6 +148,7 @@ GameRun::GameRun(const AppOptions& options)
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
                       BotGamesOf(options.botGames), enoughGames_);
   engine_->AddService<HostPause>();
+  engine_->AddService<SaveAtFrameEnd>(*this);
   content::RegisterAll(*engine_);
   engine_->LoadScene(content::kBootScene);
   ok_ = true;
@@ -135,9 +165,20 @@ void GameRun::SetHostVisible(bool visible) {
   if (auto* pause = HostPause::Of(*engine_)) pause->SetHostVisible(*engine_, visible);
 }
 
-void GameRun::PrintHeadlessSummary(int frames) const {
+void GameRun::SaveFrame() {
+  const bool saved = store_.FlushPendingSave();
+  // Until a save holds the games they report, their events wait (a store kept
+  // to memory never writes, so its events go out as they come).
+  if (saved || store_.KeepsToMemory()) analytics_->WriteHeld();
+}
+
+void GameRun::PrintHeadlessSummary(int frames, int stopSignal) {
+  SaveFrame();
   std::printf("pencatch: headless run over after %d frames (%.1f s of game time)\n", frames,
               static_cast<double>(static_cast<float>(frames) * kHeadlessFrame));
+  if (stopSignal != 0)
+    std::printf("stopped by %s at the end of frame %d: a game in progress is abandoned, unscored\n",
+                SignalName(stopSignal), frames);
   summary_->Print(ReadBackSave(store_));
 }
 
@@ -149,6 +190,8 @@ int GameRun::Finish() {
 GameRun::~GameRun() {
   recorder_ = nullptr;
   engine_.reset();
+  // What the scene's tear-down saved.
+  SaveFrame();
   CloseRenderWindow();
   eng::device::Device::Use(nullptr);
   eng::analytics::Analytics::SetSink(nullptr);

@@ -14,11 +14,13 @@
 #include "platform/device/HeadlessDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/RecordingTouchSource.h"
+#include "platform/input/TouchScript.h"
 #include "platform/prefs/PreferenceStore.h"
 
 class GameRun {
  public:
-  explicit GameRun(const AppOptions& options);
+  // `script`: the run's touch script, already read (nullptr: none).
+  explicit GameRun(const AppOptions& options, const eng::input::TouchScript* script = nullptr);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
@@ -37,7 +39,11 @@ class GameRun {
   bool enoughGames() const { return *enoughGames_; }
   // After a headless run of `frames` frames: what happened, since nothing was
   // drawn (the frames, the games and their counts, what the save file holds).
-  void PrintHeadlessSummary(int frames) const;
+  // `stopSignal`: the signal that stopped the run at the end of its last frame (0: none).
+  void PrintHeadlessSummary(int frames, int stopSignal = 0);
+  // Writes what waits to be saved, then the analytics events of the games that
+  // save holds: the running game does it at the end of every frame.
+  void SaveFrame();
   // At the end of the run: tells of screenshots never reached and finishes
   // what the audio writes; the exit code (kExitDone or kExitFailure).
   int Finish();

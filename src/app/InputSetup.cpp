@@ -14,7 +14,6 @@
 #include "platform/input/SdlTouchSource.h"
 #include "platform/input/TextInput.h"
 #include "platform/input/TouchScript.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -32,10 +31,6 @@ std::string Summary(const std::string& path, const eng::input::TouchScript& scri
   return fmt::format("touch script {}: {} touches and {} back presses{}, frames {} to {}", path, downs, backs, windows,
                      first, script.lastFrame());
 }
-
-}  // namespace
-
-namespace {
 
 // Puts the recorder in front of the run's real source when --record asks.
 bool AddInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed,
@@ -55,11 +50,9 @@ bool AddInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed
 
 }  // namespace
 
-bool InstallInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed,
-                  eng::input::RecordingTouchSource*& recorder) {
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script,
+                  std::uint32_t seed, eng::input::RecordingTouchSource*& recorder) {
   recorder = nullptr;
-  // The 3-D world that bodies fall in and touches cast their rays into.
-  engine.AddService<eng::PhysicsWorld>();
   // Text entry: the desktop's keyboard and its input method in a window;
   // nobody types in a headless run.
   if (options.headless)
@@ -67,19 +60,13 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options, std::uint32_t 
   else
     engine.AddService<eng::input::TextInput>(std::make_unique<eng::input::SdlKeyboard>());
 
-  if (!options.scriptPath.empty()) {
-    // A replay, windowed or not: a bad script stops the run before it plays.
-    eng::input::TouchScript script;
-    std::string error;
-    if (!eng::input::TouchScript::Load(options.scriptPath, script, error)) {
-      eng::Log::Error(error);
-      return false;
-    }
-    eng::Log::Info(Summary(options.scriptPath, script));
+  if (script) {
+    // A replay, windowed or not.
+    eng::Log::Info(Summary(options.scriptPath, *script));
     const int frames = options.frames > 0 ? options.frames : 600;
-    if (options.headless && script.lastFrame() > frames)
+    if (options.headless && script->lastFrame() > frames)
       eng::Log::Warning(fmt::format("touch script: frames after {} are not reached in this run", frames));
-    return AddInput(engine, options, seed, std::make_unique<eng::input::ScriptedTouchSource>(script), recorder);
+    return AddInput(engine, options, seed, std::make_unique<eng::input::ScriptedTouchSource>(*script), recorder);
   }
   if (options.headless) {
     engine.AddService<eng::input::Input>();  // nobody touches a headless run
@@ -90,9 +77,9 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options, std::uint32_t 
   return AddInput(engine, options, seed, std::move(sdl), recorder);
 }
 
-bool InstallInput(eng::Engine& engine, const AppOptions& options) {
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script) {
   eng::input::RecordingTouchSource* none = nullptr;
   AppOptions unrecorded = options;
   unrecorded.recordPath.clear();
-  return InstallInput(engine, unrecorded, 0, none);
+  return InstallInput(engine, unrecorded, script, 0, none);
 }

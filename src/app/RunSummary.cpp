@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/Log.h"
+
 namespace {
 
 // "本数_12" -> 12; -1 when the text carries no count.
@@ -85,6 +87,7 @@ void RunSummary::Print(const SaveReport& save) const {
                    save.best, save.total);
       break;
   }
-  std::fprintf(out_, "save file: %s\n", save.file.string().c_str());
+  // The folder may come from the command line: one line, whatever it holds.
+  std::fprintf(out_, "save file: %s\n", eng::Log::OneLine(save.file.string()).c_str());
   std::fflush(out_);
 }

@@ -5,15 +5,22 @@
 #include <glm/vec3.hpp>
 
 #include "content/CutFoodArtTemplates.h"
+#include "cutfood/CutFoodTarget.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace content::cutfood_props {
 
+namespace {
+constexpr float kRimInnerX = 0.95f;  // inside the view's half width at the board
+}  // namespace
+
 void BuildPlate(eng::GameObject& root, PresentationType kind) {
   BuildCutFoodPlate(root, static_cast<int>(kind));
-  // Pieces served on it land on its top.
+  // Pieces served on it land on its top, with the plate's knock.
+  root.SetTag(CutFoodTarget::PRESENTATION_TAG);
   auto& top = root.engine().CreateObject("PlateTop", &root);
+  top.SetTag(CutFoodTarget::PRESENTATION_TAG);
   top.transform().SetLocalPosition({0.0f, 0.04f, 0.0f});
   top.AddComponent<eng::BoxCollider>().SetSize({1.8f, 0.08f, 1.8f});
 }
@@ -23,13 +30,22 @@ void BuildCuttingBoard(eng::GameObject& root) {
   if (eng::GameObject* board = root.engine().Instantiate(kCutFoodBoardTemplate, &root))
     board->transform().SetLocalPosition({0.0f, -0.16f, 0.0f});
   auto& top = root.engine().CreateObject("BoardTop", &root);
-  top.transform().SetLocalPosition({0.0f, -0.08f, 0.0f});
-  top.AddComponent<eng::BoxCollider>().SetSize({3.4f, 0.16f, 2.3f});
+  // Its collider reaches well below the top, so a thin piece pressed into
+  // the board is pushed back up, never through.
+  top.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
+  top.AddComponent<eng::BoxCollider>().SetSize({3.4f, 0.6f, 2.3f});
   // The counter under the board keeps a falling piece in sight; it is not
   // drawn (the wall's colour stands for it).
   auto& counter = root.engine().CreateObject("Counter", &root);
   counter.transform().SetLocalPosition({0.0f, -0.26f, 0.5f});
   counter.AddComponent<eng::BoxCollider>().SetSize({8.0f, 0.2f, 5.0f});
+  // Unseen rims at the sides of the narrowest (portrait) view keep a piece
+  // that slides on the board in sight.
+  for (const float side : {-1.0f, 1.0f}) {
+    auto& rim = root.engine().CreateObject(side < 0.0f ? "RimLeft" : "RimRight", &root);
+    rim.transform().SetLocalPosition({side * (kRimInnerX + 0.1f), 0.3f, 0.0f});
+    rim.AddComponent<eng::BoxCollider>().SetSize({0.2f, 1.0f, 4.0f});
+  }
 }
 
 void BuildKnife(eng::GameObject& root, bool big) {

@@ -15,6 +15,7 @@
 #include "content/cutfood_models/GuestModels.h"
 #include "cutfood/effects/ConfettiBill.h"
 #include "cutfood/effects/CutFoodBrokenLine.h"
+#include "cutfood/effects/CutPointsPopup.h"
 #include "content/CutFoodTemplates.h"
 #include "content/UiBuilder.h"
 #include "cutfood/CutFoodControllerManager.h"
@@ -217,6 +218,12 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
     hud.rankStar[static_cast<std::size_t>(i)] = s.gameObject().AddComponent<SpriteController>().SelfRef<SpriteController>();
   }
   hud.rankStarRoot = stars.SelfRef();
+  auto& popup = ui::Node("CutPoints", &hudRoot);
+  auto& popupText = ui::Label("CutPointsText", &popup, "+0", {0.0f, -95.0f}, 56, ui::kCoral, 13);
+  auto& popupRise = popup.AddComponent<CutPointsPopup>();
+  popupRise.text = popupText.SelfRef<eng::render::TextMesh>();
+  popupRise.color = ui::kCoral;
+  hud.pointsPopup = popupRise.SelfRef<CutPointsPopup>();
   hud.resultEffectAnchor = {ui::Node("ResultEffectAnchor", &hudRoot, {0.0f, 350.0f}).SelfRef()};
   for (int g = 0; g < 4; ++g) hud.gradeEffects[static_cast<std::size_t>(g)] = e.resources().LoadTemplate(CutFoodGradeEffectTemplate(g));
   hud.confetti = e.resources().LoadTemplate(kCutFoodConfettiTemplate);

@@ -1,9 +1,9 @@
 // The foods stand on the cutting board: each is one closed mesh painted by
 // vertex colour (its cut faces get the food's inside colour), a convex mesh
 // collider, a body without gravity until it is cut, its plate, and the slice
-// handlers that push the pieces apart and count the slices. The result screen
-// lists one row per guest with the guest's face, what they asked, the cut,
-// stars and points.
+// handlers that push the pieces apart, sound the knife and count the slices.
+// The result screen lists one row per guest with the guest's face, what they
+// asked, the cut, stars and points.
 #include "content/CutFoodTemplates.h"
 
 #include <array>
@@ -17,11 +17,13 @@
 #include "cutfood/ColliderPoints.h"
 #include "cutfood/CutFoodBurstApartWhenSliced.h"
 #include "cutfood/CutFoodScoreAgent.h"
+#include "cutfood/CutFoodSoundWhenSliced.h"
 #include "cutfood/CutFoodTarget.h"
 #include "cutfood/FoodTable.h"
 #include "cutfood/ResultBaseContent.h"
 #include "cutfood/ResultManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/audio/AudioService.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/physics/MeshCollider.h"
@@ -75,6 +77,9 @@ constexpr std::array<PresentationType, cutfood::TARGET_TYPE_COUNT> kPlates{
 // A push that parts the pieces by a few centimetres a frame, not one that throws them.
 constexpr float kBurstForce = 15.0f;
 
+// Damping of a cut piece's motion, per second.
+constexpr float kPieceDrag = 3.0f;
+
 struct SharedFood {
   std::shared_ptr<eng::render::Mesh> mesh;
   glm::vec4 insideColor{1.0f};
@@ -102,6 +107,12 @@ const std::shared_ptr<eng::render::Material>& FoodMaterial() {
   return material;
 }
 
+// Every food sounds the same knife; without sound (headless) there is no clip.
+std::shared_ptr<eng::audio::AudioClip> SliceClip(eng::Engine& e) {
+  auto* audio = eng::audio::AudioService::Of(e);
+  return audio ? audio->LoadClip(kFoodSliceClip) : nullptr;
+}
+
 void BuildFood(eng::GameObject& root, int kind) {
   const SharedFood& food = FoodOf(kind);
   auto& renderer = root.AddComponent<eng::render::MeshRenderer>();
@@ -112,12 +123,19 @@ void BuildFood(eng::GameObject& root, int kind) {
   collider.SetMesh(cutfood::ConvexColliderPoints(food.mesh->positions), {});
   auto& body = root.AddComponent<eng::Rigidbody>();
   body.SetMass(1.0f);
-  body.SetUseGravity(false);  // stands still on the board until cut
+  // Stands still where it is put until cut: kinematic, so nothing it touches
+  // at its spawn (the board under it) can nudge it into a drift.
+  body.SetUseGravity(false);
+  body.SetIsKinematic(true);
+  // Its pieces part gently and come to rest, rather than sliding away.
+  body.SetDrag(kPieceDrag);
+  body.SetAngularDrag(kPieceDrag);
   auto& target = root.AddComponent<CutFoodTarget>();
   target.presentationType = kPlates[static_cast<std::size_t>(kind)];
   target.insideColor = food.insideColor;
   root.AddComponent<CutFoodBurstApartWhenSliced>().burstForce = kBurstForce;
   root.AddComponent<CutFoodScoreAgent>();
+  root.AddComponent<CutFoodSoundWhenSliced>().clip = SliceClip(root.engine());
 }
 
 SpriteController& Wrapped(eng::render::Sprite& sprite) {

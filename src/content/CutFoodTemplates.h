@@ -13,6 +13,7 @@ namespace content {
 inline constexpr const char* kCutFoodResultTemplate = "CutFood_Result";
 inline constexpr const char* kCutFoodResultRowTemplate = "CutFood_ResultRow";
 inline constexpr int kCutFoodGuestPictures = 24;
+inline constexpr const char* kFoodSliceClip = "Se/food_slice";  // the knife's sound every food carries
 
 // The portrait of guest kind `no`: "guest_00" ... in the "CutFoodGuests" collection.
 std::string CutFoodGuestSprite(int no);

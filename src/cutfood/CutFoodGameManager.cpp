@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "cutfood/ResultManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -19,6 +21,7 @@ void CutFoodGameManager::Init() {
   SaveResultPercent.assign(n, 0);
   SaveDivideNum.assign(n, 0);
   SaveErrorPercent.assign(n, 0);
+  SaveCutOutcome.assign(n, cutfood::CutOutcome{});
   maxLimitTime = SINGLE_TIME_LIMIT;
   limitTime.assign(1, 0.0f);
   addPerfectTime.assign(1, 0.0f);
@@ -66,6 +69,29 @@ void CutFoodGameManager::HpEnd() {
   if (isGameEnd) return;
   eng::Log::Info("HpEnd");
   GameEnd();
+}
+
+bool CutFoodGameManager::BankCut(const cutfood::CutOutcome& _outcome, int _targetPercentShown) {
+  const auto stage = static_cast<std::size_t>(NowStageNo);
+  if (isGameEnd || stage >= CutResultType.size()) {
+    eng::Log::Warning(fmt::format("CutFoodGameManager: a cut of guest {} came after the game", NowStageNo + 1));
+    return false;
+  }
+  AddScore(0, _outcome.points);
+  CutResultType[stage] = _outcome.grade;
+  SaveTargetPercent[stage] = _targetPercentShown;
+  SaveResultPercent[stage] = _outcome.isTargetPercent ? _outcome.resultPercent : 0;
+  SaveCutOutcome[stage] = _outcome;
+  if (stage < SaveDivideNum.size()) SaveDivideNum[stage] = _outcome.isTargetPercent ? 0 : _outcome.askedPieces;
+  if (stage < SaveErrorPercent.size()) SaveErrorPercent[stage] = _outcome.error;
+  const std::string asked = _outcome.isTargetPercent ? std::to_string(_outcome.askedPercent)
+                                                     : fmt::format("pieces:{}", _outcome.askedPieces);
+  const std::string cut = _outcome.isTargetPercent ? std::to_string(_outcome.resultPercent)
+                                                   : fmt::format("pieces:{}", _outcome.piecePercents.size());
+  eng::Log::Info(fmt::format("cut: guest {} kind {} asked {} cut {} grade {} points {}", NowStageNo + 1,
+                             SaveGuestNo[stage], asked, cut, cutfood::GradeName(_outcome.grade), _outcome.points));
+  NowStageNo += 1;
+  return true;
 }
 
 // Only player 0 plays; other numbers log and are ignored rather than read

@@ -32,6 +32,9 @@ class CutFoodGameManager : public SingletonCustom<CutFoodGameManager> {
   // of the cut that served them, for the result screen's rows.
   std::vector<int> SaveDivideNum;
   std::vector<int> SaveErrorPercent;
+  // The whole outcome of each served guest's cut, in order of serving; the
+  // first NowStageNo entries are real.
+  std::vector<cutfood::CutOutcome> SaveCutOutcome;
 
   // Whether a player is in the middle of a cut (the knife's split sequence);
   // the knife player sets this when it exists. Empty: nobody is cutting.
@@ -62,6 +65,10 @@ class CutFoodGameManager : public SingletonCustom<CutFoodGameManager> {
   float GetMaxLimitTime() const { return maxLimitTime; }
   float GetAddPerfectTime(int _playerNo) const;
   float GetMinusPercentTime(int _playerNo) const;
+
+  // Records the graded cut of the guest being served and pays its points;
+  // logs it. Refused (with a warning) once the game has ended.
+  bool BankCut(const cutfood::CutOutcome& _outcome, int _targetPercentShown);
 
   int GetCutCount(int _playerNo) const;
   void SetCutCount(int _playerNo, int _cnt);

@@ -11,7 +11,7 @@
 #include "cutfood/CutFoodTarget.h"
 #include "cutfood/CutFoodTargetManager.h"
 #include "cutfood/CutFoodTargetSlicer.h"
-#include "cutfood/CutFoodUiManager.h"
+#include "cutfood/CutFoodReceivers.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -45,7 +45,7 @@ void CutFoodPlayer::ShowLine(bool show) { SetActive(brokenLine, show); }
 
 void CutFoodPlayer::UpdateMethod() {
   if (IsCtrlWait || ctrlState != ControlState::Control) return;
-  auto* ui = CutFoodUiManager::Live();
+  auto* ui = engine().FindObjectOfType<CutFoodKnifeHud>();
   auto* controller = CutFoodControllerManager::Instance();
   if (ui) ui->SetCutPointActive(false);
   ShowLine(false);
@@ -185,6 +185,10 @@ eng::Sequence CutFoodPlayer::_SplitDirection() {
   co_await eng::WaitSeconds(0.05f);
   co_await eng::NextFrame();
   IsCtrlWait = false;
+}
+
+void CutFoodPlayer::StopPushing() {
+  if (auto* c = knifeCollider.Get()) c->SetEnabled(false);
 }
 
 void CutFoodPlayer::SettingStartPointRandomPos() {

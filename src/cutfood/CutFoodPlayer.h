@@ -60,6 +60,9 @@ class CutFoodPlayer : public ComponentExtension {
   void ClampStartPointPos();
   void ClampEndPointPos();
   void MinusHp(int _minusValue) { Hp -= _minusValue; }
+  // The knife stops pushing pieces (they are being served on a plate, where
+  // its collider would throw them).
+  void StopPushing();
 
   glm::vec3 NativeScreenToScreenPoint(const glm::vec3& position) const;
   glm::vec3 CalcVecBottomPos(const glm::vec3& origin, const glm::vec3& dir) const;

@@ -51,6 +51,33 @@ void CutFoodPlayerManager::UpdateMethod() {
   if (!game || !game->IsGameStart() || game->IsGameEnd()) return;
   for (auto& p : player)
     if (auto* live = p.Get()) live->UpdateMethod();
+  WatchFoodInView();
+}
+
+// A food or piece the player can no longer see cannot be served: say so
+// once per object (the middle of its mesh outside the world camera's view).
+// Each mesh's middle is measured once, when the object is first seen.
+void CutFoodPlayerManager::WatchFoodInView() {
+  auto* targets = CutFoodTargetManager::Live();
+  eng::Camera* cam = GetWorldCamera(0);
+  if (!targets || !cam) return;
+  watched.erase(std::remove_if(watched.begin(), watched.end(), [](const Watched& w) { return !w.object.Get(); }),
+                watched.end());
+  for (eng::GameObject* piece : targets->GetAllSliceObjects()) {
+    auto it = std::find_if(watched.begin(), watched.end(), [piece](const Watched& w) { return w.object.Get() == piece; });
+    if (it == watched.end()) {
+      auto* renderer = piece->GetComponent<eng::render::MeshRenderer>();
+      watched.push_back({piece->SelfRef(), renderer && renderer->mesh ? renderer->mesh->GetBounds().center : glm::vec3(0.0f)});
+      it = watched.end() - 1;
+    }
+    if (it->reported) continue;
+    const glm::vec3 middle = piece->transform().TransformPoint(it->localMiddle);
+    const glm::vec3 v = cam->WorldToViewportPoint(middle);
+    if (v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) continue;
+    it->reported = true;
+    eng::Log::Warning(fmt::format("CutFoodPlayerManager: {} left the view at ({:.2f}, {:.2f}, {:.2f})", piece->name(),
+                                  middle.x, middle.y, middle.z));
+  }
 }
 
 void CutFoodPlayerManager::GameStart() {
@@ -65,6 +92,7 @@ void CutFoodPlayerManager::GameStart() {
 }
 
 void CutFoodPlayerManager::CutStandby() {
+  if (auto* game = CutFoodGameManager::Instance(); game && game->IsGameEnd()) return;
   if (auto* p = GetPlayer(0)) p->SetControlState(CutFoodPlayer::ControlState::Control);
   if (auto* ui = CutFoodUiManager::Live()) ui->ShowTargetRequest();
 }
@@ -72,14 +100,14 @@ void CutFoodPlayerManager::CutStandby() {
 void CutFoodPlayerManager::CutFood(int _no, int _resultPer) {
   CutFoodPlayer* p = GetPlayer(_no);
   if (!p || !p->CheckControlState(CutFoodPlayer::ControlState::Control)) return;
+  auto* game = CutFoodGameManager::Instance();
+  if (game && game->IsGameEnd()) return;
   p->SetControlState(CutFoodPlayer::ControlState::CutInterval);
   auto* targets = CutFoodTargetManager::Live();
   if (!targets) return;
+  cutInProgress = true;
   if (targets->IsTargetPercent) {
-    const int t = targets->GetTargetPercent(_no);
-    int r = _resultPer;
-    if ((r > 50 && t < 50) || (r < 50 && t > 50)) r = 100 - r;
-    StartSequence(_CutIntervalDirection(_no, r, r - t));
+    StartSequence(_CutIntervalDirection(_no, cutfood::GradePercentCut(targets->GetTargetPercent(_no), _resultPer)));
     return;
   }
   eng::Ref<CutFoodPlayerManager> self = SelfRef<CutFoodPlayerManager>();
@@ -88,10 +116,19 @@ void CutFoodPlayerManager::CutFood(int _no, int _resultPer) {
   });
 }
 
+bool CutFoodPlayerManager::IsCutInProgress(int _no) const {
+  if (cutInProgress) return true;
+  const CutFoodPlayer* p = GetPlayer(_no);
+  return p && p->IsCtrlWait;
+}
+
 // Enough pieces: grade them; too few: the player cuts again.
 void CutFoodPlayerManager::CheckEqualPieces(int _no) {
   auto* targets = CutFoodTargetManager::Live();
-  if (!targets) return;
+  if (!targets) {
+    cutInProgress = false;
+    return;
+  }
   const std::vector<eng::GameObject*> pieces = targets->GetAllSliceObjects();
   if (static_cast<int>(pieces.size()) >= targets->GetTargetDivideNum()) {
     std::vector<double> volumes;
@@ -99,62 +136,47 @@ void CutFoodPlayerManager::CheckEqualPieces(int _no) {
       volumes.push_back(CutFoodGameManager::VolumeOfMesh(renderer && renderer->mesh ? renderer->mesh.get() : nullptr));
     std::vector<int> percents;
     for (std::size_t i = 0; i < volumes.size(); ++i) percents.push_back(cutfood::SharePercent(volumes, i));
-    StartSequence(_CutIntervalDirection(_no, 0, 0, percents));
+    StartSequence(_CutIntervalDirection(_no, cutfood::GradeEqualPiecesCut(targets->GetTargetDivideNum(), percents)));
     return;
   }
+  cutInProgress = false;
   if (auto* p = GetPlayer(_no)) p->SetControlState(CutFoodPlayer::ControlState::Control);
   for (auto* piece : pieces)
     if (auto* t = piece->GetComponent<CutFoodTarget>()) t->IsCut = false;
 }
 
-eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, int _resultPer, int _errorPer,
-                                                         std::vector<int> _percentList) {
+// A cut once accepted is always served, shown and paid before the game can
+// end: the clock's end waits for this sequence (IsCutInProgress), and a cut
+// whose penalty used up the time ends the game here, after it is banked,
+// instead of calling the next guest.
+eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, cutfood::CutOutcome _outcome) {
   ++gradedCuts;
-  auto* targets = CutFoodTargetManager::Live();
-  const bool isPercent = !targets || targets->IsTargetPercent;
-  if (!isPercent && targets) _errorPer = cutfood::EqualPiecesError(_percentList, targets->GetTargetDivideNum());
-  CutResultList reaction = cutfood::GradeCut(std::abs(_errorPer), isPercent);
-  if (!isPercent && targets && static_cast<int>(_percentList.size()) > targets->GetTargetDivideNum())
-    reaction = CutResultList::BAD;
-  co_await eng::WaitSeconds(reaction == CutResultList::PERFECT ? 0.7f : 1.5f);
+  co_await eng::WaitSeconds(_outcome.firstWait);
 
   PlayPresentation();
   if (auto* ui = CutFoodUiManager::Live()) ui->HideEachFoodPercent();
   co_await eng::WaitSeconds(1.2f);
 
   auto* game = CutFoodGameManager::Instance();
-  if (auto* ui = CutFoodUiManager::Live()) ui->ViewPercentDirection(_no, _resultPer, _errorPer, 1.2f);
+  if (auto* ui = CutFoodUiManager::Live()) ui->ViewPercentDirection(_no, _outcome, 1.2f);
   if (game) {
     game->AddCutCount(_no, 1);
-    game->MinusSingleLimitTime(_no, std::abs(_errorPer));
+    game->MinusSingleLimitTime(_no, std::abs(_outcome.error));
   }
   if (!charaList.empty())
     if (auto* guest = charaList[0].Get()) {
-      if (reaction == CutResultList::BAD) guest->PlayHardDayAnim();
-      if (reaction == CutResultList::PERFECT) guest->PlayGladAnim();
+      if (_outcome.reaction == CutResultList::BAD) guest->PlayHardDayAnim();
+      if (_outcome.reaction == CutResultList::PERFECT) guest->PlayGladAnim();
     }
   co_await eng::WaitSeconds(1.2f);
 
   game = CutFoodGameManager::Instance();
-  if (!game) co_return;
-  const CutResultList grade = cutfood::GradeCut(std::abs(_errorPer), isPercent);
-  game->AddScore(0, cutfood::PointsOf(grade));
-  static constexpr const char* kGradeNames[] = {"PERFECT", "EXCELLENT", "GOOD", "BAD"};
-  eng::Log::Info(fmt::format("CutFood cut: guest {} {} result {} error {} {}", game->NowStageNo + 1,
-                             isPercent ? fmt::format("target {}%", targets ? targets->GetTargetPercent(0) : 0)
-                                       : fmt::format("{} pieces", targets ? targets->GetTargetDivideNum() : 0),
-                             isPercent ? fmt::format("{}%", _resultPer) : fmt::format("{} pieces", _percentList.size()),
-                             _errorPer, kGradeNames[static_cast<int>(grade)]));
-  const auto stage = static_cast<std::size_t>(game->NowStageNo);
-  if (stage < game->CutResultType.size()) {
-    game->CutResultType[stage] = grade;
-    game->SaveTargetPercent[stage] = targets ? targets->GetTargetPercent(0) : 0;
-    game->SaveResultPercent[stage] = _resultPer;
-    if (stage < game->SaveDivideNum.size()) game->SaveDivideNum[stage] = isPercent || !targets ? 0 : targets->GetTargetDivideNum();
-    if (stage < game->SaveErrorPercent.size()) game->SaveErrorPercent[stage] = _errorPer;
-  }
-  if (auto* ui = CutFoodUiManager::Live()) ui->ShowStageUI(game->NowStageNo);
-  game->NowStageNo += 1;
+  auto* targets = CutFoodTargetManager::Live();
+  cutInProgress = false;
+  if (!game || !game->BankCut(_outcome, targets ? targets->GetTargetPercent(0) : 0)) co_return;
+  if (auto* ui = CutFoodUiManager::Live()) ui->ShowStageUI(game->NowStageNo - 1);
+  const bool timeUp = game->CheckTimeLimit(_no);
+  const bool nextGuest = game->NowStageNo < game->GuestNum && !timeUp;
   if (targets) targets->DestroyCutFoodTarget(_no);
   if (auto* ui = CutFoodUiManager::Live()) ui->HideTargetRequest();
   if (!charaList.empty()) {
@@ -168,11 +190,11 @@ eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, int _resultPe
         auto& list = m->charaList;
         list.erase(std::remove(list.begin(), list.end(), leavingRef), list.end());
         auto* gm = CutFoodGameManager::Instance();
-        if (gm && gm->NowStageNo < gm->GuestNum - 1) m->CreateGuestChara();
+        if (gm && !gm->IsGameEnd() && gm->NowStageNo < gm->GuestNum - 1) m->CreateGuestChara();
       });
     }
   }
-  if (game->NowStageNo < game->GuestNum && charaList.size() > 1)
+  if (nextGuest && charaList.size() > 1)
     if (auto* next = charaList[1].Get()) {
       eng::Ref<CutFoodPlayerManager> self = SelfRef<CutFoodPlayerManager>();
       next->MoveIn([self] {
@@ -184,8 +206,10 @@ eng::Sequence CutFoodPlayerManager::_CutIntervalDirection(int _no, int _resultPe
 
   game = CutFoodGameManager::Instance();
   if (!game) co_return;
-  if (game->NowStageNo < game->GuestNum) {
+  if (nextGuest) {
     if (auto* t = CutFoodTargetManager::Live()) t->CreateRandomCutFoodTarget(_no);
+  } else if (timeUp) {
+    game->TimeUpEnd();
   } else {
     game->GameEnd();
   }
@@ -203,7 +227,8 @@ std::vector<std::string> CutFoodPlayerManager::LoadSelectCharaNoArray() {
 
 void CutFoodPlayerManager::SaveSelectCharaNoArray(int _addNo) {
   std::vector<std::string> list = LoadSelectCharaNoArray();
-  if (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
+  // A longer list from an older or edited file shrinks to the newest too.
+  while (list.size() >= CHARA_HISTORY_MAX) list.erase(list.begin());
   list.push_back(std::to_string(_addNo));
   std::string text;
   for (const auto& s : list) text += s + ",";
@@ -211,8 +236,8 @@ void CutFoodPlayerManager::SaveSelectCharaNoArray(int _addNo) {
 }
 
 // Drawn among the kinds the history does not hold. When it holds every kind
-// (fewer than 21 kinds in the scene), the longest-remembered kind comes again,
-// so the draw always ends.
+// (fewer than 21 kinds in the scene), the longest-remembered kind comes
+// again, so the draw always ends; never the kind that came last.
 int CutFoodPlayerManager::DrawGuestKind() {
   const int kinds = static_cast<int>(guestTemplates.size());
   if (kinds <= 0) return 0;
@@ -221,11 +246,12 @@ int CutFoodPlayerManager::DrawGuestKind() {
   for (int k = 0; k < kinds; ++k)
     if (std::find(history.begin(), history.end(), std::to_string(k)) == history.end()) free.push_back(k);
   if (!free.empty()) return free[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(free.size())))];
+  const std::string last = history.empty() ? std::string() : history.back();
   for (const auto& s : history) {
     const int k = std::atoi(s.c_str());
-    if (k >= 0 && k < kinds) return k;
+    if (k >= 0 && k < kinds && (s != last || kinds == 1)) return k;
   }
-  return 0;
+  return last == "0" && kinds > 1 ? 1 : 0;
 }
 
 void CutFoodPlayerManager::CreateGuestChara() {
@@ -304,6 +330,7 @@ void CutFoodPlayerManager::PlayPresentation() {
   const std::vector<CutFoodTarget*> list = targets->GetCutFoodTargetList(0);
   if (list.empty()) return;
   auto& rnd = engine().random();
+  if (auto* p = GetPlayer(0)) p->StopPushing();
   PresentationType type = list[0]->presentationType;
   if (type == PresentationType::RANDOM) type = static_cast<PresentationType>(rnd.Range(0, 6));
   eng::GameObject* plate = presentationObj[static_cast<std::size_t>(type)].Get();

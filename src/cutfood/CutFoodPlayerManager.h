@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "cutfood/CutFoodReceivers.h"
+#include "cutfood/CutFoodRules.h"
 #include "cutfood/CutResultList.h"
 #include "cutfood/PresentationType.h"
 #include "core/SingletonCustom.h"
@@ -27,7 +30,9 @@ class Material;
 }
 }  // namespace eng
 
-class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>, public CutFoodCutReceiver {
+class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>,
+                             public CutFoodCutReceiver,
+                             public CutFoodWorldView {
  public:
   static constexpr float CHARA_INIT_LOCAL_POS_X = 5.0f;
   static constexpr std::size_t CHARA_HISTORY_MAX = 20;
@@ -57,10 +62,10 @@ class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>, publi
   static std::vector<std::string> LoadSelectCharaNoArray();
   static void SaveSelectCharaNoArray(int _addNo);
   void EndCamera();
-  eng::Camera* GetWorldCamera(int _no) const;
+  eng::Camera* GetWorldCamera(int _no) const override;
   CutFoodPlayer* GetPlayer(int _no) const;
   std::vector<int> GetRankArray() const;
-  void ShowDecoration(int _level);
+  void ShowDecoration(int _level) override;
   void PlayPresentation();
   void HidePresentationObj();
   void DebugAddMoney();
@@ -69,12 +74,23 @@ class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>, publi
   int DrawGuestKind();
   // How many graded cuts have begun their sequence (for the game's own checks).
   int GradedCuts() const { return gradedCuts; }
+  // From an accepted cut until it is banked (or given back for another
+  // swipe), and while the knife is down: the game may not end meanwhile.
+  bool IsCutInProgress(int _no) const;
 
  private:
   void CreateGuestChara();
-  eng::Sequence _CutIntervalDirection(int _no, int _resultPer, int _errorPer, std::vector<int> _percentList = {});
+  eng::Sequence _CutIntervalDirection(int _no, cutfood::CutOutcome _outcome);
   void CheckEqualPieces(int _no);
   const Materials* MaterialsOf(PresentationType type) const;
+  void WatchFoodInView();
 
   int gradedCuts = 0;
+  bool cutInProgress = false;
+  struct Watched {
+    eng::Ref<eng::GameObject> object;
+    glm::vec3 localMiddle{0.0f};
+    bool reported = false;  // already told it left the view
+  };
+  std::vector<Watched> watched;  // the foods and pieces kept in sight
 };

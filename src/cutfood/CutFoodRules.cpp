@@ -39,10 +39,46 @@ int DiffPercentScore(int difference) {
   return d < static_cast<int>(kScore.size()) ? kScore[static_cast<std::size_t>(d)] : 0;
 }
 
+int TakeTargetSide(int targetPercent, int sharePercent) {
+  const bool otherSide = (sharePercent > 50 && targetPercent < 50) || (sharePercent < 50 && targetPercent > 50);
+  return otherSide ? 100 - sharePercent : sharePercent;
+}
+
+// Comparing the mirrored target with the share is comparing the target with
+// the mirrored share.
 int CalcScore(int targetPercent, int resultPercent) {
-  int target = targetPercent;
-  if ((target < 50 && resultPercent > 50) || (target > 50 && resultPercent < 50)) target = 100 - target;
-  return DiffPercentScore(target - resultPercent);
+  return DiffPercentScore(targetPercent - TakeTargetSide(targetPercent, resultPercent));
+}
+
+CutOutcome GradePercentCut(int askedPercent, int firstPiecePercent) {
+  CutOutcome o;
+  o.isTargetPercent = true;
+  o.askedPercent = askedPercent;
+  o.resultPercent = TakeTargetSide(askedPercent, firstPiecePercent);
+  o.error = o.resultPercent - askedPercent;
+  o.grade = o.reaction = GradeCut(o.error, true);
+  o.firstWait = FirstWaitOf(o.reaction);
+  o.points = PointsOf(o.grade);
+  return o;
+}
+
+CutOutcome GradeEqualPiecesCut(int askedPieces, const std::vector<int>& piecePercents) {
+  CutOutcome o;
+  o.isTargetPercent = false;
+  o.askedPieces = askedPieces;
+  o.piecePercents = piecePercents;
+  o.error = EqualPiecesError(piecePercents, askedPieces);
+  o.grade = o.reaction = GradeCut(o.error, false);
+  if (static_cast<int>(piecePercents.size()) > askedPieces) o.reaction = CutResultList::BAD;
+  o.firstWait = FirstWaitOf(o.reaction);
+  o.points = PointsOf(o.grade);
+  return o;
+}
+
+const char* GradeName(CutResultList grade) {
+  static constexpr const char* kNames[] = {"PERFECT", "EXCELLENT", "GOOD", "BAD"};
+  const auto g = static_cast<std::size_t>(grade);
+  return g < 4 ? kNames[g] : "BAD";
 }
 
 int ClampCutCount(int count) { return count >= CUT_COUNT_STOP + 1 ? CUT_COUNT_STOP : count; }

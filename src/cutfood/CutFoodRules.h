@@ -21,6 +21,32 @@ int PointsOf(CutResultList grade);
 // The first wait of the cut sequence: a perfect cut moves on sooner.
 float FirstWaitOf(CutResultList grade);
 
+// The piece a guest is given: the share on the target's side of 50 (a cut
+// that leaves 72% when 30% was asked hands over the other piece, 28%).
+int TakeTargetSide(int targetPercent, int sharePercent);
+
+// Everything that follows from one graded cut, worked out once: the guest's
+// reaction, the stored grade, the sequence's first wait and the points.
+struct CutOutcome {
+  bool isTargetPercent = true;
+  int askedPercent = 0;           // percent mode: the share asked for
+  int askedPieces = 0;            // equal pieces: the number asked for
+  int resultPercent = 0;          // percent mode: the share handed over (after TakeTargetSide)
+  std::vector<int> piecePercents; // equal pieces: every piece's share
+  int error = 0;                  // percent mode: result - asked; equal pieces: summed distance
+  CutResultList reaction = CutResultList::BAD;  // what the guest shows
+  CutResultList grade = CutResultList::BAD;     // what is stored and paid
+  float firstWait = 1.5f;
+  int points = 0;
+};
+// A percent cut whose first piece holds `firstPiecePercent`.
+CutOutcome GradePercentCut(int askedPercent, int firstPiecePercent);
+// An equal-pieces cut; more pieces than asked upsets the guest, while the
+// stored grade and points follow the error alone.
+CutOutcome GradeEqualPiecesCut(int askedPieces, const std::vector<int>& piecePercents);
+// "PERFECT", "EXCELLENT", "GOOD", "BAD".
+const char* GradeName(CutResultList grade);
+
 // The score by difference, with the target mirrored when the result lies on
 // the other side of 50; 0 from a difference of 21 on.
 int CalcScore(int targetPercent, int resultPercent);

@@ -24,6 +24,6 @@ void CutFoodTarget::OnDisable() {
 
 void CutFoodTarget::OnCollisionEnter(const eng::Collision& collision) {
   const eng::GameObject* other = collision.gameObject;
-  if (!other || !other->CompareTag("Presentation")) return;
+  if (!other || !other->CompareTag(PRESENTATION_TAG)) return;
   if (auto* audio = AudioManager::Instance()) audio->SePlay(SE_INDEX::FOOD_HIT, false, 0.0f, 2.0f, 1.0f, 0.0f);
 }

@@ -10,6 +10,9 @@
 
 class CutFoodTarget : public ComponentExtension {
  public:
+  // The tag of a plate: a food landing on one knocks.
+  static constexpr const char* PRESENTATION_TAG = "Presentation";
+
   int TargetPlayerNo = -1;
   PresentationType presentationType = PresentationType::DISH;  // scene setting
   glm::vec4 insideColor{1.0f};                                 // scene setting

@@ -57,6 +57,7 @@ void CutFoodTargetManager::CreateRandomCutFoodTarget(int _playerNo) {
     food = kTutorialFoods[static_cast<std::size_t>(random.Range(0, 3))];
   }
   beforeCreateTargetType[static_cast<std::size_t>(_playerNo)] = food;
+  eng::Log::Info(std::string("food: ") + cutfood::TargetTypeName(food));
   CreateCutFoodTarget(food, _playerNo);
 }
 

@@ -8,10 +8,10 @@
 
 #include "audio/AudioManager.h"
 #include "cutfood/CutFoodGameManager.h"
-#include "cutfood/CutFoodPlayerManager.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutFoodTargetManager.h"
 #include "cutfood/effects/ConfettiBill.h"
+#include "cutfood/effects/CutPointsPopup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/TextMesh.h"
@@ -74,7 +74,7 @@ void CutFoodUiManager::Init() {
     holder->transform().SetLocalPosition({labelX, p.y, p.z});
   }
   SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
-  SetText(stageText[1], std::to_string(GameSaveData::GetHighLevel() + 1));
+  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));
   SetActive(stageRoot, false);
   SetActive(eachFoodPercentRoot, false);
   if (auto* t = addScoreText.Get()) {
@@ -157,8 +157,8 @@ void CutFoodUiManager::ShowEachFoodPercent(int _percent_0, int _percent_1, glm::
   SetText(eachFoodPercent[0], std::to_string(_percent_0) + "%");
   SetText(eachFoodPercent[1], std::to_string(_percent_1) + "%");
 
-  auto* players = CutFoodPlayerManager::Live();
-  eng::Camera* world = players ? players->GetWorldCamera(0) : nullptr;
+  auto* view = engine().FindObjectOfType<CutFoodWorldView>();
+  eng::Camera* world = view ? view->GetWorldCamera(0) : nullptr;
   eng::Camera* hud = hudCamera.Get();
   if (!world || !hud) return;
   const glm::vec3 P = hud->ScreenToWorldPoint(world->WorldToScreenPoint(_worldPos_0));
@@ -179,8 +179,8 @@ void CutFoodUiManager::ShowEachFoodPercent(int _percent_0, int _percent_1, glm::
 
 void CutFoodUiManager::HideEachFoodPercent() { SetActive(eachFoodPercentRoot, false); }
 
-void CutFoodUiManager::ViewPercentDirection(int _playerNo, int /*_resultPer*/, int _errorPer, float _viewTime) {
-  StartSequence(_ViewPercentDirection(_playerNo, _errorPer, _viewTime));
+void CutFoodUiManager::ViewPercentDirection(int _playerNo, const cutfood::CutOutcome& _outcome, float _viewTime) {
+  StartSequence(_ViewPercentDirection(_playerNo, _outcome, _viewTime));
 }
 
 std::string CutFoodUiManager::ErrorText(int error, bool isTargetPercent) {
@@ -192,12 +192,11 @@ std::string CutFoodUiManager::ErrorText(int error, bool isTargetPercent) {
   return text;
 }
 
-eng::Sequence CutFoodUiManager::_ViewPercentDirection(int _playerNo, int _errorPer, float _viewTime) {
-  auto* targets = CutFoodTargetManager::Live();
-  const bool isPercent = !targets || targets->IsTargetPercent;
+eng::Sequence CutFoodUiManager::_ViewPercentDirection(int _playerNo, cutfood::CutOutcome _outcome, float _viewTime) {
   SetActive(errorPerRoot, true);
-  SetText(errorPerText, ErrorText(_errorPer, isPercent));
-  const CutResultList grade = cutfood::GradeCut(std::abs(_errorPer), isPercent);
+  SetText(errorPerText, ErrorText(_outcome.error, _outcome.isTargetPercent));
+  const CutResultList grade = _outcome.grade;
+  if (auto* popup = pointsPopup.Get()) popup->Show(_outcome.points);
   const auto g = static_cast<std::size_t>(grade);
 
   eng::Ref<eng::GameObject> effect;
@@ -316,7 +315,8 @@ void CutFoodUiManager::ShowUpgradeButton() {
 void CutFoodUiManager::HideUpgradeButton() { SetActive(upgradeButton, false); }
 
 void CutFoodUiManager::SetUpgradePoint() {
-  const int upgrades = GameSaveData::GetUpgradeNum();
+  // Held to 0..UPGRADE_MAX, whatever the file says: the price is never negative and never overflows.
+  const int upgrades = std::clamp(GameSaveData::GetUpgradeNum(), 0, UPGRADE_MAX);
   nextUpgradePoint = std::min(INIT_UPGRADE_POINT * upgrades + INIT_UPGRADE_POINT, INIT_UPGRADE_POINT * UPGRADE_MAX);
   SetText(upgradePointText, std::to_string(nextUpgradePoint));
   SetText(upgradePointLevel, "Lv." + std::to_string(std::min(upgrades + 1, UPGRADE_MAX)));
@@ -327,12 +327,12 @@ void CutFoodUiManager::ClickUpgradeBtn() {
     PlaySe(SE_INDEX::CANCEL);
     return;
   }
-  if (GameSaveData::GetUpgradeNum() + 1 > UPGRADE_MAX) return;
+  if (GameSaveData::GetUpgradeNum() >= UPGRADE_MAX) return;
   GameSaveData::ReduceHavePoint(nextUpgradePoint);
   GameSaveData::AddUpgradeNum();
   SetUpgradePoint();
   SetScoreText(GameSaveData::GetHavePoint());
-  if (auto* players = CutFoodPlayerManager::Live()) players->ShowDecoration(GameSaveData::GetUpgradeNum() + 1);
+  if (auto* view = engine().FindObjectOfType<CutFoodWorldView>()) view->ShowDecoration(GameSaveData::GetUpgradeNum() + 1);
   StopAddScoreAnim();
   PlaySe(SE_INDEX::UNLOCK);
   PlaySe(SE_INDEX::BUTTON_COMMON);

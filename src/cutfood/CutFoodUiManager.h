@@ -13,12 +13,14 @@
 #include <glm/vec4.hpp>
 
 #include "cutfood/CutFoodReceivers.h"
+#include "cutfood/CutFoodRules.h"
 #include "cutfood/CutResultList.h"
 #include "core/SingletonCustom.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Sequence.h"
 
+class CutPointsPopup;
 class SpriteController;
 class TutorialAnimation;
 namespace eng {
@@ -30,7 +32,9 @@ class TextMesh;
 }  // namespace render
 }  // namespace eng
 
-class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoodShareDisplay {
+class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>,
+                         public CutFoodShareDisplay,
+                         public CutFoodKnifeHud {
  public:
   static constexpr int INIT_UPGRADE_POINT = 1000;
   static constexpr int UPGRADE_MAX = 10;
@@ -56,6 +60,7 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   eng::Ref<TutorialAnimation> tutorial;
   eng::Ref<eng::render::TextMesh> upgradePointText, upgradePointLevel;
   eng::Ref<eng::GameObject> upgradeButton;
+  eng::Ref<CutPointsPopup> pointsPopup;  // the "+points" each graded cut shows
   eng::Ref<eng::Camera> hudCamera;  // the 2-D camera the labels are placed for
   // The time gauge: three bars whose x scale is the fill fraction.
   eng::Ref<eng::GameObject> gaugeGreen, gaugeBlue, gaugeOrange;
@@ -79,7 +84,7 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   void UpdateTimeGauge();
   // Clears the play area's bars for the result screen.
   void HideGameHud();
-  void SetCutPointActive(bool _active);
+  void SetCutPointActive(bool _active) override;
   void SetCutPointActiveAllPlayer(bool _active) { SetCutPointActive(_active); }
   void ShowTargetRequest();
   void HideTargetRequest();
@@ -87,13 +92,14 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   void HideStageUI();
   void ShowEachFoodPercent(int _percent_0, int _percent_1, glm::vec3 _worldPos_0, glm::vec3 _worldPos_1) override;
   void HideEachFoodPercent();
-  void ViewPercentDirection(int _playerNo, int _resultPer, int _errorPer, float _viewTime);
+  // The graded cut's error, stars, effect and sound.
+  void ViewPercentDirection(int _playerNo, const cutfood::CutOutcome& _outcome, float _viewTime);
   void SetScoreText(int _score);
   void PlayAddScoreAnim();
   void PlaySeRateCountUp();
   void StopAddScoreAnim();
   void ShowTutorial();
-  void HideTutorial();
+  void HideTutorial() override;
   void ShowUpgradeButton();
   void HideUpgradeButton();
   void SetUpgradePoint();
@@ -105,7 +111,7 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>, public CutFoo
   bool IsCountingUp() const { return IsSequenceRunning(countUpSound); }
 
  private:
-  eng::Sequence _ViewPercentDirection(int _playerNo, int _errorPer, float _viewTime);
+  eng::Sequence _ViewPercentDirection(int _playerNo, cutfood::CutOutcome _outcome, float _viewTime);
   eng::Sequence _RepeatCountUpSound();
   eng::SequenceHandle countUpSound;
 };

@@ -96,7 +96,12 @@ std::vector<eng::GameObject*> FoodObjectSlicer::Split(eng::GameObject& food, con
     auto& collider = obj.AddComponent<eng::MeshCollider>();
     collider.SetConvex(true);
     collider.SetMesh(ConvexColliderPoints(mesh->positions), {});
-    CopyBody(body, obj.AddComponent<eng::Rigidbody>());
+    auto& pieceBody = obj.AddComponent<eng::Rigidbody>();
+    CopyBody(body, pieceBody);
+    // A whole food stands still (kinematic); its pieces are loose: they fall
+    // and take the parting push.
+    pieceBody.SetIsKinematic(false);
+    pieceBody.SetUseGravity(true);
     if (target) obj.AddComponent<CutFoodTarget>().CopySettingsFrom(*target);
     for (const CutFoodSliceHandler* handler : handlers) handler->CopyTo(obj);
     pieces.push_back(&obj);

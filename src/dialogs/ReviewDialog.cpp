@@ -1,5 +1,8 @@
 #include "dialogs/ReviewDialog.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/device/WebLink.h"
@@ -29,7 +32,9 @@ bool ReviewDialog::Show() {
   DM* dm = DM::Instance();
   if (dm && dm->IsOpen()) return false;
   if (PlayerPrefs::GetInt(FlgKey(), 0) != 0) return false;
-  const int count = PlayerPrefs::GetInt(CountKey(), 0) + 1;
+  // Held at the int's end: a stored count at its limit never wraps.
+  const int stored = PlayerPrefs::GetInt(CountKey(), 0);
+  const int count = stored < INT_MAX ? std::max(stored, 0) + 1 : INT_MAX;
   PlayerPrefs::SetInt(CountKey(), count);
   PlayerPrefs::Save();
   if (count == FIRST_INTERVAL || count % SECOND_INTERVAL == 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "core/DebugManager.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Log.h"
@@ -123,6 +125,34 @@ void GameSaveData::AddUpgradeNum(bool _save) {
 void GameSaveData::SetDebugSelectStage(int _stageNo) {
   eng::Log::Info("STAGE NO : " + std::to_string(_stageNo));
   debugSelectStageNo = _stageNo;
+}
+
+void GameSaveData::ClampStoredValues() {
+  struct Range {
+    std::string key;
+    int low, high;
+  };
+  const Range ranges[] = {
+      {KEY_HAVE_POINT, 0, MAX_HAVE_POINT},
+      {KEY_PREV_HAVE_POINT, 0, MAX_HAVE_POINT},
+      {KEY_HIGH_LEVEL, 0, MAX_STAGE},
+      {KEY_ALL_LEVEL, 0, INT32_MAX},
+      {KEY_UPGRADE, 0, MAX_UPGRADE},
+      {ReviewCountKey(1), 0, INT32_MAX},
+  };
+  for (const Range& r : ranges) {
+    if (!PlayerPrefs::HasKey(r.key)) continue;
+    const int stored = PlayerPrefs::GetInt(r.key, 0);
+    const int kept = std::clamp(stored, r.low, r.high);
+    if (kept == stored) continue;
+    eng::Log::WarnUser(fmt::format("save: {} holds {}, outside {} to {}; using {}", r.key, stored, r.low, r.high, kept));
+    PlayerPrefs::SetInt(r.key, kept);
+  }
+  const int skin = GetSelectSkinNo();
+  if (skin < 0 || skin >= SKIN_NUM) {
+    eng::Log::Error("キャラ番号が存在しません！ --> " + std::to_string(skin));
+    SetSelectSkinNo(0, false);
+  }
 }
 
 void GameSaveData::ResetProcessState() {

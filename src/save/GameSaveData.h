@@ -12,6 +12,9 @@ class GameSaveData {
   static constexpr int MAX_HAVE_POINT = 9999999;
   static constexpr int START_POINT = 0;
   static constexpr int MAX_STAGE = 99999;
+  // The catalogue's skins (numbers 0 to 7) and the cut-food upgrades one can buy.
+  static constexpr int SKIN_NUM = 8;
+  static constexpr int MAX_UPGRADE = 10;
 
   enum class MainGameMode { TITLE = 0, MAIN = 1, NONE = 2 };
 
@@ -82,6 +85,13 @@ class GameSaveData {
 
   static int GetDebugSelectStage() { return debugSelectStageNo; }
   static void SetDebugSelectStage(int _stageNo);
+
+  // After the store is loaded: every stored number the game reads is brought
+  // into its range (a hand-edited or damaged file can hold any int), with a
+  // warning line each, so no sum on them can overflow. A skin number out of
+  // range falls back to skin 0 with the catalogue's own line. Not saved by
+  // itself: the next save writes the corrected values.
+  static void ClampStoredValues();
 
   // Back to the values a new process starts with (for tests and restarts of the host).
   static void ResetProcessState();

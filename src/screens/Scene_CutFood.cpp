@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
+#include "dialogs/DM.h"
 
 void Scene_CutFood::Start() {
   OpenLayer();
@@ -22,7 +23,17 @@ void Scene_CutFood::Start() {
     ui->Init();
     ui->ShowUpgradeButton();
   }
-  if (auto* players = CutFoodPlayerManager::Instance()) players->Init();
+  if (auto* players = CutFoodPlayerManager::Instance()) {
+    players->Init();
+    // The clock's end waits for a cut in progress: it is graded and banked first.
+    if (auto* game = CutFoodGameManager::Instance()) {
+      eng::Ref<CutFoodPlayerManager> ref = players->SelfRef<CutFoodPlayerManager>();
+      game->isPlayerCutting = [ref](int no) {
+        const CutFoodPlayerManager* m = ref.Get();
+        return m && m->IsCutInProgress(no);
+      };
+    }
+  }
   if (auto* controller = CutFoodControllerManager::Instance()) controller->Init();
   if (auto* audio = AudioManager::Instance()) audio->PlayScreenBgm(BGM_INDEX::MAIN_GAME);
   ++gamesStarted;
@@ -39,7 +50,7 @@ void Scene_CutFood::Update() {
     playersStarted = true;
     players->GameStart();
   }
-  players->UpdateMethod();
+  if (!askingToQuit) players->UpdateMethod();
   if (ui) ui->UpdateMethod();
   // The hint shows on the first request of a player who has never swiped.
   if (!tutorialShown && ui) {
@@ -63,7 +74,7 @@ void Scene_CutFood::Update() {
 void Scene_CutFood::RunClock() {
   auto* game = CutFoodGameManager::Instance();
   auto* players = CutFoodPlayerManager::Instance();
-  if (!game || !players || !game->IsGameStart() || game->IsGameEnd()) return;
+  if (!game || !players || !game->IsGameStart() || game->IsGameEnd() || askingToQuit) return;
   CutFoodPlayer* p = players->GetPlayer(0);
   if (p && p->CheckControlState(CutFoodPlayer::ControlState::Control) && !p->IsCtrlWait)
     game->RunDownLimitTime(0, engine().clock().deltaTime());
@@ -91,8 +102,45 @@ void Scene_CutFood::OpenLayer() {
     scenes->AddNowLayerCloseCallBack(LayerClose::Bind<&Scene_CutFood::LayerEnd>(this, "LayerEnd"));
 }
 
+// During a game the back key asks first, with the game held still; after
+// the game (or before it has begun) it goes back at once.
 void Scene_CutFood::LayerEnd(LayerCloseType _closeType) {
-  if (_closeType == LayerCloseType::BACK_KEY) BackToTitle();
+  if (_closeType != LayerCloseType::BACK_KEY) return;
+  auto* game = CutFoodGameManager::Instance();
+  if (!game || !game->IsGameStart() || game->IsGameEnd()) {
+    BackToTitle();
+    return;
+  }
+  AskToQuit();
+}
+
+void Scene_CutFood::AskToQuit() {
+  DM* dm = DM::Instance();
+  if (!dm) {
+    BackToTitle();
+    return;
+  }
+  if (dm->IsOpen()) return;
+  engine().clock().SetTimeScale(0.0f);
+  askingToQuit = true;
+  eng::Ref<Scene_CutFood> self = SelfRef<Scene_CutFood>();
+  auto quit = [self] {
+    if (auto* s = self.Get()) {
+      s->askingToQuit = false;
+      s->engine().clock().SetTimeScale(1.0f);
+      s->BackToTitle();
+    }
+  };
+  auto keepPlaying = [self] {
+    if (auto* s = self.Get()) {
+      s->askingToQuit = false;
+      s->engine().clock().SetTimeScale(1.0f);
+    }
+  };
+  // The back key on the dialog presses its last button: keep playing.
+  dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, std::string("Quit this game?\nIts points are lost."),
+                  DM::PARAM_LIST::BUTTON_TEXT, DM::List({"Quit", "Continue"}), DM::PARAM_LIST::CALL_BACK,
+                  DM::List({DM::Action(quit), DM::Action(keepPlaying)}), DM::PARAM_LIST::SHOW_BACK_FADE, true});
 }
 
 void Scene_CutFood::BackToTitle() {

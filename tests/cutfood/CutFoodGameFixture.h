@@ -10,6 +10,7 @@
 #include "cutfood/CutFoodUiManager.h"
 #include "cutfood/ResultManager.h"
 #include "diagnostics/bot/CutFoodBot.h"
+#include "dialogs/DM.h"
 #include "screens/Scene_CutFood.h"
 
 class CutFoodGameFixture : public GameFixture {
@@ -23,6 +24,17 @@ class CutFoodGameFixture : public GameFixture {
     title->ClickCutFoodButton();
     RunUntilNoFade();
     return SceneManager::Instance()->CheckNowScene(SceneType::CUT_FOOD) && WaitForKnife();
+  }
+  // The back key during a game asks first; this answers "Quit".
+  void QuitCutFood() {
+    PressBack();
+    Run(2);
+    if (auto* dm = DM::Instance(); dm && dm->IsOpen()) {
+      Run(40);  // the dialog grows in
+      dm->ClickButton(0);
+      Run(40);  // and closes before it acts
+    }
+    RunUntilNoFade();
   }
   CutFoodPlayer* Knife() {
     auto* players = CutFoodPlayerManager::Live();

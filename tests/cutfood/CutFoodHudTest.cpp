@@ -2,7 +2,10 @@
 // and where, the result of a cut (error text, stars, sound) by grade, the
 // stage marks' colours, and the saved points' count-up.
 #include "CutFoodGameFixture.h"
+#include <cstdlib>
+
 #include "audio/AudioManager.h"
+#include "cutfood/CutFoodRules.h"
 #include "platform/render/TextMesh.h"
 #include "platform/toolkit/BaseSprite.h"
 #include "platform/toolkit/Sprite.h"
@@ -73,7 +76,12 @@ TEST_F(CutFoodHudTest, ACutsResultShowsItsErrorStarsAndSoundByGrade) {
     SCOPED_TRACE(c.error);
     audio->SeStop();
     Targets()->IsTargetPercent = c.percent;
-    hud->ViewPercentDirection(0, 0, c.error, 1.2f);
+    cutfood::CutOutcome outcome;
+    outcome.isTargetPercent = c.percent;
+    outcome.error = c.error;
+    outcome.grade = outcome.reaction = cutfood::GradeCut(std::abs(c.error), c.percent);
+    outcome.points = cutfood::PointsOf(outcome.grade);
+    hud->ViewPercentDirection(0, outcome, 1.2f);
     Run(1);
     EXPECT_EQ(Active("ErrorPer"), c.text != nullptr);
     if (c.text) {

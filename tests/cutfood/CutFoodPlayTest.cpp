@@ -39,8 +39,29 @@ TEST_F(CutFoodPlayTest, TheTitleButtonOpensTheGameAndTheBackKeyReturnsToTheTitle
   ASSERT_EQ(events.Events().size(), 1u);
   EXPECT_EQ(events.Events()[0].level, "CutFood");
 
-  PressBack();
-  RunUntilNoFade();
+  // The back key during the game asks first and holds the game still; the
+  // back key again (or "Continue") goes on with it; "Quit" leaves.
+  DM* dm = DM::Instance();
+  ASSERT_NE(dm, nullptr);
+  for (const bool byBackKey : {true, false}) {
+    const float before = Game()->GetLimitTime(0);
+    PressBack();
+    Run(40);
+    ASSERT_TRUE(dm->IsOpen()) << "the back key asks before quitting";
+    EXPECT_TRUE(SceneManager::Instance()->CheckNowScene(SceneType::CUT_FOOD));
+    EXPECT_FLOAT_EQ(Game()->GetLimitTime(0), before) << "the clock stands while it asks";
+    if (byBackKey) {
+      PressBack();
+    } else {
+      dm->ClickButton(1);
+    }
+    Run(40);
+    EXPECT_FALSE(dm->IsOpen());
+    EXPECT_TRUE(SceneManager::Instance()->CheckNowScene(SceneType::CUT_FOOD)) << "the game goes on";
+    RunSeconds(0.5f);
+    EXPECT_LT(Game()->GetLimitTime(0), before) << "and its clock runs again";
+  }
+  QuitCutFood();
   EXPECT_TRUE(SceneManager::Instance()->CheckNowScene(SceneType::MAIN_GAME));
   EXPECT_TRUE(Active("TitleRoot"));
   EXPECT_EQ(engine.FindObjectOfType<Scene_CutFood>(), nullptr) << "the cut-food screen is gone";
@@ -159,6 +180,27 @@ TEST_F(CutFoodPlayTest, TheGuestHistoryKeepsTheLastTwentyAndBarsThem) {
   EXPECT_EQ(history[19], std::to_string(second));
 }
 
+// Whatever the history holds, the kind that came last never comes straight again.
+TEST_F(CutFoodPlayTest, NoGuestKindComesTwiceInARow) {
+  ASSERT_TRUE(EnterCutFood());
+  const int kinds = static_cast<int>(Players()->guestTemplates.size());
+  ASSERT_GE(kinds, 2);
+  std::vector<std::string> histories{"0,", std::string()};
+  for (int i = 0; i < 20; ++i) histories[1] += "0,";  // every entry the last kind
+  std::string allButLast;
+  for (int i = 0; i < 20; ++i) allButLast += std::to_string(i % kinds) + ",";
+  histories.push_back(allButLast);
+  for (const std::string& h : histories) {
+    eng::prefs::PlayerPrefs::SetString("PREF_SELECT_CHARA_NO_ARRAY", h);
+    for (int guest = 0; guest < 40; ++guest) {
+      const std::string last = Split(eng::prefs::PlayerPrefs::GetString("PREF_SELECT_CHARA_NO_ARRAY")).back();
+      const int kind = Players()->DrawGuestKind();
+      EXPECT_NE(std::to_string(kind), last) << "history " << h << ", guest " << guest;
+      CutFoodPlayerManager::SaveSelectCharaNoArray(kind);
+    }
+  }
+}
+
 // Ten upgrades at 1000 to 10000 points; the eleventh is refused without a sound.
 TEST_F(CutFoodPlayTest, UpgradesBuyDecorationsUpToTen) {
   GameSaveData::SetHavePoint(60000);
@@ -197,8 +239,7 @@ TEST_F(CutFoodPlayTest, TheHintShowsOnceUntilTheFirstTouch) {
   Tap(OnScreen({0.0f, 0.3f, 0.0f}));
   EXPECT_FALSE(Active("TutorialRoot"));
   EXPECT_EQ(Disk().GetInt("PREF_PLAY_TUTORIAL", 0), 1);
-  PressBack();
-  RunUntilNoFade();
+  QuitCutFood();
   ASSERT_TRUE(EnterCutFood());
   Run(2);
   EXPECT_FALSE(Active("TutorialRoot")) << "a player who has swiped does not see it again";

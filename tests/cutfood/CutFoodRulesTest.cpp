@@ -46,6 +46,8 @@ TEST(CutFoodRules, CalcScoreMirrorsTheTargetAcrossFiftyAndUsesTheTable) {
       {40, 61, 80},  // 60 against 61
       {50, 71, 0},   // 21 off
       {50, 50, 100}, {60, 40, 100}, {70, 65, 40}, {20, 36, 5}, {20, 37, 5}, {20, 41, 0},
+      {50, 70, 5}, {50, 30, 5},  // 20 off either way: the table's last entry
+      {50, 29, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(cutfood::CalcScore(c.target, c.result), c.score) << c.target << " " << c.result;

@@ -137,6 +137,7 @@ TEST_F(SplitTest, AWholeFoodThatDropsOutOfViewCountsAsMissedOnce) {
   eng::GameObject* egg = MakeFood(TargetType::Egg);
   Run(1);
   EXPECT_EQ(CutFoodScoreModel::Of(engine).missed, 0);  // made in view
+  egg->GetComponent<eng::Rigidbody>()->SetIsKinematic(false);
   egg->GetComponent<eng::Rigidbody>()->SetUseGravity(true);
   RunSeconds(3.0f);
   EXPECT_LT(camera->WorldToViewportPoint(egg->transform().position()).y, 0.0f);

@@ -69,6 +69,16 @@ TEST_F(GeneralDialogTest, ButtonsAndCallbacksFollowTheArguments) {
   EXPECT_EQ(engine.Find("DialogButton0"), nullptr) << "the buttons go with the dialog";
 }
 
+TEST_F(GeneralDialogTest, CaptionsWithoutCallbacksStillGetButtonsThatOnlyClose) {
+  Dm().OpenDialog({"dialog_text", "notice", "button_text", DM::List({"Fine", "Later"})});
+  ASSERT_EQ(Dm().Buttons().size(), 2u);
+  RunUntilDialogSettled();
+  TapAt(PointOf(Dm().Buttons()[1]->gameObject()));
+  RunUntilDialogSettled();
+  EXPECT_FALSE(Dm().IsOpen());
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(GeneralDialogTest, TheBackKeyPressesTheLastButtonOrTheWholeDialog) {
   Dm().OpenDialog({"dialog_text", "?", "button_text", DM::List({"Rate now", "Not now"}), "call_back",
                    DM::List({Record("rate"), Record("later")})});

@@ -14,12 +14,12 @@
 
 namespace {
 
-// The "CutFood cut:" lines of a run's log, in order.
+// The "cut: guest" lines of a run's log, in order.
 std::vector<std::string> CutLines(const std::string& output) {
   std::vector<std::string> lines;
   std::istringstream in(output);
   for (std::string line; std::getline(in, line);)
-    if (line.find("CutFood cut:") != std::string::npos) lines.push_back(line);
+    if (line.find("] cut: guest") != std::string::npos) lines.push_back(line);
   return lines;
 }
 
@@ -35,7 +35,9 @@ TEST(CutFoodAutoplayRun, TenMinutesOfBotPlayFinishSeveralCutFoodGamesWithoutAnEr
   // The bot's cuts are near the asked share, but not all exact.
   const std::vector<std::string> cuts = CutLines(r.output);
   std::set<std::string> grades;
-  for (const std::string& c : cuts) grades.insert(c.substr(c.rfind(' ') + 1));
+  const std::regex grade(R"(grade (\w+))");
+  for (const std::string& c : cuts)
+    if (std::smatch g; std::regex_search(c, g, grade)) grades.insert(g[1]);
   EXPECT_GE(cuts.size(), 20u);
   EXPECT_GE(grades.size(), 2u) << "results vary";
   EXPECT_TRUE(grades.count("PERFECT") || grades.count("EXCELLENT"));
@@ -87,6 +89,55 @@ TEST(CutFoodAutoplayRun, TwoHundredCutFoodGamesAreAllPlayedAndTheirPointsSaved) 
   eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
   ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
   EXPECT_EQ(saved.GetInt("HAVE_POINT"), static_cast<int>(points)) << "every game's points are saved";
+}
+
+// Nine-guest games as a person plays them, some ending by time-up: every cut
+// is graded before its game's end, the cuts add up to each game's score, the
+// saved points hold every game's score, no guest kind comes twice in a row,
+// and nothing leaves the view (that would be a warning line).
+TEST(CutFoodAutoplayRun, NineGuestGamesEndingInTimeUpsBankEveryCut) {
+  TempDataDir data("cutfood-nine");
+  {
+    std::ofstream prefs(data.path / "prefs.json");
+    prefs << R"({"format": 1, "values": {"PREF_HIGH_LEVEL": {"int": 7}, "PREF_PLAY_TUTORIAL": {"int": 1}}})";
+  }
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games 40 --seed 7 --log --data-dir '" +
+                                  data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
+  const std::regex cut(R"(\] cut: guest (\d+) kind (\d+) .* points (\d+))"), end(R"(\] CutFood end: score (\d+))");
+  std::istringstream in(r.output);
+  int games = 0, timeUps = 0, gamePoints = 0, lastKind = -1, totals = 0, guests = 0;
+  bool ended = false;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, cut)) {
+      EXPECT_FALSE(ended) << "a cut graded after its game ended: " << line;
+      EXPECT_NE(std::stoi(m[2]), lastKind) << "the same guest twice in a row: " << line;
+      lastKind = std::stoi(m[2]);
+      gamePoints += std::stoi(m[3]);
+      ++guests;
+    } else if (line.find("] CutFood start:") != std::string::npos) {
+      EXPECT_NE(line.find("guests 9"), std::string::npos) << line;
+      ended = false;
+      gamePoints = 0;
+    } else if (line.find("] TimeUpEnd") != std::string::npos) {
+      ++timeUps;
+      lastKind = -1;  // the guest waiting next was made, but never served
+    } else if (std::regex_search(line, m, end)) {
+      ended = true;
+      ++games;
+      EXPECT_EQ(std::stoi(m[1]), gamePoints) << "game " << games << ": its cuts add up to its score";
+      totals += std::stoi(m[1]);
+    }
+  }
+  EXPECT_EQ(games, 40);
+  EXPECT_GE(timeUps, 1) << "some games run out of time";
+  EXPECT_LT(guests, 40 * 9) << "and leave guests unserved";
+  eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
+  ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.GetInt("HAVE_POINT"), totals) << "the saved points rise by exactly the games' scores";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(SkinRunTest, ALongBotRunLeavesUnlocksAndTheChoiceAsTheRuleSays) {
     ASSERT_TRUE(store.Save());
   }
   const ProgramResult r =
-      RunGame("--headless --autoplay --frames 36000 --seed 7 --log --data-dir '" + data.path.string() + "'");
+      RunGame("--headless --autoplay --frames 48000 --seed 7 --log --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
   EXPECT_NE(r.output.find("スキン保存 "), std::string::npos);  // it did pick skins

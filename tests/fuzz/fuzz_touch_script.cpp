@@ -4,13 +4,37 @@
 // raw bytes on the player's terminal, and that whatever it accepts is a
 // script the game can play: frames in range and in order, fingers 0 to 3,
 // each finger down before it moves or lifts, keys the game knows, and a
-// recording's header that reads back the same when written out.
+// recording's header that reads back the same when written out. The same
+// bytes go through the file reader too (the program's path: a file on disk),
+// which must come to the same answer as parsing them in memory.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "platform/input/TouchScript.h"
+
+namespace {
+
+// The bytes as a file, then read back by the loader.
+bool LoadThroughFile(std::string_view text, eng::input::TouchScript& out, std::string& error) {
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("fuzz-touch-script-" + std::to_string(::getpid()))).string();
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) __builtin_trap();
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) __builtin_trap();
+  std::fclose(f);
+  const bool ok = eng::input::TouchScript::Load(path, out, error);
+  std::remove(path.c_str());
+  return ok;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using eng::input::ScriptedEvent;
@@ -18,7 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TouchScript script;
   std::string error;
-  if (!TouchScript::Parse(text, script, error)) {
+  const bool parsed = TouchScript::Parse(text, script, error);
+  TouchScript loaded;
+  std::string loadError;
+  const bool fromFile = LoadThroughFile(text, loaded, loadError);
+  if (fromFile != parsed || loadError != error) __builtin_trap();
+  if (parsed) {
+    const auto a = script.Ordered(), b = loaded.Ordered();
+    if (a.size() != b.size()) __builtin_trap();
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i].frame != b[i].frame || a[i].kind != b[i].kind || a[i].finger != b[i].finger ||
+          a[i].line != b[i].line || a[i].keepsPosition != b[i].keepsPosition || a[i].key != b[i].key ||
+          std::memcmp(&a[i].position, &b[i].position, sizeof a[i].position) != 0)
+        __builtin_trap();
+  }
+  if (!parsed) {
     if (error.empty()) __builtin_trap();
     for (char c : error)
       if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) __builtin_trap();

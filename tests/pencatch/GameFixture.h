@@ -48,6 +48,7 @@ class GameFixture : public ::testing::Test {
     // The program's own headless set-up, with touches from a script we write as we go.
     AppOptions options;
     options.headless = true;
+    engine.AddService<eng::PhysicsWorld>();
     ASSERT_TRUE(InstallInput(engine, options) && InstallRenderer(engine, options) && InstallAudio(engine, options));
     auto source = std::make_unique<eng::input::ScriptedTouchSource>();
     touches = source.get();

@@ -127,6 +127,16 @@ TEST_F(DailyConfirmkManagerTest, TheRecordedTimeAdvancesByUptimeNotByTheClock) {
   EXPECT_EQ(daily->GetStandardTime(), StoredDateTime::FromUtcMs(kMidnightJst + 59 * kHour));
 }
 
+TEST_F(DailyConfirmkManagerTest, AGrantAtAnUnchangedUptimeKeepsTheRecordedTime) {
+  GrantAt(10 * kHour, 5000);
+  const StoredDateTime first = daily->GetStandardTime();
+  // No uptime has passed, though the clock says three hours: the record stays.
+  CheckAt(13 * kHour, 5000);
+  daily->DataUpdate();
+  EXPECT_EQ(daily->GetStandardTime(), first);
+  EXPECT_EQ(daily->GetStandardTime(), StoredDateTime::FromUtcMs(kMidnightJst + 10 * kHour));
+}
+
 TEST_F(DailyConfirmkManagerTest, UptimeIsThe31BitTickCount) {
   SetUptime((std::int64_t{1} << 31) + 5);
   EXPECT_EQ(DailyConfirmkManager::DeviceUptimeMs(), 5);

@@ -73,6 +73,30 @@ TEST(EncDecTest, BadInputComesBackAsAnErrorNeverAsText) {
   EXPECT_FALSE(EncDec::DecryptString(sealed, "wrong").ok());
 }
 
+// Deciphered bytes that are not UTF-8 text are refused, each kind of fault
+// alone; the same text with its fault mended comes back.
+TEST(EncDecTest, PlaintextThatIsNotUtf8IsRefused) {
+  const struct {
+    std::string bytes;
+    const char* what;
+  } bad[] = {
+      {"a\xED\xA0\x80z", "a surrogate (U+D800)"},
+      {"\xED\xBF\xBF", "a surrogate (U+DFFF)"},
+      {"\xC0\x80", "an overlong NUL"},
+      {"\xE0\x9F\xBF", "an overlong three-byte form"},
+      {"\xF4\x90\x80\x80", "past U+10FFFF"},
+      {"ab\xE3\x81", "cut short"},
+      {"\x80", "a lone continuation byte"},
+  };
+  for (const auto& c : bad) {
+    const EncDec::Decrypted d = EncDec::DecryptString(EncDec::EncryptString(c.bytes, "p"), "p");
+    EXPECT_FALSE(d.ok()) << c.what;
+    EXPECT_TRUE(d.text.empty()) << c.what;
+  }
+  for (const char* good : {"\xED\x9F\xBF", "\xEE\x80\x80", "\xF4\x8F\xBF\xBF", "\xE0\xA0\x80"})
+    EXPECT_TRUE(EncDec::DecryptString(EncDec::EncryptString(good, "p"), "p").ok()) << good;
+}
+
 // Many wrong pass phrases: a fill that happens to look right must still not
 // hand back text (the UTF-8 check catches nearly all of those).
 TEST(EncDecTest, WrongPassPhrasesAreRefused) {

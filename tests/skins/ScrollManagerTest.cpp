@@ -23,22 +23,34 @@ class ScrollTest : public skin_test::SkinTestScene {
     ScrollManager::SetAllDisableFlg(false);
     SkinTestScene::TearDown();
   }
-  // Builds the view; `anchors` empty: none.
-  ScrollManager& MakeView(std::vector<glm::vec3> anchors = {}, float end = -200.0f) {
+  // Builds the view; `anchors` empty: none. `vertical` other than NONE makes
+  // a list that scrolls that way (end at `end` on y) instead of to the left.
+  ScrollManager& MakeView(std::vector<glm::vec3> anchors = {}, float end = -200.0f,
+                          SCROLL_TYPE vertical = SCROLL_TYPE::NONE) {
     engine.BeginConstruction();
     auto& viewObj = engine.CreateObject("View");
     viewObj.transform().SetPosition({375, 667, 0});
     auto& content = engine.CreateObject("Content", &viewObj);
     view = &viewObj.AddComponent<ScrollManager>();
+    if (vertical != SCROLL_TYPE::NONE) {
+      view->scrollTypeVertical = vertical;
+      view->scrollTypeHorizon = SCROLL_TYPE::NONE;
+      view->effectiveNeedLength = {0.0f, 10.0f};
+      view->scrollOverLength = {0.0f, 10.0f, 0.0f};
+    }
     view->scrollObj = content.SelfRef();
     view->scrollTourchArea = ScrollTourchArea(200, -200, -300, 300);
     view->autoScrollAnchor = std::move(anchors);
     engine.EndConstruction();
     Run(1);  // its first frame sets the range
-    if (view->autoScrollAnchor.empty()) view->SetEndAnchorPos(end, 0, 0);
+    if (view->autoScrollAnchor.empty()) {
+      if (vertical == SCROLL_TYPE::NONE) view->SetEndAnchorPos(end, 0, 0);
+      else view->SetEndAnchorPos(0, end, 0);
+    }
     return *view;
   }
   float X() const { return view->GetScrollObj()->localPosition().x; }
+  float Y() const { return view->GetScrollObj()->localPosition().y; }
   // A drag of finger 0 from screen point `from` by `by`, `frames` frames of movement.
   void Drag(glm::vec2 from, glm::vec2 by, int frames) {
     TouchScript s;
@@ -200,6 +212,41 @@ TEST_F(ScrollTest, PercentagesFollowTheAxisType) {
   EXPECT_FLOAT_EQ(X(), 0.0f);
   view->MovePos(-300.0f, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(X(), -100.0f);
+}
+
+TEST_F(ScrollTest, AListGoingDownOverScrollsTenPastItsEndWhileHeld) {
+  MakeView({}, -200.0f, SCROLL_TYPE::DOWN);
+  // The finger pulls up (the list runs the other way), far past the end, and holds.
+  TouchScript s;
+  const auto f = NextFrame();
+  s.Down(f, 0, {375, 667});
+  for (int i = 1; i <= 20; ++i) s.Move(f + i, 0, {375.0f, 667.0f + 15.0f * static_cast<float>(i)});
+  s.Up(f + 30, 0);
+  SetScript(s);
+  Run(25);
+  EXPECT_FLOAT_EQ(Y(), -210.0f);
+  EXPECT_TRUE(view->IsOverScroll(Bit(SCROLL_TYPE::UP)));
+  Run(6);
+  ASSERT_GT(RunUntilSettled(), 0);
+  EXPECT_EQ(Y(), -200.0f);
+}
+
+TEST_F(ScrollTest, AListGoingUpCountsItsProgressUpwards) {
+  MakeView({}, 100.0f, SCROLL_TYPE::UP);
+  view->SetScrollPosPer(SCROLL_DIR::VERTIVAL, 0.25f);
+  EXPECT_FLOAT_EQ(Y(), 25.0f);
+  EXPECT_FLOAT_EQ(view->GetNowScrollPer(SCROLL_DIR::VERTIVAL, SCROLL_TYPE::UP), 0.25f);
+  EXPECT_FLOAT_EQ(view->GetNowScrollPer(SCROLL_DIR::VERTIVAL, SCROLL_TYPE::DOWN), -0.25f);
+}
+
+TEST_F(ScrollTest, HalfwayBetweenTwoAnchorsTheLaterOneIsNearest) {
+  MakeView({{0, 0, 0}, {-100, 0, 0}, {-200, 0, 0}});
+  view->MovePos(-50.0f, 0.0f, 0.0f);
+  Run(1);
+  EXPECT_EQ(view->GetNowAnchorNo(), 1);
+  view->MovePos(-49.0f, 0.0f, 0.0f);
+  Run(1);
+  EXPECT_EQ(view->GetNowAnchorNo(), 0);
 }
 
 TEST_F(ScrollTest, DisabledIgnoresTouchesButFinishesAGlide) {

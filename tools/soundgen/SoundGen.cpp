@@ -182,6 +182,16 @@ Samples FoodHit(Noise& noise) {
   return s;
 }
 
+// A knife through food: a short wet swish of falling brightness, then the
+// blade's tap on the board.
+Samples FoodSlice(Noise& noise) {
+  Samples s;
+  AddNoise(s, 0, 0.16, Held(0.5, 0.16, 0.02, 0.08), [](double t) { return 5000.0 * std::exp(-t * 9) + 600.0; }, noise);
+  AddTone(s, 0.13, 0.12, [](double t) { return 420.0 * std::exp(-t * 6); }, Pluck(0.5, 0.03, 0.001), Triangle);
+  AddNoise(s, 0.13, 0.04, Pluck(0.3, 0.01, 0.001), Fixed(2500), noise);
+  return s;
+}
+
 Samples ResultScoreUp() {
   Samples s;
   AddTone(s, 0, 0.05, Fixed(1760), Pluck(0.8, 0.012), Square);
@@ -266,6 +276,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= 3; ++i) se(("pen_catch_" + std::to_string(i)).c_str(), PenCatch(i));
   for (int i = 1; i <= 3; ++i) se(("pen_failure_" + std::to_string(i)).c_str(), PenFailure(i));
   for (int i = 1; i <= 3; ++i) se(("pen_fall_" + std::to_string(i)).c_str(), PenFall(i, noise));
+  se("food_slice", FoodSlice(noise));  // last: the sounds before it keep their noise
   auto bgm = [&](const char* name, const music::Loop& loop) {
     ok = WriteMusic(root / "Bgm" / (std::string(name) + ".ogg"), loop) && ok;
   };

@@ -9,7 +9,7 @@ add_executable(soundgen ${CMAKE_CURRENT_LIST_DIR}/SoundGen.cpp ${CMAKE_CURRENT_L
 target_link_libraries(soundgen PRIVATE PkgConfig::SNDFILE)
 pencatch_warnings(soundgen)
 
-set(pencatch_effects button_common cancel score_in cracker cheer_joy booing unlock food_hit result_score_up
+set(pencatch_effects button_common cancel score_in cracker cheer_joy booing unlock food_hit result_score_up food_slice
     pen_catch_1 pen_catch_2 pen_catch_3 pen_failure_1 pen_failure_2 pen_failure_3 pen_fall_1 pen_fall_2 pen_fall_3)
 set(pencatch_music main_game menu pen_main)
 set(pencatch_voices ball change foul fourball gameset homerun kickerout out playball safe strike)

@@ -19,6 +19,8 @@
 //            enters the catch zone: perfect timing. Such play never misses,
 //            so a chance of a slip per pen (1 - skill: a tap as the pen is
 //            released, or none) lets its games end.
+// The cut-food cook follows the same setting (CutFoodBot): Player cuts by
+// eye, Perfect by the slicer's geometry.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -61,7 +63,10 @@ struct PlayerModel {
 class AutoPlayer final : public eng::input::TouchSource {
  public:
   explicit AutoPlayer(BotPlay play = BotPlay::Player, float perfectSkill = 0.85f, PlayerModel model = {})
-      : play_(play), skill_(perfectSkill), model_(model) {}
+      : play_(play),
+        skill_(perfectSkill),
+        model_(model),
+        cutFood_(play == BotPlay::Perfect ? CutFoodBot::Cook::Oracle : CutFoodBot::Cook::Person) {}
 
   void Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -96,6 +97,164 @@ bool CutFoodBot::AimAt(const eng::GameObject& food, float share, float& x, float
   return true;
 }
 
+namespace {
+
+float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+// Andrew's monotone chain: the outline of the drawn corners, anticlockwise.
+std::vector<glm::vec2> Hull(std::vector<glm::vec2> points) {
+  std::sort(points.begin(), points.end(), [](const glm::vec2& a, const glm::vec2& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  });
+  if (points.size() < 3) return points;
+  std::vector<glm::vec2> hull(points.size() * 2);
+  std::size_t k = 0;
+  for (const glm::vec2& p : points) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+    hull[k++] = p;
+  }
+  for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+float Area(const std::vector<glm::vec2>& polygon) {
+  float twice = 0.0f;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2& a = polygon[i];
+    const glm::vec2& b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) * 0.5f;
+}
+
+// The area of the outline left of the line x = u.
+float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u) {
+  std::vector<glm::vec2> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const glm::vec2& a = polygon[i];
+    const glm::vec2& b = polygon[(i + 1) % polygon.size()];
+    const bool aIn = a.x <= u, bIn = b.x <= u;
+    if (aIn) kept.push_back(a);
+    if (aIn != bIn) kept.push_back(a + (b - a) * ((u - a.x) / (b.x - a.x)));
+  }
+  return kept.size() < 3 ? 0.0f : Area(kept);
+}
+
+}  // namespace
+
+bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
+                            float& width, float& area) {
+  eng::Camera* cam = WorldCamera();
+  const eng::MeshData* local = MeshOf(food);
+  if (!cam || !local || local->positions.empty()) return false;
+  const glm::mat4 m = food.transform().localToWorldMatrix();
+  std::vector<glm::vec2> drawn;
+  drawn.reserve(local->positions.size());
+  for (const glm::vec3& p : local->positions) {
+    const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+    if (s.z > 0.0f) drawn.push_back({s.x, s.y});
+  }
+  const std::vector<glm::vec2> outline = Hull(std::move(drawn));
+  area = outline.size() >= 3 ? Area(outline) : 0.0f;
+  if (!(area > 0.0f)) return false;
+  float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
+  for (const glm::vec2& p : outline) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  yLow = minY;
+  yHigh = maxY;
+  width = maxX - minX;
+  float lo = minX, hi = maxX;
+  for (int i = 0; i < 20; ++i) {
+    const float mid = (lo + hi) * 0.5f;
+    (AreaLeftOf(outline, mid) < share * area ? lo : hi) = mid;
+  }
+  x = (lo + hi) * 0.5f;
+  return true;
+}
+
+int CutFoodBot::LookFrames(eng::Random& random) const {
+  const float seconds = eye_.lookMedian * std::exp(eye_.lookSpread * Normal(random));
+  return std::max(6, static_cast<int>(std::lround(seconds * 60.0f)));
+}
+
+// The ends of a swipe down the screen at x across [yLow, yHigh], long enough
+// for the knife with room to spare, each end slipping sideways by `tilt`.
+static void SwipeEnds(eng::Random& random, float x, float yLow, float yHigh, float tilt, float screenScale,
+                      const std::function<float()>& normal, glm::vec2& from, glm::vec2& to) {
+  const float minLength = CutFoodPlayer::MIN_TOUCH_LENGTH * screenScale * 1.3f;
+  const float margin = std::max(30.0f, (minLength - (yHigh - yLow)) * 0.5f + 10.0f);
+  from = {x + normal() * tilt, yLow - margin};
+  to = {x + normal() * tilt, yHigh + margin};
+  (void)random;
+}
+
+// The food to cut and the share of it to leave on the left; for equal pieces
+// the largest piece, by `size` (volume for the oracle, outline area for the eye).
+template <class SizeOf>
+static eng::GameObject* ChooseFood(CutFoodTargetManager& targets, float& share, SizeOf size) {
+  const std::vector<eng::GameObject*> pieces = targets.GetAllSliceObjects();
+  if (pieces.empty()) return nullptr;
+  eng::GameObject* food = pieces[0];
+  share = 0.5f;
+  if (targets.IsTargetPercent) {
+    share = static_cast<float>(targets.GetTargetPercent(0)) / 100.0f;
+    return food;
+  }
+  double total = 0.0, largest = -1.0;
+  for (eng::GameObject* p : pieces) {
+    const double v = size(*p);
+    total += v;
+    if (v > largest) {
+      largest = v;
+      food = p;
+    }
+  }
+  const int n = std::max(targets.GetTargetDivideNum(), 2);
+  share = largest > 0.0 ? static_cast<float>(std::clamp(total / n / largest, 0.05, 0.95)) : 0.5f;
+  return food;
+}
+
+bool CutFoodBot::PlanOracle(eng::Random& random, glm::vec2& from, glm::vec2& to) {
+  auto* targets = CutFoodTargetManager::Live();
+  if (!targets) return false;
+  float share = 0.5f;
+  eng::GameObject* food = ChooseFood(*targets, share, [](const eng::GameObject& p) {
+    const eng::MeshData* m = MeshOf(p);
+    return m ? std::abs(eng::MeshVolume(*m)) : 0.0;
+  });
+  float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f;
+  if (!food || !AimAt(*food, share, x, yLow, yHigh, &width)) return false;
+  x += Normal(random) * aim_.aimSpread * std::max(width, 1.0f);
+  SwipeEnds(random, x, yLow, yHigh, aim_.tiltSpread, screenScale_, [&] { return Normal(random); }, from, to);
+  return true;
+}
+
+bool CutFoodBot::PlanByEye(eng::Random& random, glm::vec2& from, glm::vec2& to) {
+  auto* targets = CutFoodTargetManager::Live();
+  if (!targets) return false;
+  float share = 0.5f;
+  eng::GameObject* food = ChooseFood(*targets, share, [](const eng::GameObject& p) {
+    float x = 0.0f, lo = 0.0f, hi = 0.0f, w = 0.0f, area = 0.0f;
+    return JudgeByEye(p, 0.5f, x, lo, hi, w, area) ? static_cast<double>(area) : 0.0;
+  });
+  float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f, area = 0.0f;
+  if (!food || !JudgeByEye(*food, share, x, yLow, yHigh, width, area)) return false;
+  x += Normal(random) * eye_.judgeSpread * std::max(width, 1.0f) + Normal(random) * eye_.handSpread * screenScale_;
+  SwipeEnds(random, x, yLow, yHigh, eye_.tiltSpread * screenScale_, screenScale_, [&] { return Normal(random); }, from,
+            to);
+  return true;
+}
+
 bool CutFoodBot::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) {
   using Kind = eng::input::TouchEvent::Kind;
   if (swipeFrame_ >= 0) {
@@ -119,41 +278,14 @@ bool CutFoodBot::Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng:
     return false;
   }
   eng::Random& random = eng::Engine::Current().random();
-  if (waitUntil_ < 0) waitUntil_ = frame + random.Range(kThinkMin, kThinkMax);
+  if (waitUntil_ < 0) waitUntil_ = frame + (cook_ == Cook::Oracle ? random.Range(kThinkMin, kThinkMax) : LookFrames(random));
   if (frame < waitUntil_) return false;
-
-  // The food to cut and the share of it to leave on the left.
-  const std::vector<eng::GameObject*> pieces = targets->GetAllSliceObjects();
-  if (pieces.empty()) return false;
-  eng::GameObject* food = pieces[0];
-  float share = 0.5f;
-  if (targets->IsTargetPercent) {
-    share = static_cast<float>(targets->GetTargetPercent(0)) / 100.0f;
-  } else {
-    double total = 0.0, largest = -1.0;
-    for (eng::GameObject* p : pieces) {
-      const eng::MeshData* m = MeshOf(*p);
-      const double v = m ? std::abs(eng::MeshVolume(*m)) : 0.0;
-      total += v;
-      if (v > largest) {
-        largest = v;
-        food = p;
-      }
-    }
-    const int n = std::max(targets->GetTargetDivideNum(), 2);
-    share = largest > 0.0 ? static_cast<float>(std::clamp(total / n / largest, 0.05, 0.95)) : 0.5f;
-  }
-  float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f;
-  if (!AimAt(*food, share, x, yLow, yHigh, &width)) {
+  screenScale_ = static_cast<float>(screen.height) / static_cast<float>(eng::kDesignHeight);
+  const bool planned = cook_ == Cook::Oracle ? PlanOracle(random, from_, to_) : PlanByEye(random, from_, to_);
+  if (!planned) {
     waitUntil_ = frame + kThinkMax;
     return false;
   }
-  x += Normal(random) * aim_.aimSpread * std::max(width, 1.0f);
-  // Long enough for the knife: at least the shortest swipe, with room to spare.
-  const float minLength = CutFoodPlayer::MIN_TOUCH_LENGTH * static_cast<float>(screen.height) / static_cast<float>(eng::kDesignHeight) * 1.3f;
-  const float margin = std::max(30.0f, (minLength - (yHigh - yLow)) * 0.5f + 10.0f);
-  from_ = {x + Normal(random) * aim_.tiltSpread, yLow - margin};
-  to_ = {x + Normal(random) * aim_.tiltSpread, yHigh + margin};
   if (random.Value() < 0.5f) std::swap(from_, to_);  // some cooks swipe up, some down
   out.touches.push_back({Kind::Down, 0, from_});
   swipeFrame_ = 0;

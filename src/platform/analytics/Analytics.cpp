@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,16 +34,55 @@ Sink*& CurrentSink() {
 
 }  // namespace
 
-JsonLinesSink::JsonLinesSink(std::filesystem::path file) : file_(std::move(file)) {
-  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+JsonLinesSink::JsonLinesSink(std::filesystem::path file, std::size_t limitBytes)
+    : file_(std::move(file)), limitBytes_(limitBytes) {
+  Open();
+}
+
+void JsonLinesSink::Open() {
+  // O_NONBLOCK: opening a pipe that sits at the name would wait for a reader forever.
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd_ < 0) {
-    const std::string why = std::error_code(errno, std::generic_category()).message();
-    Log::Warning(fmt::format("analytics: cannot open {} ({}); events will be dropped", file_.string(), why));
+    // ENXIO: a pipe with nobody reading it.
+    const std::string why =
+        errno == ENXIO ? "not a file" : std::error_code(errno, std::generic_category()).message();
+    Log::WarnUser(fmt::format("analytics: cannot open {} ({}); events will be dropped", file_.string(), why));
+    return;
   }
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    Log::WarnUser(fmt::format("analytics: {} is not a file; events will be dropped", file_.string()));
+    return;
+  }
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  size_ = static_cast<std::size_t>(st.st_size);
+}
+
+void JsonLinesSink::Rotate() {
+  std::filesystem::path older = file_;
+  older += ".1";
+  ::close(fd_);
+  fd_ = -1;
+  if (::rename(file_.c_str(), older.c_str()) != 0) {
+    // Keep within the limit all the same: the file starts again.
+    const std::string why = std::error_code(errno, std::generic_category()).message();
+    Log::Warning(fmt::format("analytics: cannot move {} to {} ({}); starting it again", file_.string(),
+                             older.string(), why));
+    if (::truncate(file_.c_str(), 0) != 0) warnedWrite_ = true;
+  }
+  Open();
 }
 
 JsonLinesSink::JsonLinesSink(JsonLinesSink&& other) noexcept
-    : file_(std::move(other.file_)), fd_(std::exchange(other.fd_, -1)), warnedWrite_(other.warnedWrite_) {}
+    : file_(std::move(other.file_)),
+      limitBytes_(other.limitBytes_),
+      fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      warnedWrite_(other.warnedWrite_),
+      hold_(other.hold_),
+      held_(std::move(other.held_)) {}
 
 JsonLinesSink::~JsonLinesSink() {
   if (fd_ >= 0) ::close(fd_);
@@ -65,9 +105,30 @@ void JsonLinesSink::GameFinished(bool levelCompleted, double score, const std::s
 }
 
 void JsonLinesSink::WriteLine(std::string line) {
+  if (hold_) {
+    held_ += line;
+    return;
+  }
+  Append(line);
+}
+
+void JsonLinesSink::WriteHeld() {
+  std::string lines = std::move(held_);
+  held_.clear();
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    const std::size_t next = end == std::string::npos ? lines.size() : end + 1;
+    Append(std::string_view(lines).substr(at, next - at));
+    at = next;
+  }
+}
+
+void JsonLinesSink::Append(std::string_view line) {
+  if (fd_ >= 0 && size_ > 0 && size_ + line.size() > limitBytes_ / 2) Rotate();
   if (fd_ < 0) return;
   // One write per line: with O_APPEND the line lands whole at the end.
   std::string_view rest = line;
+  size_ += line.size();
   while (!rest.empty()) {
     const ssize_t n = ::write(fd_, rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;

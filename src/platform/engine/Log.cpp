@@ -29,13 +29,31 @@ void LogShapeProblem(ShapeProblemLevel level, std::string_view line) {
 }
 }  // namespace
 
+std::string Log::OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void Log::CollectShapeProblems() { SetShapeProblemSink(&LogShapeProblem); }
 
 void Log::Write(LogLevel level, std::string_view text) {
   auto& s = State();
   if (s.lines.size() >= kKeptLines) s.lines.pop_front();
-  s.lines.push_back({level, std::string(text)});
-  if (s.output || s.forced) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+  s.lines.push_back({level, OneLine(text)});
+  const std::string& line = s.lines.back().text;
+  if (s.output || s.forced) std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
 }
 
 void Log::Echo(const LogLine& line) {
@@ -46,8 +64,7 @@ void Log::Echo(const LogLine& line) {
 void Log::WarnUser(std::string_view text) {
   auto& s = State();
   Write(LogLevel::Warning, text);
-  if (!s.output && !s.forced)
-    std::fprintf(stderr, "%s%.*s\n", Prefix(LogLevel::Warning), static_cast<int>(text.size()), text.data());
+  if (!s.output && !s.forced) std::fprintf(stderr, "%s%s\n", Prefix(LogLevel::Warning), s.lines.back().text.c_str());
 }
 
 void Log::SetOutputEnabled(bool enabled) { State().output = enabled; }

@@ -18,6 +18,10 @@ struct LogLine {
 
 class Log {
  public:
+  // Every line is one line: control bytes in it (a newline or escape sequence
+  // inside a path, a URL or a name the player gave) are written as \x0a and
+  // so on, so outside text can never forge or hide a line.
+  static std::string OneLine(std::string_view text);
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }

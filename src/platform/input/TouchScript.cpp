@@ -2,14 +2,19 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/input/TouchSource.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <sstream>
 
@@ -407,14 +412,39 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
 }
 
 bool TouchScript::Load(const std::string& path, TouchScript& out, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "touch script " + Quote(path, path.size()) + " cannot be read";
+  const std::string name = "touch script " + Quote(path, path.size());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = name + " cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), out, error);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+    error = name + (S_ISDIR(st.st_mode) ? " is a folder, not a file" : " is not a file");
+    ::close(fd);
+    return false;
+  }
+  // A pipe is read too (a script made on the fly), within the same limit.
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = name + " cannot be read (" + std::strerror(errno) + ")";
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+      error = name + " is too large (over " + std::to_string(kMaxFileBytes) + " bytes)";
+      ::close(fd);
+      return false;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return Parse(text, out, error);
 }
 
 }  // namespace eng::input

@@ -106,7 +106,11 @@ class TouchScript {
 
   // The script in `text`; false with `error` naming the line when it is not sound.
   static bool Parse(std::string_view text, TouchScript& out, std::string& error);
+  // Reads the file at `path` (at most kMaxFileBytes; a folder or a device is
+  // refused) and parses it.
   static bool Load(const std::string& path, TouchScript& out, std::string& error);
+  // Far above any script a person or a tool writes (a line a frame for an hour is ~5 MB).
+  static constexpr std::size_t kMaxFileBytes = 8u * 1024u * 1024u;
   // Whether the fingers go down and up in a sound order; `error` names the happening.
   bool Check(std::string& error) const;
 

@@ -99,10 +99,17 @@ bool WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_vi
     return false;
   };
 
-  Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  // O_NONBLOCK: a pipe someone left at the name must not stall the game.
+  Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600));
   if (out.get() < 0) {
     // Nothing was created, so there is nothing to remove.
     error = fmt::format("cannot create {} ({})", tmp.string(), ErrnoText(errno));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Not ours to remove: something else sits at the name.
+    error = fmt::format("cannot create {} (something that is not a file is there)", tmp.string());
     return false;
   }
   int err = 0;

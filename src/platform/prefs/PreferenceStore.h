@@ -17,12 +17,25 @@
 // returns false; the values stay in memory for the next try. Each of these
 // tells the player with one warning line, whether or not the log is printed.
 //
+// The file never grows past kMaxFileBytes, the limit its reader refuses above:
+// a value that would take it past is refused when it is set (a warning; the
+// key keeps its value), so what is saved can always be read back.
+//
+// A leftover "<file>.tmp" that is not a plain file (a pipe, a folder, a link)
+// would make every save fail or wait: Load moves it aside with a warning.
+//
+// With SetSaveAtFrameEnd(true), Save only marks the store as changed and
+// FlushPendingSave writes it: the running game flushes once at the end of each
+// frame, so many setters in one frame cost one write, and a kill loses at most
+// that frame's changes (the write itself is atomic).
+//
 // A default-made store lives in memory only: Load and Save never touch disk.
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsValue.h"
 
 namespace eng::prefs {
@@ -47,16 +60,23 @@ class PreferenceStore {
   // Replaces the values in memory with those of the file. Also removes a
   // temporary file that a save cut short by a crash left behind.
   LoadOutcome Load();
-  // Writes every value, changed or not; callers use it to flush.
+  // Writes every value, changed or not; callers use it to flush. When saves
+  // wait for the end of the frame it only marks the store to be written.
   bool Save();
+
+  void SetSaveAtFrameEnd(bool atFrameEnd) { saveAtFrameEnd_ = atFrameEnd; }
+  bool HasPendingSave() const { return pendingSave_; }
+  // Writes the store if a Save waits; true when nothing waits or it was written.
+  bool FlushPendingSave();
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string defaultValue = "") const;
 
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string value);
+  // False (and a warning) when the value would take the file past its limit.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string value);
 
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
@@ -73,13 +93,20 @@ class PreferenceStore {
   const ValueMap& Values() const { return values_; }
 
  private:
-  void Set(std::string_view key, Value value);
+  bool Set(std::string_view key, Value value);
   void SetAside(const std::string& reason);
+  void MoveStaleTemporaryAside();
+  bool WriteFile();
+  void CountEncodedBytes();
 
   std::filesystem::path file_;
   ValueMap values_;
   bool inMemoryOnly_ = false;
   bool saveFailing_ = false;  // the last save failed (and the player was told)
+  bool saveAtFrameEnd_ = false;
+  bool pendingSave_ = false;
+  bool warnedTooLarge_ = false;
+  std::size_t encodedBytes_ = kFileFrameBytes;  // what the file would take now
 };
 
 }  // namespace eng::prefs

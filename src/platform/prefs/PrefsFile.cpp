@@ -379,6 +379,20 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+std::size_t EncodedEntryBytes(std::string_view key, const Value& value) {
+  std::string out;
+  if (IsValidUtf8(key)) {
+    AppendQuoted(out, key);
+  } else {
+    out += '"';
+    AppendHex(out, key);
+    out += '"';
+  }
+  out += ": ";
+  AppendEntry(out, value);
+  return out.size() + 6;  // ",\n    " before it
+}
+
 std::string EncodeFile(const ValueMap& values) {
   std::string out;
   out.reserve(64 + values.size() * 40);

@@ -37,6 +37,12 @@ inline constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
 
 std::string EncodeFile(const ValueMap& values);
 
+// What one entry adds to EncodeFile's text, its separator included; with
+// kFileFrameBytes for the rest, the sum over the entries bounds the file's
+// size without writing it.
+std::size_t EncodedEntryBytes(std::string_view key, const Value& value);
+inline constexpr std::size_t kFileFrameBytes = 64;
+
 struct DecodeResult {
   bool ok = false;
   ValueMap values;     // filled when ok

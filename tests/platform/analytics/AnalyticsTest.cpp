@@ -2,6 +2,7 @@
 // recording, and routed through the current sink.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,53 @@ TEST_F(AnalyticsTest, AFileThatCannotBeOpenedWarnsAndDropsEvents) {
   sink.GameStarted("dropped");
   sink.GameFinished(true, 1.0, "dropped");
   EXPECT_EQ(eng::Log::Count("analytics"), 1u);
+}
+
+TEST_F(AnalyticsTest, HeldEventsWaitUntilWrittenOrDropped) {
+  JsonLinesSink sink = JsonLinesSink::InFolder(dir_);
+  sink.HoldUntilWritten(true);
+  sink.GameStarted("Stage_1");
+  sink.GameFinished(false, 0.0, "本数_2");
+  EXPECT_TRUE(Lines().empty());
+  sink.WriteHeld();
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(Lines()[1])["level"], "本数_2");
+  sink.GameStarted("lost with its save");
+  sink.DropHeld();
+  sink.WriteHeld();
+  EXPECT_EQ(Lines().size(), 2u);
+}
+
+TEST_F(AnalyticsTest, TheNewestEventsAreKeptWithinTheLimitByRotating) {
+  constexpr std::size_t kLimit = 4000;
+  {
+    JsonLinesSink sink(dir_ / "analytics.jsonl", kLimit);
+    for (int i = 0; i < 200; ++i) sink.GameFinished(true, i, "本数_" + std::to_string(i));
+  }
+  // A later run goes on where this one stopped.
+  JsonLinesSink(dir_ / "analytics.jsonl", kLimit).GameFinished(true, 200, "本数_200");
+  const auto size = [&](const char* name) { return fs::file_size(dir_ / name); };
+  EXPECT_LE(size("analytics.jsonl") + size("analytics.jsonl.1"), kLimit);
+  EXPECT_FALSE(fs::exists(dir_ / "analytics.jsonl.2"));
+  // Whole lines in both, oldest first, the newest last and none missing between them.
+  std::vector<int> scores;
+  for (const char* name : {"analytics.jsonl.1", "analytics.jsonl"}) {
+    std::ifstream in(dir_ / name);
+    for (std::string line; std::getline(in, line);) scores.push_back(nlohmann::json::parse(line)["score"].get<int>());
+  }
+  ASSERT_GT(scores.size(), 10u);
+  EXPECT_EQ(scores.back(), 200);
+  for (std::size_t i = 1; i < scores.size(); ++i) EXPECT_EQ(scores[i], scores[i - 1] + 1);
+}
+
+TEST_F(AnalyticsTest, APipeAtTheFileIsNeverWaitedOn) {
+  const fs::path file = dir_ / "analytics.jsonl";
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  JsonLinesSink sink(file);  // would block for ever without a reader
+  EXPECT_FALSE(sink.IsOpen());
+  EXPECT_TRUE(eng::Log::Contains("not a file", eng::LogLevel::Warning));
+  sink.GameStarted("dropped");
+  EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(AnalyticsTest, EventsGoToTheCurrentSinkAndNowhereWithoutOne) {

@@ -121,3 +121,55 @@ TEST(PrefsSave, TheSavedNoticeComesOnlyAfterTheFileHoldsTheValues) {
   EXPECT_TRUE(inMemory.Save());
   EXPECT_EQ(notices, 1);
 }
+
+namespace {
+
+TEST(PrefsSave, AtFrameEndManySavesMakeOneWriteWhenFlushed) {
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir.path());
+  store.SetSaveAtFrameEnd(true);
+  int writes = 0;
+  store.onSaved = [&] { ++writes; };
+  for (int i = 0; i < 5; ++i) {
+    store.SetInt("k", i);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_FALSE(fs::exists(dir / "prefs.json")) << "nothing is written before the frame ends";
+  EXPECT_TRUE(store.HasPendingSave());
+  EXPECT_TRUE(store.FlushPendingSave());
+  EXPECT_TRUE(store.FlushPendingSave());  // nothing waits: no second write
+  EXPECT_EQ(writes, 1);
+  PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
+  ASSERT_EQ(loaded.Load(), LoadOutcome::Loaded);
+  EXPECT_EQ(loaded.GetInt("k"), 4);
+}
+
+TEST(PrefsSave, AValueThatWouldPassTheFileLimitIsRefusedWhenSet) {
+  TempDir dir;
+  PreferenceStore store = PreferenceStore::InFolder(dir.path());
+  const std::size_t room = eng::prefs::kMaxFileBytes - 200;
+  ASSERT_TRUE(store.SetString("big", std::string(room, 'b')));
+  ASSERT_TRUE(store.SetInt("small", 1));
+  EXPECT_FALSE(store.SetString("more", std::string(300, 'm')));
+  EXPECT_FALSE(store.HasKey("more"));
+  EXPECT_TRUE(WarnedWith({"would take"}));
+  // Growing the big one past the limit is refused too; it keeps its value.
+  EXPECT_FALSE(store.SetString("big", std::string(room + 300, 'b')));
+  EXPECT_EQ(store.GetString("big").size(), room);
+  ASSERT_TRUE(store.Save());
+  EXPECT_LE(fs::file_size(dir / "prefs.json"), eng::prefs::kMaxFileBytes);
+  PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
+  ASSERT_EQ(loaded.Load(), LoadOutcome::Loaded);
+  // What is freed can be used again: after a delete, and after a load.
+  EXPECT_FALSE(loaded.SetString("more", std::string(300, 'm')));
+  loaded.DeleteKey("big");
+  EXPECT_TRUE(loaded.SetString("more", std::string(300, 'm')));
+  // A hex key and a value that is no UTF-8 are counted as written.
+  loaded.DeleteAll();
+  ASSERT_TRUE(loaded.SetString(std::string("\xff", 1), std::string(eng::prefs::kMaxFileBytes / 2 - 100, '\xfe')));
+  EXPECT_FALSE(loaded.SetString("x", std::string(300, 'x')));
+  ASSERT_TRUE(loaded.Save());
+  EXPECT_LE(fs::file_size(dir / "prefs.json"), eng::prefs::kMaxFileBytes);
+}
+
+}  // namespace
