@@ -21,6 +21,8 @@ packages=(
   librsvg2-bin espeak-ng sox
   # looking at the game as a player does
   xvfb xauth xdotool imagemagick
+  # the release tarball and .deb (scripts/package.sh: CPack, dpkg-shlibdeps)
+  file
   # the browser build (scripts/web.sh) and its test in a headless browser
   emscripten binaryen brotli dpkg-dev chromium nodejs python3
 )

@@ -2,7 +2,9 @@
 # Sets up the machine, builds the game and runs every test: once in the
 # release build, once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 # then every fuzz target over its seeds and for a short spell (scripts/fuzz.sh),
-# then the browser build played in headless Chromium as on a phone.
+# then the browser build played in headless Chromium as on a phone. The
+# release build is also packed, installed into a temporary prefix and played
+# once from there (scripts/install-check.sh).
 # Each build also checks that every file includes only headers of libraries
 # its target depends on (scripts/check_includes.py). Under CI (CI=true)
 # warnings are errors.
@@ -29,6 +31,10 @@ for build in release asan; do
   python3 scripts/check_includes.py --source-dir . --build-dir "build/${preset}" --graph "build/${preset}/graph/deps.dot"
   echo "== ${preset}: tests"
   ctest --preset "${preset}" -j "${jobs}"
+  if [ "${build}" = "release" ]; then
+    echo "== ${preset}: the tarball installs into a fresh prefix and its game plays"
+    bash scripts/install-check.sh "build/${preset}"
+  fi
 done
 
 echo "== fuzz targets"

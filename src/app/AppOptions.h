@@ -19,10 +19,12 @@ struct AppOptions {
   // the games asked for are played). A headless run without --frames stops
   // after kHeadlessDefaultFrames.
   int frames = 0;
+  bool framesGiven = false;
   std::uint32_t seed = 0;
   bool seedGiven = false;
   std::string dataDir;     // saves and analytics; empty: the user data folder
   std::string scriptPath;  // scripted touches
+  std::string recordPath;  // where a windowed run writes what the player did, as a touch script
   bool autoplay = false;
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::string bot = "player";  // with autoplay: "player" (a model of a person) or "perfect"
@@ -36,6 +38,10 @@ struct AppOptions {
 };
 
 inline constexpr int kHeadlessDefaultFrames = 600;
+// The frames per second of game time: headless, and in a recorded window.
+inline constexpr int kFixedFrameRate = 60;
+// The language the game plays in (recorded with a replay).
+inline constexpr const char* kGameLanguage = "en";
 
 // Parses the command line. Returns -1 to go on, or the exit code to stop with
 // (after --help, --version or a bad option).

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kHeadlessFrame = 1.0f / kFixedFrameRate;
 
 std::uint32_t ChooseSeed(const AppOptions& o) {
   if (o.seedGiven) return o.seed;
@@ -127,7 +127,8 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   // A headless run writes the pages it would open to the log instead.
   if (options.headless) eng::device::Device::Use(&headlessDevice_);
 
-  engine_ = std::make_unique<eng::Engine>(ChooseSeed(options));
+  const std::uint32_t seed = ChooseSeed(options);
+  engine_ = std::make_unique<eng::Engine>(seed);
   // The 3-D world that bodies fall in and touches cast their rays into.
   engine_->AddService<eng::PhysicsWorld>();
   // The game keeps its log quiet (--log lets it speak) from before the set-up,
@@ -135,7 +136,8 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   // fails still says why.
   eng::Log::SetOutputEnabled(false);
   const std::size_t linesBefore = eng::Log::Lines().size();
-  if (!InstallInput(*engine_, options, script) || !InstallRenderer(*engine_, options) || !InstallAudio(*engine_, options)) {
+  if (!InstallInput(*engine_, options, script, seed, recorder_) || !InstallRenderer(*engine_, options) ||
+      !InstallAudio(*engine_, options)) {
     const auto& lines = eng::Log::Lines();
     for (std::size_t i = std::min(linesBefore, lines.size()); i < lines.size(); ++i)
       if (lines[i].level != eng::LogLevel::Info) eng::Log::Echo(lines[i]);
@@ -155,6 +157,11 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
 void GameRun::SetHostVisible(bool visible) {
   // The bot cannot tap through the pause screen: a watched bot run plays on.
   if (botPlays_) return;
+  // A recorded run hears of it through the recording, as its replay will.
+  if (recorder_) {
+    recorder_->NoteWindow(visible ? eng::input::WindowChange::Shown : eng::input::WindowChange::Hidden);
+    return;
+  }
   if (auto* pause = HostPause::Of(*engine_)) pause->SetHostVisible(*engine_, visible);
 }
 
@@ -181,6 +188,7 @@ int GameRun::Finish() {
 }
 
 GameRun::~GameRun() {
+  recorder_ = nullptr;
   engine_.reset();
   // What the scene's tear-down saved.
   SaveFrame();

@@ -13,6 +13,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/RecordingTouchSource.h"
 #include "platform/input/TouchScript.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -27,6 +28,9 @@ class GameRun {
   // The host's window (the browser's page) went away or came back: the game
   // pauses at once and goes on only on the player's tap. Every host calls this.
   void SetHostVisible(bool visible);
+
+  // A recorded run steps a fixed 1/60 s a frame, so that its replay matches.
+  bool fixedStep() const { return recorder_ != nullptr; }
 
   // False when a service could not start (the program then exits non-zero).
   bool ok() const { return ok_; }
@@ -54,4 +58,5 @@ class GameRun {
   std::unique_ptr<eng::Engine> engine_;
   bool ok_ = false;
   bool botPlays_ = false;
+  eng::input::RecordingTouchSource* recorder_ = nullptr;  // owned by the input service
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/Version.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedKeyboard.h"
@@ -31,9 +32,27 @@ std::string Summary(const std::string& path, const eng::input::TouchScript& scri
                      first, script.lastFrame());
 }
 
+// Puts the recorder in front of the run's real source when --record asks.
+bool AddInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed,
+              std::unique_ptr<eng::input::TouchSource> source, eng::input::RecordingTouchSource*& recorder) {
+  recorder = nullptr;
+  if (options.recordPath.empty()) {
+    engine.AddService<eng::input::Input>(std::move(source));
+    return true;
+  }
+  const eng::input::ReplayHeader header{kGameVersion, true, seed, 0, 0, std::string(kGameLanguage), kFixedFrameRate, 0};
+  auto recording = std::make_unique<eng::input::RecordingTouchSource>(std::move(source), options.recordPath, header);
+  if (!recording->ok()) return false;  // its error line says why
+  recorder = recording.get();
+  engine.AddService<eng::input::Input>(std::move(recording));
+  return true;
+}
+
 }  // namespace
 
-bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script) {
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script,
+                  std::uint32_t seed, eng::input::RecordingTouchSource*& recorder) {
+  recorder = nullptr;
   // Text entry: the desktop's keyboard and its input method in a window;
   // nobody types in a headless run.
   if (options.headless)
@@ -47,8 +66,7 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::inp
     const int frames = options.frames > 0 ? options.frames : 600;
     if (options.headless && script->lastFrame() > frames)
       eng::Log::Warning(fmt::format("touch script: frames after {} are not reached in this run", frames));
-    engine.AddService<eng::input::Input>(std::make_unique<eng::input::ScriptedTouchSource>(*script));
-    return true;
+    return AddInput(engine, options, seed, std::make_unique<eng::input::ScriptedTouchSource>(*script), recorder);
   }
   if (options.headless) {
     engine.AddService<eng::input::Input>();  // nobody touches a headless run
@@ -56,6 +74,12 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::inp
   }
   auto sdl = std::make_unique<eng::input::SdlTouchSource>();
   if (!sdl->ok()) return false;  // its error line says why
-  engine.AddService<eng::input::Input>(std::move(sdl));
-  return true;
+  return AddInput(engine, options, seed, std::move(sdl), recorder);
+}
+
+bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::input::TouchScript* script) {
+  eng::input::RecordingTouchSource* none = nullptr;
+  AppOptions unrecorded = options;
+  unrecorded.recordPath.clear();
+  return InstallInput(engine, unrecorded, script, 0, none);
 }

@@ -17,6 +17,11 @@ Touch script (--script FILE), one happening per line, '#' starts a comment:
   <frame> up <finger> [<x> <y>]    lifts where the finger is, or moves it first
   <frame> cancel <finger>
   <frame> back                     the back key (Escape)
+  <frame> hide|show                the window goes away, comes back
+  <frame> press|release space|s    a key held down, let go
+A recording (--record) starts with what it was made with: version, seed, screen
+<w> <h>, language, step <frames per second>, and ends with frames <count>; a
+replay of another version or screen size is refused.
 Frames count from 1 and never go back; fingers are 0 to 3; x and y are screen
 pixels from the bottom left, y up.)";
 
@@ -54,6 +59,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   auto* seed = cli.add_option("--seed", o.seed, "Seed of the game's random source");
   cli.add_option("--data-dir", o.dataDir, "Folder for saves and analytics (default: the user data folder)");
   cli.add_option("--script", o.scriptPath, "File of frame-stamped touches to play (format below)");
+  cli.add_option("--record", o.recordPath,
+                 "Write what the player does in the window (touches, keys, window changes, with their frames) "
+                 "to FILE as a touch script that --headless --script FILE replays; the game steps 1/60 s a frame");
   cli.add_flag("--autoplay", o.autoplay, "Let a bot play game after game");
   cli.add_option("--games", o.games, "With --autoplay: stop after this many games of either kind (0: no limit)")
       ->check(CountValidator());
@@ -88,6 +96,7 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     return kExitBadInput;
   };
   o.seedGiven = seed->count() > 0;
+  o.framesGiven = frames->count() > 0;
   // An empty folder name is a mistake (an unset shell variable), not "the default".
   if (cli.get_option("--data-dir")->count() > 0 && o.dataDir.empty()) return refuse("--data-dir needs a folder name");
   if (assets->count() > 0 && o.assetsDir.empty()) return refuse("--assets needs a folder name");
@@ -109,6 +118,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
     if (frame < 0 || colon + 1 >= s.size()) return refuse("--screenshot expects FRAME:PATH, got \"" + s + "\"");
     o.screenshots.emplace_back(frame, s.substr(colon + 1));
   }
+  if (cli.get_option("--record")->count() > 0 && o.recordPath.empty()) return refuse("--record needs a file name");
+  if (!o.recordPath.empty() && o.headless) return refuse("--record writes what a player does in the window; not with --headless");
+  if (!o.recordPath.empty() && o.autoplay) return refuse("--record writes what a player does; not with --autoplay");
   if (o.games > 0 && !o.autoplay) return refuse("--games needs --autoplay");
   // A headless run stops at its games when they are given, else at 600 frames.
   if (o.headless && frames->count() == 0 && o.games == 0) o.frames = kHeadlessDefaultFrames;

@@ -56,7 +56,9 @@ bool InstallRenderer(eng::Engine& engine, const AppOptions& options) {
     }
     auto& gl = engine.AddService<eng::render::GlRenderer>(*gWindow);
     if (!gl.ok()) return false;
-    gl.drawEveryFrame = false;
+    // A replay draws every frame as its recorded window did, so that its
+    // pictures match the window's pixel for pixel.
+    gl.drawEveryFrame = !options.scriptPath.empty();
     for (const auto& [frame, path] : options.screenshots) gl.RequestScreenshot(frame, path);
     return true;
   }

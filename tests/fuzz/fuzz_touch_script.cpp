@@ -3,9 +3,10 @@
 // refusal always says why in printable text only, so a bad file never puts
 // raw bytes on the player's terminal, and that whatever it accepts is a
 // script the game can play: frames in range and in order, fingers 0 to 3,
-// each finger down before it moves or lifts. The same bytes go through the
-// file reader too (the program's path: a file on disk), which must come to the
-// same answer as parsing them in memory.
+// each finger down before it moves or lifts, keys the game knows, and a
+// recording's header that reads back the same when written out. The same
+// bytes go through the file reader too (the program's path: a file on disk),
+// which must come to the same answer as parsing them in memory.
 #include <unistd.h>
 
 #include <cstddef>
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (a.size() != b.size()) __builtin_trap();
     for (std::size_t i = 0; i < a.size(); ++i)
       if (a[i].frame != b[i].frame || a[i].kind != b[i].kind || a[i].finger != b[i].finger ||
-          a[i].line != b[i].line || a[i].keepsPosition != b[i].keepsPosition ||
+          a[i].line != b[i].line || a[i].keepsPosition != b[i].keepsPosition || a[i].key != b[i].key ||
           std::memcmp(&a[i].position, &b[i].position, sizeof a[i].position) != 0)
         __builtin_trap();
   }
@@ -68,6 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (e.frame < previous || e.frame > TouchScript::kMaxFrame) __builtin_trap();
     previous = e.frame;
     if (e.kind != ScriptedEvent::Kind::Back && (e.finger < 0 || e.finger >= TouchScript::kFingers)) __builtin_trap();
+    // A key pressed or let go is one the game knows.
+    const bool isKey = e.kind == ScriptedEvent::Kind::Press || e.kind == ScriptedEvent::Kind::Release;
+    if (isKey && TouchScript::KeyName(e.key)[0] == '\0') __builtin_trap();
   }
+  // A recording's header, written out and read back, says the same.
+  const eng::input::ReplayHeader& h = script.header();
+  TouchScript again;
+  if (!TouchScript::Parse(TouchScript::HeaderLines(h), again, recheck)) __builtin_trap();
+  const eng::input::ReplayHeader& g = again.header();
+  if (g.version != h.version || g.hasSeed != h.hasSeed || g.seed != h.seed || g.screenWidth != h.screenWidth ||
+      g.screenHeight != h.screenHeight || g.language != h.language || g.step != h.step || g.frames != h.frames)
+    __builtin_trap();
   return 0;
 }

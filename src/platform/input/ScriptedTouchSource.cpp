@@ -12,6 +12,7 @@ ScriptedTouchSource::ScriptedTouchSource(const TouchScript& script) { SetScript(
 void ScriptedTouchSource::SetScript(const TouchScript& script) {
   events_ = script.Ordered();
   next_ = 0;
+  held_ = 0;
 }
 
 void ScriptedTouchSource::Collect(std::int64_t frame, const ScreenInfo&, SourceFrame& out) {
@@ -19,6 +20,10 @@ void ScriptedTouchSource::Collect(std::int64_t frame, const ScreenInfo&, SourceF
     const ScriptedEvent& e = events_[next_];
     if (e.kind == ScriptedEvent::Kind::Back) {
       out.backPressed = true;
+      continue;
+    }
+    if (e.kind == ScriptedEvent::Kind::Press || e.kind == ScriptedEvent::Kind::Release) {
+      held_ = e.kind == ScriptedEvent::Kind::Press ? held_ | e.key : held_ & ~e.key;
       continue;
     }
     if (e.kind == ScriptedEvent::Kind::Hide || e.kind == ScriptedEvent::Kind::Show) {
@@ -38,10 +43,13 @@ void ScriptedTouchSource::Collect(std::int64_t frame, const ScreenInfo&, SourceF
       case ScriptedEvent::Kind::Cancel: t.kind = TouchEvent::Kind::Cancel; break;
       case ScriptedEvent::Kind::Back:
       case ScriptedEvent::Kind::Hide:
-      case ScriptedEvent::Kind::Show: break;
+      case ScriptedEvent::Kind::Show:
+      case ScriptedEvent::Kind::Press:
+      case ScriptedEvent::Kind::Release: break;
     }
     out.touches.push_back(t);
   }
+  out.heldKeys = held_;
 }
 
 }  // namespace eng::input

@@ -20,6 +20,7 @@ class ScriptedTouchSource final : public TouchSource {
   std::vector<ScriptedEvent> events_;
   std::size_t next_ = 0;
   glm::vec2 where_[TouchScript::kFingers]{};
+  unsigned held_ = 0;  // Key bits pressed and not yet released
 };
 
 }  // namespace eng::input

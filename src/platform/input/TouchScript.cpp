@@ -1,8 +1,12 @@
 #include "platform/input/TouchScript.h"
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/input/TouchSource.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -115,6 +119,69 @@ TouchScript& TouchScript::Back(std::int64_t frame) { return Add({frame, Scripted
 TouchScript& TouchScript::Hide(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Hide, 0, {}, false, 0}); }
 TouchScript& TouchScript::Show(std::int64_t frame) { return Add({frame, ScriptedEvent::Kind::Show, 0, {}, false, 0}); }
 
+TouchScript& TouchScript::Press(std::int64_t frame, unsigned key) {
+  ScriptedEvent e{frame, ScriptedEvent::Kind::Press, 0, {}, false, 0};
+  e.key = key;
+  return Add(e);
+}
+TouchScript& TouchScript::Release(std::int64_t frame, unsigned key) {
+  ScriptedEvent e{frame, ScriptedEvent::Kind::Release, 0, {}, false, 0};
+  e.key = key;
+  return Add(e);
+}
+
+const char* TouchScript::KeyName(unsigned key) {
+  if (key == static_cast<unsigned>(Key::Space)) return "space";
+  if (key == static_cast<unsigned>(Key::S)) return "s";
+  return "";
+}
+
+namespace {
+
+unsigned KeyNamed(std::string_view name) {
+  for (unsigned key : {static_cast<unsigned>(Key::Space), static_cast<unsigned>(Key::S)})
+    if (name == TouchScript::KeyName(key)) return key;
+  return 0;
+}
+
+// A float written so that reading it back gives the same float.
+std::string Exact(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+  return text;
+}
+
+}  // namespace
+
+std::string TouchScript::HeaderLines(const ReplayHeader& h) {
+  std::string lines;
+  if (!h.version.empty()) lines += "version " + h.version + "\n";
+  if (h.hasSeed) lines += "seed " + std::to_string(h.seed) + "\n";
+  if (h.screenWidth > 0) lines += "screen " + std::to_string(h.screenWidth) + " " + std::to_string(h.screenHeight) + "\n";
+  if (!h.language.empty()) lines += "language " + h.language + "\n";
+  if (h.step > 0) lines += "step " + std::to_string(h.step) + "\n";
+  if (h.frames > 0) lines += "frames " + std::to_string(h.frames) + "\n";
+  return lines;
+}
+
+std::string TouchScript::EventLine(const ScriptedEvent& e) {
+  const std::string frame = std::to_string(e.frame) + " ";
+  const std::string finger = " " + std::to_string(e.finger);
+  const std::string at = " " + Exact(e.position.x) + " " + Exact(e.position.y);
+  switch (e.kind) {
+    case ScriptedEvent::Kind::Down: return frame + "down" + finger + at;
+    case ScriptedEvent::Kind::Move: return frame + "move" + finger + at;
+    case ScriptedEvent::Kind::Up: return frame + "up" + finger + (e.keepsPosition ? "" : at);
+    case ScriptedEvent::Kind::Cancel: return frame + "cancel" + finger;
+    case ScriptedEvent::Kind::Back: return frame + "back";
+    case ScriptedEvent::Kind::Hide: return frame + "hide";
+    case ScriptedEvent::Kind::Show: return frame + "show";
+    case ScriptedEvent::Kind::Press: return frame + "press " + KeyName(e.key);
+    case ScriptedEvent::Kind::Release: return frame + "release " + KeyName(e.key);
+  }
+  return frame;
+}
+
 std::vector<ScriptedEvent> TouchScript::Ordered() const {
   std::vector<ScriptedEvent> ordered = events_;
   std::stable_sort(ordered.begin(), ordered.end(),
@@ -138,7 +205,8 @@ bool TouchScript::Check(std::string& error) const {
       return false;
     }
     if (e.kind == ScriptedEvent::Kind::Back || e.kind == ScriptedEvent::Kind::Hide ||
-        e.kind == ScriptedEvent::Kind::Show)
+        e.kind == ScriptedEvent::Kind::Show || e.kind == ScriptedEvent::Kind::Press ||
+        e.kind == ScriptedEvent::Kind::Release)
       continue;
     if (e.finger < 0 || e.finger >= kFingers) {
       error = where + "finger " + std::to_string(e.finger) + " is not one of 0 to " + std::to_string(kFingers - 1);
@@ -163,8 +231,85 @@ bool TouchScript::Check(std::string& error) const {
   return true;
 }
 
+namespace {
+
+struct HeaderSeen {
+  bool version = false, seed = false, screen = false, language = false, step = false, frames = false;
+};
+
+// A short word of letters, digits, dots and dashes (a version, a language).
+bool PlainWord(std::string_view w) {
+  if (w.empty() || w.size() > 32) return false;
+  for (char c : w)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+          c == '_' || c == '+'))
+      return false;
+  return true;
+}
+
+// A line that says what a recording was made with. True when it is one; false
+// with `why` set when it is one but malformed, false with `why` empty when it
+// is not a header line at all.
+bool ParseHeaderLine(const std::vector<std::string_view>& w, ReplayHeader& h, HeaderSeen& seen, std::string& why) {
+  const std::string_view name = w[0];
+  bool* once = name == "version"    ? &seen.version
+               : name == "seed"     ? &seen.seed
+               : name == "screen"   ? &seen.screen
+               : name == "language" ? &seen.language
+               : name == "step"     ? &seen.step
+               : name == "frames"   ? &seen.frames
+                                    : nullptr;
+  if (!once) return false;
+  if (*once) {
+    why = Quote(name) + " is given twice";
+    return false;
+  }
+  *once = true;
+  auto whole = [&](std::size_t i, std::int64_t lo, std::int64_t hi, std::int64_t& v) {
+    return i < w.size() && ToInt(w[i], v) && v >= lo && v <= hi;
+  };
+  std::int64_t a = 0, b = 0;
+  if (name == "version" || name == "language") {
+    if (w.size() != 2 || !PlainWord(w[1])) {
+      why = Quote(name) + " is written \"" + std::string(name) + " <word>\"";
+      return false;
+    }
+    (name == "version" ? h.version : h.language) = std::string(w[1]);
+  } else if (name == "seed") {
+    if (w.size() != 2 || !whole(1, 0, std::numeric_limits<std::uint32_t>::max(), a)) {
+      why = "\"seed\" is written \"seed <whole number from 0 to 4294967295>\"";
+      return false;
+    }
+    h.hasSeed = true;
+    h.seed = static_cast<std::uint32_t>(a);
+  } else if (name == "screen") {
+    if (w.size() != 3 || !whole(1, 1, 100000, a) || !whole(2, 1, 100000, b)) {
+      why = "\"screen\" is written \"screen <width> <height>\" in pixels, 1 to 100000";
+      return false;
+    }
+    h.screenWidth = static_cast<int>(a);
+    h.screenHeight = static_cast<int>(b);
+  } else if (name == "step") {
+    if (w.size() != 2 || !whole(1, 1, 1000, a)) {
+      why = "\"step\" is written \"step <frames per second from 1 to 1000>\"";
+      return false;
+    }
+    h.step = static_cast<int>(a);
+  } else {
+    if (w.size() != 2 || !whole(1, 1, TouchScript::kMaxFrame, a)) {
+      why = "\"frames\" is written \"frames <whole number from 1 to " + std::to_string(TouchScript::kMaxFrame) + ">\"";
+      return false;
+    }
+    h.frames = a;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& error) {
   TouchScript script;
+  HeaderSeen seen;
   std::int64_t previousFrame = 1;
   int lineNo = 0;
   while (!text.empty()) {
@@ -181,6 +326,12 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       error = at + why;
       return false;
     };
+    std::int64_t number = 0;
+    if (!ToInt(w[0], number)) {
+      std::string why;
+      if (ParseHeaderLine(w, script.header_, seen, why)) continue;
+      if (!why.empty()) return fail(why);
+    }
     ScriptedEvent e;
     e.line = lineNo;
     if (!ToInt(w[0], e.frame) || e.frame < 1 || e.frame > kMaxFrame)
@@ -244,8 +395,15 @@ bool TouchScript::Parse(std::string_view text, TouchScript& out, std::string& er
       e.kind = ScriptedEvent::Kind::Cancel;
       e.keepsPosition = true;
       script.Add(e);
+    } else if (action == "press" || action == "release") {
+      if (!want(3, 3, action == "press" ? "\"<frame> press <key>\"" : "\"<frame> release <key>\"")) return false;
+      e.kind = action == "press" ? ScriptedEvent::Kind::Press : ScriptedEvent::Kind::Release;
+      e.key = KeyNamed(w[2]);
+      if (e.key == 0) return fail("the key " + Quote(w[2]) + " is not space or s");
+      script.Add(e);
     } else {
-      return fail("unknown action " + Quote(action) + " (down, move, up, cancel, tap, back, hide or show)");
+      return fail("unknown action " + Quote(action) +
+                  " (down, move, up, cancel, tap, back, hide, show, press or release)");
     }
   }
   if (!script.Check(error)) return false;

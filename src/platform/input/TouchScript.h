@@ -15,6 +15,19 @@
 //   80 back                 # the back key (Escape)
 //   90 hide                 # the game's window goes away (hidden, minimised, out of focus)
 //   450 show                # and comes back
+//   500 press space         # a key held down (space or s) ...
+//   520 release space       # ... and let go
+//
+// A recorded game (--record) starts with lines that say what it was recorded
+// with, so that a replay can refuse what would not play the same; each may
+// come once, anywhere, and a script without them still plays:
+//
+//   version 0.1.0           # the game's version
+//   seed 7                  # the seed of its random source
+//   screen 750 1334         # the screen's size in pixels
+//   language en
+//   step 60                 # frames per second of game time, fixed
+//   frames 1800             # the frames the recorded run lasted
 //
 // Frames count from 1, the engine's first frame, up to kMaxFrame, and may not
 // go back from one line to the next. Fingers are small numbers (0 to 3, as the
@@ -31,13 +44,26 @@
 namespace eng::input {
 
 struct ScriptedEvent {
-  enum class Kind { Down, Move, Up, Cancel, Back, Hide, Show };
+  enum class Kind { Down, Move, Up, Cancel, Back, Hide, Show, Press, Release };
   std::int64_t frame = 1;
   Kind kind = Kind::Down;
   int finger = 0;
   glm::vec2 position{0.0f};
   bool keepsPosition = false;  // an up without a position lifts where the finger is
   int line = 0;                // in the file it came from; 0 when built in code
+  unsigned key = 0;            // Press and Release: the Key bit
+};
+
+// What a recorded game says about the run it came from; empty, zero or false
+// where the script does not say.
+struct ReplayHeader {
+  std::string version;
+  bool hasSeed = false;
+  std::uint32_t seed = 0;
+  int screenWidth = 0, screenHeight = 0;
+  std::string language;
+  int step = 0;             // frames per second of a fixed time step
+  std::int64_t frames = 0;  // how long the recorded run lasted
 };
 
 class TouchScript {
@@ -60,6 +86,18 @@ class TouchScript {
   // The window going away and coming back, as the host reports it.
   TouchScript& Hide(std::int64_t frame);
   TouchScript& Show(std::int64_t frame);
+  // A desktop key (a Key bit) held down and let go.
+  TouchScript& Press(std::int64_t frame, unsigned key);
+  TouchScript& Release(std::int64_t frame, unsigned key);
+
+  const ReplayHeader& header() const { return header_; }
+  ReplayHeader& header() { return header_; }
+  // The header as the lines a script file starts with.
+  static std::string HeaderLines(const ReplayHeader& header);
+  // One happening as a line of a script file (finger positions exact).
+  static std::string EventLine(const ScriptedEvent& e);
+  // The name a script file gives a Key bit ("space", "s"); empty for none.
+  static const char* KeyName(unsigned key);
 
   // In the order they happen: by frame, then as given.
   std::vector<ScriptedEvent> Ordered() const;
@@ -79,6 +117,7 @@ class TouchScript {
  private:
   TouchScript& Add(ScriptedEvent e);
   std::vector<ScriptedEvent> events_;
+  ReplayHeader header_;
 };
 
 }  // namespace eng::input

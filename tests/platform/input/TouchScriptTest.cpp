@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input/TouchScript.h"
+#include "platform/input/TouchSource.h"
 
 namespace {
 
@@ -125,6 +126,104 @@ TEST(TouchScriptCode, ADragMovesEvenlyAndLiftsAfterItsLastStep) {
   EXPECT_EQ(e[4].frame, 14);
   std::string error;
   EXPECT_TRUE(s.Check(error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TouchScriptFile, ARecordingsHeaderIsReadAndAScriptWithoutOneHasNone) {
+  TouchScript script;
+  std::string error;
+  ASSERT_TRUE(TouchScript::Parse("# pencatch replay\nversion 0.1.0\nseed 4294967295\nscreen 750 1334\n"
+                                 "language en\nstep 60\n10 press space\n12 release space\n20 tap 0 1 2\n"
+                                 "frames 1800\n",
+                                 script, error))
+      << error;
+  const eng::input::ReplayHeader& h = script.header();
+  EXPECT_EQ(h.version, "0.1.0");
+  EXPECT_TRUE(h.hasSeed);
+  EXPECT_EQ(h.seed, 4294967295u);
+  EXPECT_EQ(h.screenWidth, 750);
+  EXPECT_EQ(h.screenHeight, 1334);
+  EXPECT_EQ(h.language, "en");
+  EXPECT_EQ(h.step, 60);
+  EXPECT_EQ(h.frames, 1800);
+  const auto e = script.Ordered();
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].kind, ScriptedEvent::Kind::Press);
+  EXPECT_EQ(e[1].kind, ScriptedEvent::Kind::Release);
+  EXPECT_EQ(e[0].key, e[1].key);
+  EXPECT_STREQ(TouchScript::KeyName(e[0].key), "space");
+
+  TouchScript old;
+  ASSERT_TRUE(TouchScript::Parse("30 tap 0 375 667\n", old, error)) << error;
+  EXPECT_TRUE(old.header().version.empty());
+  EXPECT_FALSE(old.header().hasSeed);
+  EXPECT_EQ(old.header().screenWidth, 0);
+  EXPECT_EQ(old.header().frames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, BadScript,
+    ::testing::Values(BadLine{"seed -1", "\"seed\" is written"}, BadLine{"seed 4294967296", "\"seed\" is written"},
+                      BadLine{"screen 750", "\"screen\" is written"}, BadLine{"screen 0 1334", "\"screen\" is written"},
+                      BadLine{"version 0.1 beta", "\"version\" is written"},
+                      BadLine{"language \x01", "\"language\" is written"}, BadLine{"step 0", "\"step\" is written"},
+                      BadLine{"frames 2147483648", "\"frames\" is written"},
+                      BadLine{"20 press shift", "the key \"shift\" is not space or s"},
+                      BadLine{"20 release", "\"<frame> release <key>\""}, BadLine{"sede 7", "frame \"sede\""}));
+
+TEST(TouchScriptFile, AHeaderLineGivenTwiceIsRefused) {
+  TouchScript script;
+  std::string error;
+  EXPECT_FALSE(TouchScript::Parse("seed 1\n10 tap 0 1 1\nseed 2\n", script, error));
+  EXPECT_NE(error.find("line 3: \"seed\" is given twice"), std::string::npos) << error;
+}
+
+// What the recorder writes reads back as the very same happenings, positions to the bit.
+TEST(TouchScriptFile, WrittenLinesReadBackExactly) {
+  eng::input::ReplayHeader h;
+  h.version = "0.1.0";
+  h.hasSeed = true;
+  h.seed = 7;
+  h.screenWidth = 750;
+  h.screenHeight = 1334;
+  h.language = "en";
+  h.step = 60;
+  h.frames = 99;
+  TouchScript made;
+  made.Down(3, 2, {0.1f, 1333.999f})
+      .Move(4, 2, {-3.0e-7f, 123456.789f})
+      .Up(5, 2, {375.25f, 2.0f / 3.0f})
+      .Down(6, 0, {1, 1})
+      .Cancel(7, 0)
+      .Down(8, 1, {5, 5})
+      .Up(9, 1)
+      .Back(10)
+      .Hide(11)
+      .Show(12)
+      .Press(13, static_cast<unsigned>(eng::input::Key::S))
+      .Release(14, static_cast<unsigned>(eng::input::Key::S));
+  std::string text = TouchScript::HeaderLines(h);
+  for (const ScriptedEvent& e : made.Ordered()) text += TouchScript::EventLine(e) + "\n";
+  TouchScript read;
+  std::string error;
+  ASSERT_TRUE(TouchScript::Parse(text, read, error)) << error << "\n" << text;
+  EXPECT_EQ(read.header().seed, 7u);
+  EXPECT_EQ(read.header().frames, 99);
+  const auto a = made.Ordered(), b = read.Ordered();
+  ASSERT_EQ(a.size(), b.size()) << text;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].frame, b[i].frame) << i;
+    EXPECT_EQ(a[i].kind, b[i].kind) << i;
+    EXPECT_EQ(a[i].finger, b[i].finger) << i;
+    EXPECT_EQ(a[i].keepsPosition, b[i].keepsPosition) << i;
+    EXPECT_EQ(a[i].key, b[i].key) << i;
+    if (!a[i].keepsPosition) {
+      EXPECT_EQ(a[i].position, b[i].position) << i << "\n" << text;
+    }
+  }
 }
 
 }  // namespace
