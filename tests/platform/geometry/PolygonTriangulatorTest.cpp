@@ -345,6 +345,32 @@ TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
     }
 }
 
+// Outlines that cross themselves, with a hole bridged into them: nothing
+// covers them exactly, but the clipper's last resorts walk round the bridge
+// copies and must still give only proper triangles, no corner twice, none flat.
+TEST(PolygonTriangulator, CrossedOutlinesWithAHoleGiveNoFlatTriangles) {
+  const std::vector<Outline> crossed{
+      {"crossed quad", {{0, 3}, {2, 2}, {0, 0}, {2, 3}}, {{{1, 1}, {2, 1}, {1, 2}}}},
+      {"crossed quad with its hole on an edge", {{1, 2}, {0, 0}, {2, 1}, {2, 0}}, {{{1, 3}, {1, 0}, {2, 1}}}},
+      {"crossed pentagon", {{1, 1}, {3, 3}, {3, 1}, {2, 0}, {2, 3}}, {{{3, 1}, {3, 3}, {2, 3}}}},
+  };
+  for (const bool keep : {false, true}) {
+    eng::PolygonTriangulator triangulator({keep, false});
+    for (const Outline& o : crossed) {
+      SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
+      const Flat f = Flatten(o);
+      const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
+      ASSERT_EQ(tris.size() % 3, 0u);
+      for (std::size_t t = 0; t < tris.size(); t += 3) {
+        EXPECT_TRUE(tris[t] != tris[t + 1] && tris[t + 1] != tris[t + 2] && tris[t + 2] != tris[t])
+            << "triangle " << t / 3 << " repeats a corner";
+        EXPECT_NE(Twice(f.points[tris[t]], f.points[tris[t + 1]], f.points[tris[t + 2]]), 0.0)
+            << "triangle " << t / 3 << " is flat";
+      }
+    }
+  }
+}
+
 TEST(PolygonTriangulator, DropsCollinearPointsByDefault) {
   const auto tris = eng::TriangulatePolygon({{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {0, 1}});
   EXPECT_EQ(tris.size(), 6u);  // two triangles: the midpoint is not used
