@@ -6,7 +6,9 @@
 # frame) from /proc while it runs, and the whole process's (software GL's
 # drawing threads too) from getrusage when it ends. Runs each program given a
 # few times, interleaved, and prints the median of each figure, so builds can
-# be compared under the same conditions.
+# be compared under the same conditions. A program may carry its own options
+# ("build/release/src/app/pencatch --bot-games cutfood"); each run starts from
+# a fresh data folder.
 #
 #   bash bench/pencatch/frame_cpu.sh [frames] [runs] program...
 set -euo pipefail
@@ -18,7 +20,7 @@ programs=("$@")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 python3 - "$frames" "$runs" "$data" "${programs[@]}" <<'PY'
-import os, resource, statistics, subprocess, sys, time
+import os, resource, shlex, statistics, subprocess, sys, tempfile, time
 frames, runs, data, programs = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3], sys.argv[4:]
 tick = os.sysconf("SC_CLK_TCK")
 env = dict(os.environ)
@@ -28,7 +30,8 @@ env.setdefault("SDL_AUDIODRIVER", "dummy")
 def one_run(program):
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.monotonic()
-    p = subprocess.Popen([program, "--frames", str(frames), "--seed", "1", "--autoplay", "--data-dir", data],
+    folder = tempfile.mkdtemp(dir=data)
+    p = subprocess.Popen(shlex.split(program) + ["--frames", str(frames), "--seed", "1", "--autoplay", "--data-dir", folder],
                          env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     main_ticks = 0
     while p.poll() is None:
@@ -49,10 +52,10 @@ for _ in range(runs):
     for p in programs:
         results[p].append(one_run(p))
 print(f"{frames} frames, median of {runs} runs each")
-print(f"{'program':<40} {'fps':>6} {'main thread ms/frame':>21} {'process ms/frame':>17}")
+print(f"{'program':<60} {'fps':>6} {'main thread ms/frame':>21} {'process ms/frame':>17}")
 for p, rs in results.items():
     wall = statistics.median(r[0] for r in rs)
     main = statistics.median(r[1] for r in rs) * 1000 / frames
     proc = statistics.median(r[2] for r in rs) * 1000 / frames
-    print(f"{p:<40} {frames / wall:>6.1f} {main:>21.3f} {proc:>17.3f}")
+    print(f"{p:<60} {frames / wall:>6.1f} {main:>21.3f} {proc:>17.3f}")
 PY

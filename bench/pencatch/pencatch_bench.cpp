@@ -8,10 +8,13 @@
 // its time is the whole frame; its counters split that into submit_ms (the
 // engine's step, the draw calls and the swap) and gpu_wait_ms (what was still
 // to draw). BM_WindowedGameFrameNoWait is the same loop without the wait: the
-// CPU side alone, which flatters the frame.
+// CPU side alone, which flatters the frame. BM_MinimalGlFrame is the yardstick
+// beside them: a bare window's frame (clear, one triangle, swap) drawn to the
+// end on the same GL, with the same split.
 #include <benchmark/benchmark.h>
 
 #include "../common/GameBench.h"
+#include "../render/MinimalGl.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -90,6 +93,35 @@ BENCHMARK(BM_WindowedGameFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 // The same frames without waiting for GL: what the CPU hands over, for comparison.
 void BM_WindowedGameFrameNoWait(benchmark::State& state) { RunGameFrames(state, Mode::WindowedNoWait); }
 BENCHMARK(BM_WindowedGameFrameNoWait)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The least a frame can cost on this GL, measured the same way.
+void BM_MinimalGlFrame(benchmark::State& state) {
+  bench::PrepareGameProcess();
+  minimal::MinimalGl gl;
+  if (!gl.Open()) {
+    state.SkipWithError("no GL window");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) gl.Frame();
+  gl.WaitForGpu();
+  using Clock = std::chrono::steady_clock;
+  double submitSeconds = 0.0, waitSeconds = 0.0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    gl.Frame();
+    const Clock::time_point submitted = Clock::now();
+    gl.WaitForGpu();
+    const Clock::time_point drawn = Clock::now();
+    submitSeconds += std::chrono::duration<double>(submitted - start).count();
+    waitSeconds += std::chrono::duration<double>(drawn - submitted).count();
+  }
+  if (state.iterations() > 0) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["submit_ms"] = submitSeconds * 1000.0 / n;
+    state.counters["gpu_wait_ms"] = waitSeconds * 1000.0 / n;
+  }
+}
+BENCHMARK(BM_MinimalGlFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -510,8 +510,14 @@ test('a slow phone (CPU throttled 4×): frame figures at full and adapted resolu
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     const play = toPage(device, PLAY);
-    await page.touchscreen.tap(play.x, play.y);
-    await waitForLine(page, log, 'スタート:Level_', 10000);
+    // A four-times slower CPU can let a quick tap's press and lift fall into
+    // one frame: tap again until the game starts.
+    for (let tries = 1; !hasLine(log, 'スタート:Level_'); ++tries) {
+      await page.touchscreen.tap(play.x, play.y);
+      const until = Date.now() + 5000;
+      while (!hasLine(log, 'スタート:Level_') && Date.now() < until) await page.waitForTimeout(50);
+      assert.ok(tries < 4 || hasLine(log, 'スタート:Level_'), `no "スタート:Level_" line after ${tries} taps; log:\n${log.slice(-20).join('\n')}`);
+    }
     // Time for the render scale to settle, then the frames measured.
     await page.waitForTimeout(name === 'adapted' ? 5000 : 1000);
     const mark = await page.evaluate(() => ({ frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));

@@ -19,6 +19,21 @@ Texture::Texture(int width, int height, std::string name)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), name_(std::move(name)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0) {}
 
+void Texture::ApplyRows(int top, int bottom) {
+  ++revision_;
+  top = std::clamp(top, 0, height_);
+  bottom = std::clamp(bottom, top, height_);
+  ChangedRows& r = rowsChanged_;
+  if (r.since == 0 || top >= bottom) return;
+  if (r.top >= r.bottom) {
+    r.top = top;
+    r.bottom = bottom;
+  } else {
+    r.top = std::min(r.top, top);
+    r.bottom = std::max(r.bottom, bottom);
+  }
+}
+
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* data = stbi_load(path.c_str(), &w, &h, &channels, 4);

@@ -33,8 +33,25 @@ class Texture {
   void SetPixel(int x, int y, const glm::vec4& rgba);
   void Fill(const glm::vec4& rgba);
   // Marks the pixels as changed so the renderer uploads them again.
-  void Apply() { ++revision_; }
+  void Apply() {
+    ++revision_;
+    rowsChanged_.since = 0;
+  }
+  // Marks only rows [top, bottom) as changed: a renderer that holds the
+  // picture as it was uploads just those rows (a glyph added to a page).
+  void ApplyRows(int top, int bottom);
   std::uint32_t revision() const { return revision_; }
+
+  // The rows changed since the revision the renderer last uploaded, when only
+  // those changed: the renderer with the picture at revision `since` may
+  // upload rows [top, bottom) alone. since == 0: upload the whole picture.
+  struct ChangedRows {
+    std::uint32_t since = 0;
+    int top = 0, bottom = 0;
+  };
+  const ChangedRows& changedRows() const { return rowsChanged_; }
+  // Called by the renderer once it holds the current pixels.
+  void Uploaded() const { rowsChanged_ = {revision_, 0, 0}; }
 
   TextureFilter filter = TextureFilter::Linear;
   bool mipmaps = true;  // smoother when drawn smaller than it is
@@ -48,6 +65,7 @@ class Texture {
   std::string name_;
   std::vector<std::uint8_t> pixels_;
   std::uint32_t revision_ = 1;
+  mutable ChangedRows rowsChanged_;
   mutable GpuSlot gpu_;
 };
 

@@ -76,7 +76,7 @@ AtlasGlyph GlyphAtlas::Rasterise(std::uint32_t cp, int pixelSize) {
         dst[i] = dst[i + 1] = dst[i + 2] = 255;
         dst[i + 3] = alphaAt(x0 + x, y0 + y);
       }
-    page.Apply();
+    page.ApplyRows(ay, ay + h);  // only the new glyph's rows go up again
     const float ps = static_cast<float>(pageSize_);
     out.page = static_cast<int>(pages_.size()) - 1;
     out.uvMin = {static_cast<float>(ax) / ps, static_cast<float>(ay) / ps};

@@ -54,6 +54,7 @@
   X(PFNGLGENTEXTURESPROC, GenTextures)                                       \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                       \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                         \
+  X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                   \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                   \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                 \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                   \

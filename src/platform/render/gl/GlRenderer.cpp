@@ -189,7 +189,21 @@ void GlRenderer::BindTexture(const Texture* texture) {
   }
   const auto* h = static_cast<const GlTextureHandle*>(slot.handle.get());
   gl_.BindTexture(GL_TEXTURE_2D, h->id);
-  if (slot.revision != texture->revision()) {
+  if (slot.revision == texture->revision()) return;
+  const Texture::ChangedRows& rows = texture->changedRows();
+  if (slot.revision != 0 && rows.since == slot.revision) {
+    // Only some rows changed since this picture went up: send just those.
+    if (rows.top < rows.bottom) {
+      const std::size_t offset = static_cast<std::size_t>(rows.top) * static_cast<std::size_t>(texture->width()) * 4u;
+      gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, texture->width(), rows.bottom - rows.top, GL_RGBA,
+                        GL_UNSIGNED_BYTE, texture->pixels().data() + offset);
+      if (texture->mipmaps) gl_.GenerateMipmap(GL_TEXTURE_2D);
+    }
+    slot.revision = texture->revision();
+    texture->Uploaded();
+    return;
+  }
+  {  // the whole picture, and how it is sampled
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    texture->pixels().data());
     const bool nearest = texture->filter == TextureFilter::Nearest;
@@ -205,6 +219,7 @@ void GlRenderer::BindTexture(const Texture* texture) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     slot.revision = texture->revision();
+    texture->Uploaded();
   }
 }
 
