@@ -98,6 +98,21 @@ std::vector<Outline> Outlines() {
   // A hole whose corner touches the outline where the bridge ray meets it.
   cases.push_back({"hole touching the outline", {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 2}}, {{{0, 2}, {2, 3}, {2, 1}}}});
   {
+    // Two lobes pinched at one corner that lies on the bottom edge: the ear
+    // across that edge would cover the notch between the lobes.
+    const Ring pinched{{0, 0}, {4, 0}, {4, 3}, {3, 3}, {2, 0}, {1, 3}, {0, 3}};
+    for (std::size_t r = 0; r < pinched.size(); ++r) {
+      Ring turned(pinched.begin() + static_cast<std::ptrdiff_t>(r), pinched.end());
+      turned.insert(turned.end(), pinched.begin(), pinched.begin() + static_cast<std::ptrdiff_t>(r));
+      cases.push_back({"corner pinched onto an edge, from corner " + std::to_string(r), turned, {}});
+    }
+  }
+  // Two holes bridged to one spike tip from either side of each other's
+  // bridge: the second must join the copy of the tip that faces it.
+  cases.push_back({"two holes bridged to one corner",
+                   {{10, 0}, {100, 0}, {100, 100}, {60, 100}, {50, 60}, {40, 100}, {0, 100}},
+                   {{{70, 55}, {76, 53}, {76, 58}}, {{80, 50}, {90, 40}, {90, 60}}}});
+  {
     // A strip of tents over notches: each tent's base runs through the tip
     // of the notch below it, at the bottom of the tent's box. Long enough
     // for the clipper's grid of blocking corners.
@@ -259,7 +274,9 @@ TEST(PolygonTriangulator, KeptCollinearPointsMeetTheOutlineEdgeForEdge) {
   for (const bool sweep : {true, false}) {
     eng::PolygonTriangulator triangulator({true, sweep});
     for (const Outline& o : Outlines()) {
-      if (o.name == "duplicate points") continue;  // a zero-length edge has no triangle
+      // A zero-length edge has no triangle; a corner pinched onto an edge
+      // is a T-junction by shape.
+      if (o.name == "duplicate points" || o.name.rfind("corner pinched", 0) == 0) continue;
       SCOPED_TRACE(o.name + (sweep ? "" : ", ears only"));
       const Flat f = Flatten(o);
       const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
@@ -318,7 +335,7 @@ TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
   for (const bool keep : {false, true})
     for (const Outline& o : outlines) {
       if (o.name == "duplicate points" || o.name == "hole touching a corner of another" ||
-          o.name == "hole touching the outline")
+          o.name == "hole touching the outline" || o.name.rfind("corner pinched", 0) == 0)
         continue;
       SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
       const Flat f = Flatten(o);
@@ -326,6 +343,32 @@ TEST(MonotoneTriangulator, SweepsEveryOrdinaryOutlineItself) {
       ASSERT_TRUE(sweep.Triangulate(f.points.data(), f.points.size(), f.starts.data(), f.starts.size(), keep, tris));
       ExpectCovers(o, tris, f);
     }
+}
+
+// Outlines that cross themselves, with a hole bridged into them: nothing
+// covers them exactly, but the clipper's last resorts walk round the bridge
+// copies and must still give only proper triangles, no corner twice, none flat.
+TEST(PolygonTriangulator, CrossedOutlinesWithAHoleGiveNoFlatTriangles) {
+  const std::vector<Outline> crossed{
+      {"crossed quad", {{0, 3}, {2, 2}, {0, 0}, {2, 3}}, {{{1, 1}, {2, 1}, {1, 2}}}},
+      {"crossed quad with its hole on an edge", {{1, 2}, {0, 0}, {2, 1}, {2, 0}}, {{{1, 3}, {1, 0}, {2, 1}}}},
+      {"crossed pentagon", {{1, 1}, {3, 3}, {3, 1}, {2, 0}, {2, 3}}, {{{3, 1}, {3, 3}, {2, 3}}}},
+  };
+  for (const bool keep : {false, true}) {
+    eng::PolygonTriangulator triangulator({keep, false});
+    for (const Outline& o : crossed) {
+      SCOPED_TRACE(o.name + (keep ? ", collinear points kept" : ""));
+      const Flat f = Flatten(o);
+      const std::vector<std::uint32_t>& tris = triangulator.Triangulate(f.points, f.starts);
+      ASSERT_EQ(tris.size() % 3, 0u);
+      for (std::size_t t = 0; t < tris.size(); t += 3) {
+        EXPECT_TRUE(tris[t] != tris[t + 1] && tris[t + 1] != tris[t + 2] && tris[t + 2] != tris[t])
+            << "triangle " << t / 3 << " repeats a corner";
+        EXPECT_NE(Twice(f.points[tris[t]], f.points[tris[t + 1]], f.points[tris[t + 2]]), 0.0)
+            << "triangle " << t / 3 << " is flat";
+      }
+    }
+  }
 }
 
 TEST(PolygonTriangulator, DropsCollinearPointsByDefault) {
