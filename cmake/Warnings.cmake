@@ -14,28 +14,13 @@ function(pencatch_warnings target)
   endif()
 endfunction()
 
-# Unity builds: a target's sources compile a few at a time as one file, so the
-# heavy headers (the standard library, JSON, fmt, glm) are parsed once per
-# batch instead of once per file. Sources that cannot share a file (clashing
-# file-local names) build one by one: their target says NO_UNITY, or the file
-# sets SKIP_UNITY_BUILD_INCLUSION.
-option(PENCATCH_UNITY "Compile each target's sources in batches (unity build)" ON)
-function(pencatch_unity target no_unity)
-  if(PENCATCH_UNITY AND NOT no_unity)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # GCC takes the batched sources for headers and warns of file-local types
-    # inside coroutine frames, which is no fault in a source file of its own.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
-endfunction()
-
 # A library of one source folder: the .cpp files directly in it and in its
 # detail/ folder (a subfolder with a CMakeLists.txt of its own is another
 # library), headers included from src/. Headers in detail/ are the library's
 # own: scripts/check_includes.py fails the tests when another target includes
 # them, or includes any header of a library it does not depend on through DEPS.
 function(pencatch_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.cpp)
   if(NOT sources)  # headers only, so far: still a real library others can link
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers_only.cpp)
@@ -43,7 +28,6 @@ function(pencatch_library name)
     set(sources ${stub})
   endif()
   add_library(${name} STATIC ${sources})
-  pencatch_unity(${name} "${ARG_NO_UNITY}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   pencatch_warnings(${name})

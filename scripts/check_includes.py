@@ -90,17 +90,6 @@ def is_private(path, library_folder):
     return PRIVATE_FOLDER in os.path.relpath(path, library_folder).split(os.sep)[:-1]
 
 
-UNITY_INCLUDE = re.compile(r'^#include\s+"([^"]+)"', re.M)
-
-
-def unity_sources(path):
-    """The sources a generated unity file includes (none for any other file)."""
-    if not re.search(r'unity_\d+_cxx\.cxx$', path):
-        return []
-    with open(path, encoding='utf-8') as f:
-        return [os.path.abspath(os.path.join(os.path.dirname(path), m)) for m in UNITY_INCLUDE.findall(f.read())]
-
-
 def compile_entries(build_dir, source_dir):
     """(source file, target, include folders) for every file the build compiles from the source tree."""
     database = os.path.join(build_dir, 'compile_commands.json')
@@ -109,11 +98,7 @@ def compile_entries(build_dir, source_dir):
     for e in entries:
         directory = os.path.join(os.path.dirname(database), e.get('directory', '.'))
         path = os.path.abspath(os.path.join(directory, e['file']))
-        # A unity build compiles batches of sources through generated files
-        # that include them: check the sources they name.
-        sources = unity_sources(path) if is_inside(path, build_dir) else [path]
-        sources = [p for p in sources if is_inside(p, source_dir) and not is_inside(p, build_dir)]
-        if not sources:
+        if not is_inside(path, source_dir) or is_inside(path, build_dir):
             continue
         args = e['arguments'] if 'arguments' in e else shlex.split(e['command'])
         output = e.get('output') or next((args[i + 1] for i, a in enumerate(args[:-1]) if a == '-o'), '')
@@ -129,8 +114,7 @@ def compile_entries(build_dir, source_dir):
                 includes.append(a[2:])
             i += 1
         includes = [os.path.abspath(os.path.join(directory, d)) for d in includes]
-        for source in sources:
-            yield source, target.group(1), [d for d in includes if is_inside(d, source_dir)]
+        yield path, target.group(1), [d for d in includes if is_inside(d, source_dir)]
 
 
 def resolve(name, including_file, include_dirs):
