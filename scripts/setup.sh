@@ -22,7 +22,7 @@ packages=(
   # looking at the game as a player does
   xvfb xauth xdotool imagemagick
   # the browser build (scripts/web.sh) and its test in a headless browser
-  emscripten dpkg-dev chromium nodejs python3
+  emscripten binaryen brotli dpkg-dev chromium nodejs python3
 )
 
 missing=()

@@ -40,7 +40,7 @@ python3 - "${exe}" "${work}" "${games}" "${kills}" <<'EOF'
 import json, os, random, re, signal, subprocess, sys, threading
 
 exe, work, games, kills = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
-pen_line = re.compile(r"^game \d+ over: (\d+) pens?$")
+pen_line = re.compile(r"^game \d+ over: count (\d+), \d+ pens? caught$")
 cut_line = re.compile(r"^cut-food game \d+ over: (-?\d+) points$")
 lock = threading.Lock()
 problems = []

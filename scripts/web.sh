@@ -36,41 +36,82 @@ preset=${PENCATCH_WEB_PRESET:-release}
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --target pencatch_sprites pencatch_guest_portraits pencatch_sounds | tail -3
 
-# The page's assets: the sprites as they are; the sounds as 4-bit IMA ADPCM
-# WAV, a quarter of the download, which the game's decoder reads as it reads
-# plain WAV.
-assets=build/web-assets
-mkdir -p "$assets"
-rm -rf "$assets/sprites" && cp -r "build/$preset/assets/sprites" "$assets/sprites"
-(cd "build/$preset/assets/audio" && find . -name '*.wav') | while read -r clip; do
-  from="build/$preset/assets/audio/$clip" to="$assets/audio/$clip"
-  if [ ! -f "$to" ] || [ "$from" -nt "$to" ]; then
-    mkdir -p "$(dirname "$to")"
-    sox "$from" -e ima-adpcm "$to"
-  fi
+# The page's assets, made small for a phone's network: the sprite atlases
+# quantised to 8-bit palettes (flat art loses nothing a player sees), the
+# sounds as Ogg Vorbis (the music already is), and the font cut down to the
+# Latin letters and signs the game writes.
+assets=build/web-packed
+mkdir -p "$assets/sprites" "$assets/audio" "$assets/font"
+src_sprites=build/$preset/assets/sprites src_audio=build/$preset/assets/audio
+(cd "$src_sprites" && find . -type f) | while read -r f; do
+  from="$src_sprites/$f" to="$assets/sprites/$f"
+  [ -f "$to" ] && [ "$to" -nt "$from" ] && continue
+  mkdir -p "$(dirname "$to")"
+  case "$f" in
+    *.png) pngquant --quality=80-98 --speed 1 --strip --force --output "$to" "$from" || cp "$from" "$to" ;;
+    *) cp "$from" "$to" ;;
+  esac
 done
+# Clips once packed as WAV (earlier builds) would be found before the Ogg ones.
+find "$assets/audio" -name '*.wav' -delete
+(cd "$src_audio" && find . -type f \( -name '*.wav' -o -name '*.ogg' \)) | while read -r clip; do
+  from="$src_audio/$clip" to="$assets/audio/${clip%.*}.ogg"
+  [ -f "$to" ] && [ "$to" -nt "$from" ] && continue
+  mkdir -p "$(dirname "$to")"
+  case "$clip" in
+    *.ogg) cp "$from" "$to" ;;
+    *) sox "$from" -C 3 "$to" ;;
+  esac
+done
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ ! -f "$assets/font/DejaVuSans.ttf" ] || [ "$font" -nt "$assets/font/DejaVuSans.ttf" ]; then
+  /usr/bin/python3 -m fontTools.subset "$font" --output-file="$assets/font/DejaVuSans.ttf" --no-hinting \
+    --unicodes="U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193" 2>/dev/null
+fi
 
 prefix=$(bash scripts/web/libraries.sh | tail -1)
+libraries_built="$prefix $(sha256sum <"$prefix/../keys.all" | cut -c1-16)"
 sysroot=$(em-config CACHE)/sysroot
 
 # Another library build means a fresh configure: CMake keeps what it found.
-if [ "$(cat build/web-cmake/libraries-prefix 2>/dev/null)" != "$prefix" ]; then rm -rf build/web-cmake; fi
-mkdir -p build/web-cmake && echo "$prefix" >build/web-cmake/libraries-prefix
+if [ "$(cat build/web-cmake/libraries-prefix 2>/dev/null)" != "$libraries_built" ]; then rm -rf build/web-cmake; fi
+mkdir -p build/web-cmake && echo "$libraries_built" >build/web-cmake/libraries-prefix
 
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
 EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake -G Ninja \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-sUSE_SDL=0 \
+  "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" \
   "-DCMAKE_CXX_FLAGS=-sUSE_SDL=0 -Wno-deprecated-experimental-coroutine" \
   -DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DOPENAL_LIBRARY=openal -DOPENAL_INCLUDE_DIR="$sysroot/include/AL" \
-  -DPENCATCH_WEB_ASSETS="$PWD/$assets" >/dev/null
-cmake --build build/web-cmake --target pencatch -j "$(nproc)"
+  -DPENCATCH_WEB_ASSETS="$PWD/$assets" -DPENCATCH_WEB_FONT_FILE="$PWD/$assets/font/DejaVuSans.ttf" >/dev/null
+cmake --build build/web-cmake --target pencatch -j "${PENCATCH_WEB_JOBS:-$(nproc)}"
 
 rm -rf build/web && mkdir -p build/web
-cp build/web-cmake/src/app/index.{html,js,wasm,data} build/web/
-echo "web: built build/web ($(du -sh build/web | cut -f1); $(cat build/web/* | gzip -9 | wc -c) bytes gzip-compressed)"
+cp build/web-cmake/src/app/index.{html,js,wasm,data} src/app/web/manifest.webmanifest build/web/
+# The icons a phone asks for, drawn from our own picture.
+for size in 180 192 512; do rsvg-convert -w "$size" -h "$size" src/app/web/icons/icon.svg -o "build/web/icon-$size.png"; done
+# The loading bar's byte counts.
+sed -i -e "s/@WASM_BYTES@/$(stat -c %s build/web/index.wasm)/" -e "s/@DATA_BYTES@/$(stat -c %s build/web/index.data)/" build/web/index.html
+# The offline copy: the service worker names this build's files and a
+# version drawn from their contents.
+files=(./ index.js index.wasm index.data manifest.webmanifest icon-180.png icon-192.png icon-512.png)
+version=$(cd build/web && cat index.html index.js index.wasm index.data manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%, }|" src/app/web/sw.js >build/web/sw.js
+# Compressed copies beside each file, for servers that send them as they are
+# (nginx's gzip_static and brotli_static, most static hosts).
+for f in build/web/*; do
+  case "$f" in *.png) continue ;; esac
+  gzip -9 -n -k -f "$f"
+  brotli -q 11 -k -f "$f"
+done
+raw=$(cat build/web/index.{html,js,wasm,data} | wc -c)
+gz=$(cat build/web/index.{html,js,wasm,data}.gz | wc -c)
+br=$(cat build/web/index.{html,js,wasm,data}.br | wc -c)
+echo "web: built build/web (version $version; first download $raw bytes, $gz gzip, $br brotli)"
 
 if [ "$serve" -eq 1 ]; then
   echo "web: serving the game at http://$host:$port/ (Ctrl-C stops)"

@@ -19,26 +19,37 @@ elif [ "$(id -u)" -eq 0 ]; then cache=/var/cache/pencatch-web
 else cache=${XDG_CACHE_HOME:-$HOME/.cache}/pencatch-web; fi
 mkdir -p "$cache"
 
-# Debian's library versions, as the source packages name them.
 # Debian's source packages, each with the binary package that names its version.
 libraries=(libsdl2:libsdl2-dev bullet:libbullet-dev freetype:libfreetype-dev libsdl2-ttf:libsdl2-ttf-dev
+           libogg:libogg-dev libvorbis:libvorbis-dev flac:libflac-dev opus:libopus-dev
            libsndfile:libsndfile1-dev openssl:libssl-dev)
-
-# The cache key: the compiler, this recipe and the versions it builds.
-emcc_version=$(emcc --version 2>/dev/null | head -1)
-versions=""
+declare -A debian_version
 for entry in "${libraries[@]}"; do
-  versions+="${entry%%:*}=$(apt-cache show --no-all-versions "${entry#*:}" 2>/dev/null | awk '/^Version:/{print $2; exit}') "
+  debian_version[${entry%%:*}]=$(apt-cache show --no-all-versions "${entry#*:}" 2>/dev/null | awk '/^Version:/ && !v {v=$2} END {print v}')
 done
-key=$(printf '%s\n%s\n' "$emcc_version" "$versions" | cat - "$0" "$here/header-libraries.sh" | sha256sum | cut -c1-16)
-prefix=$cache/$key/prefix
-# Builds of earlier recipes are of no more use.
-for old in "$cache"/*/prefix; do
-  [ -d "$old" ] && [ "$old" != "$prefix" ] && rm -rf "$(dirname "$old")"
-done
+emcc_version=$(emcc --version 2>/dev/null | sed -n 1p)
+
+# One install prefix; each library in it carries its own key (the compiler,
+# its Debian version, how it is built, and the keys of the libraries it
+# builds on), so a changed recipe rebuilds that library and what uses it and
+# keeps the rest. The folder's name is not of the form */prefix, which older
+# recipes of this script cleared.
+root=$cache/libraries
+prefix=$root/install
 sources=$cache/sources
-mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$prefix/lib/cmake" "$sources"
-log=$cache/$key/build.log
+mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" "$prefix/lib/cmake" "$sources" "$root/keys"
+log=$root/build.log
+declare -A library_key
+
+# key NAME RECIPE DEPENDENCIES...: the key of one library's build.
+key() {
+  local name=$1 recipe=$2; shift 2
+  local deps=""
+  for d in "$@"; do deps+="$d=${library_key[$d]} "; done
+  library_key[$name]=$(printf '%s\n%s\n%s\n%s\n' "$emcc_version" "${debian_version[$name]:-}" "$recipe" "$deps" | sha256sum | cut -c1-16)
+}
+is_built() { [ "$(cat "$root/keys/$1" 2>/dev/null)" = "${library_key[$1]}" ]; }
+mark_built() { echo "${library_key[$1]}" >"$root/keys/$1"; }
 
 # Source packages through a private apt configuration: the machine's Debian
 # archives with deb-src added, its own apt set-up left as it is.
@@ -73,21 +84,25 @@ fetch_source() {
 # Emscripten's own SDL 1 headers stay out of the way of SDL2's.
 web_flags="-sUSE_SDL=0"
 
-# Each library once per key; a stamp marks it done, so a broken run resumes.
+# build NAME [--after LIB,LIB] CMAKE-OPTIONS...: one CMake library, once per key.
 build() {
   local name=$1; shift
-  [ -f "$prefix/.$name.done" ] && return 0
+  local after=()
+  if [ "${1:-}" = "--after" ]; then IFS=, read -ra after <<<"$2"; shift 2; fi
+  key "$name" "cmake $web_flags $*" "${after[@]}"
+  is_built "$name" && return 0
   echo "web libraries: building $name (log: $log)" >&2
   local src
   src=$(fetch_source "$name") || { echo "web libraries: Debian's source package $name could not be fetched" >&2; exit 1; }
-  local dir=$cache/$key/build/$name
+  local dir=$root/build/$name
   rm -rf "$dir" && mkdir -p "$dir"
   (cd "$dir" && emcmake cmake "$src" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
       -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
       -DCMAKE_C_FLAGS="$web_flags" -DCMAKE_CXX_FLAGS="$web_flags" "$@" \
     && cmake --build . -j "$jobs" && cmake --install .) >>"$log" 2>&1 \
     || { echo "web libraries: $name failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
-  touch "$prefix/.$name.done"
+  rm -rf "$dir"
+  mark_built "$name"
 }
 
 build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
@@ -96,13 +111,42 @@ build bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEM
   -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF
 build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-build libsndfile -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_REGTEST=OFF \
-  -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF -DENABLE_CPACK=OFF -DINSTALL_PKGCONFIG_MODULE=ON -DINSTALL_MANPAGES=OFF
+build libsdl2-ttf --after libsdl2,freetype -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# The music's codecs: libsndfile reads Ogg Vorbis through libogg and
+# libvorbis, and with either codec it wants FLAC and Opus as well.
+# CMake cannot read type sizes out of a wasm object: libogg's are given (wasm32).
+ogg_sizes=()
+for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  ogg_sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t#*:}")
+done
+build libogg -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF "${ogg_sizes[@]}"
+build libvorbis --after libogg -DBUILD_TESTING=OFF
+build flac --after libogg -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF \
+  -DBUILD_CXXLIBS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF
+# Opus's CMake files in Debian's source are incomplete: its own configure.
+opus_recipe="--host=wasm32-unknown-linux --disable-shared --enable-static --disable-doc --disable-extra-programs --disable-intrinsics --disable-rtcd --disable-stack-protector"
+key opus "$opus_recipe"
+if ! is_built opus; then
+  echo "web libraries: building opus (log: $log)" >&2
+  src=$(fetch_source opus) || { echo "web libraries: Debian's source package opus could not be fetched" >&2; exit 1; }
+  dir=$root/build/opus
+  rm -rf "$dir" && mkdir -p "$dir"
+  # shellcheck disable=SC2086 # the recipe is a list of options
+  (cd "$dir" && CFLAGS="-O2 $web_flags" emconfigure "$src/configure" --prefix="$prefix" $opus_recipe \
+    && emmake make -j "$jobs" && emmake make install) >>"$log" 2>&1 \
+    || { echo "web libraries: opus failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
+  rm -rf "$dir"
+  mark_built opus
+fi
+build libsndfile --after libogg,libvorbis,flac,opus -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF \
+  -DBUILD_REGTEST=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF -DENABLE_CPACK=OFF -DINSTALL_PKGCONFIG_MODULE=ON \
+  -DINSTALL_MANPAGES=OFF
 
 # OpenSSL's libcrypto (the value cipher's AES, PBKDF2 and Base64): its own
 # Configure, in plain C (no assembly), no threads, no modules loaded at run time.
-if [ ! -f "$prefix/.openssl.done" ]; then
+openssl_recipe='linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-ui-console -O2'
+key openssl "$openssl_recipe"
+if ! is_built openssl; then
   echo "web libraries: building openssl (log: $log)" >&2
   src=$(fetch_source openssl 2>>"$log") || src=""
   if [ -z "$src" ]; then
@@ -113,24 +157,28 @@ if [ ! -f "$prefix/.openssl.done" ]; then
     tar -xzf "$tarball" -C "$sources/openssl"
     src=$(ls -d "$sources/openssl"/openssl-*/ | head -1)
   fi
-  dir=$cache/$key/build/openssl
+  dir=$root/build/openssl
   rm -rf "$dir" && mkdir -p "$dir"
   (cd "$dir" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="-O2" "$src/Configure" linux-generic32 no-asm no-threads \
       no-shared no-dso no-engine no-tests no-ui-console --with-rand-seed=devrandom \
       --prefix="$prefix" --openssldir="$prefix/ssl" --libdir=lib \
     && make -j "$jobs" build_libs && make install_dev) >>"$log" 2>&1 \
     || { echo "web libraries: openssl failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
-  touch "$prefix/.openssl.done"
+  rm -rf "$dir"
+  mark_built openssl
 fi
 
 # Header-only libraries from Debian's -dev packages, with package files of
 # our own so the game's CMake finds them as on the desktop.
 # Once per key, like the others: fresh copies would make every source that
 # includes them build again.
-if [ ! -f "$prefix/.header-libraries.done" ]; then
+key header-libraries "$(cat "$here/header-libraries.sh")"
+if ! is_built header-libraries; then
   bash "$here/header-libraries.sh" "$prefix" >>"$log" 2>&1 \
     || { echo "web libraries: header libraries failed; the end of $log:" >&2; tail -20 "$log" >&2; exit 1; }
-  touch "$prefix/.header-libraries.done"
+  mark_built header-libraries
 fi
 
+# What the game links against changes with any library's key.
+for name in "${!library_key[@]}"; do echo "$name=${library_key[$name]}"; done | sort >"$root/keys.all"
 echo "$prefix"

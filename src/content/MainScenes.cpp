@@ -30,6 +30,7 @@
 #include "pencatch/PenCatchResultManager.h"
 #include "pencatch/PenCatchUiManager.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/DesignSize.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
 #include "platform/render/DirectionalLight.h"
@@ -165,6 +166,9 @@ eng::GameObject& BuildGameWorld(eng::Engine& e, eng::GameObject& root, PenCatchP
   camera.SetTag("MainCamera");
   auto& cam = camera.AddComponent<eng::Camera>();
   cam.fieldOfView = 60.0f;
+  // A screen taller than the design shows more above and below, not a bigger
+  // world: the 3-D keeps its place against the 2-D layer, which fits the width.
+  cam.keepWidthBelowAspect = static_cast<float>(eng::kDesignWidth) / static_cast<float>(eng::kDesignHeight);
   cam.nearClipPlane = 0.3f;
   cam.farClipPlane = 100.0f;
   cam.backgroundColor = ui::kCream;

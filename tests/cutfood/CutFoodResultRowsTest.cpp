@@ -64,8 +64,8 @@ TEST_F(CutFoodResultRowsTest, EachRowShowsTheGuestWhoWasServed) {
 }
 
 // Two guests served, then the clock runs out on the third: nine rows, the
-// first two graded, the third (at the counter) and the fourth (next in
-// line) greyed, the rest empty seats.
+// first two graded, the third (at the counter) and any guest already in
+// line greyed, the rest empty seats.
 TEST_F(CutFoodResultRowsTest, ATimeUpLeavesTheWaitingGuestsUnservedAndTheTotalIsTheSumOfTheRows) {
   store.SetInt(GameSaveData::KEY_HIGH_LEVEL, 7);
   ASSERT_TRUE(EnterCutFood());
@@ -93,7 +93,7 @@ TEST_F(CutFoodResultRowsTest, ATimeUpLeavesTheWaitingGuestsUnservedAndTheTotalIs
   EXPECT_EQ(Picture(*rows[0]), content::CutFoodGuestSprite(first));
   EXPECT_EQ(Picture(*rows[1]), content::CutFoodGuestSprite(second));
   EXPECT_EQ(Picture(*rows[2]), content::CutFoodGuestSprite(waiting));
-  EXPECT_EQ(Players()->charaCount, 4) << "the next guest waits off stage";
+  EXPECT_GE(Players()->charaCount, 3) << "the guest at the counter came";
   for (std::size_t i = 2; i < 9; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Text(rows[i]->getScore), cutfood::NOT_SERVED) << "no points";

@@ -53,7 +53,7 @@ TEST(MusicRun, TheTitlePlaysItsTrackRoundItsLoop) {
 TEST(MusicRun, CutFoodPlaysItsOwnTrackAfterTheTitles) {
   TempDataDir data("music-cutfood");
   // The Cut food button of the title; the title's track fades out, cut food's comes in.
-  const ProgramResult r = RunRecorded(data, "cutfood", 60 + FramesFor("main_game", 6.0), "60 tap 0 625 97\n");
+  const ProgramResult r = RunRecorded(data, "cutfood", 60 + FramesFor("main_game", 6.0), "60 tap 0 500 92\n");
   ASSERT_EQ(r.exitCode, 0) << r.output;
   music_listening::ExpectTrackLoops(ReadMix(data.path / "cutfood.wav"), "main_game", 1.0, 4.0);
 }

@@ -95,7 +95,7 @@ std::vector<std::string> Endless(const fs::path& data, int seed) {
 }
 
 int PenCount(const std::string& line) {
-  static const std::regex game(R"(^game \d+ over: (\d+) pens?$)");
+  static const std::regex game(R"(^game \d+ over: count (\d+), \d+ pens? caught$)");
   std::smatch m;
   return std::regex_match(line, m, game) ? std::stoi(m[1]) : -1;
 }

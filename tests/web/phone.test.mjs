@@ -78,12 +78,20 @@ function toPage(device, p) {
 // (want 'changed') or like it again for a few frames (want 'same').
 function installWatcher() {
   const raf = window.requestAnimationFrame.bind(window);
-  const w = (window.pencatchWatch = { box: null, reference: null, takeReference: false, want: 'changed', seen: false, sameFor: 0, frameMs: [] });
+  const w = (window.pencatchWatch = { grab: false, grabbed: null, box: null, reference: null, takeReference: false, want: 'changed', seen: false, sameFor: 0, frameMs: [] });
   window.requestAnimationFrame = (callback) =>
     raf((t) => {
       const start = performance.now();
       callback(t);
       const gl = window.GLctx;
+      // A whole frame kept once when asked for (the title's layout check).
+      if (w.grab && gl) {
+        const { drawingBufferWidth: W, drawingBufferHeight: H } = gl;
+        const all = new Uint8Array(W * H * 4);
+        gl.readPixels(0, 0, W, H, gl.RGBA, gl.UNSIGNED_BYTE, all);
+        w.grabbed = { W, H, px: all };
+        w.grab = false;
+      }
       if (!w.box || !gl) return;
       const px = new Uint8Array(w.box.w * w.box.h * 4);
       // Reading pixels waits for the GPU (here the CPU's swiftshader) to finish
@@ -133,7 +141,7 @@ function strictAutoplay() {
   window.webkitAudioContext = undefined;
 }
 
-async function openGame(device, context) {
+async function openGame(device, context, options = {}) {
   const page = await context.newPage();
   await page.addInitScript(installWatcher);
   await page.addInitScript(strictAutoplay);
@@ -145,7 +153,7 @@ async function openGame(device, context) {
     if (m.type() === 'error' || /GL_INVALID|WebGL:|WebGL-/.test(m.text())) errors.push(m.text());
   });
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(`${server.url}?seed=4&log=1`);
+  await page.goto(`${(options.server || server).url}?seed=4&log=1${options.query || ''}`);
   // The first frame, then a moment for the title's fade.
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
   return { page, log, errors };
@@ -163,14 +171,14 @@ async function waitForLine(page, log, text, timeout, from = 0) {
 // The box in front of the palm in drawing-buffer pixels (origin bottom left).
 async function watchPalm(page, device) {
   const p = toPage(device, PALM);
-  const k = device.deviceScaleFactor;
+  const k = await page.evaluate((w) => Module.canvas.width / w, device.viewport.width);
   const half = { w: 5 * k, h: 6 * k };
   await page.evaluate(
     ({ x, y, w, h, H }) => {
       pencatchWatch.box = { x: Math.round(x - w), y: Math.round(H - y - h), w: 2 * w, h: 2 * h };
       pencatchWatch.takeReference = true;
     },
-    { x: p.x * k, y: p.y * k, w: half.w, h: half.h, H: device.viewport.height * k },
+    { x: p.x * k, y: p.y * k, w: half.w, h: half.h, H: Math.round(device.viewport.height * k) },
   );
   await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference);
 }
@@ -180,7 +188,9 @@ async function watchPalm(page, device) {
 // (a tap that came too late on a busy machine) is followed by another from
 // the result's button, as a player would, up to three games.
 async function playOneGame(name, device, context, options = {}) {
-  const { page, log, errors } = await openGame(device, context);
+  // At the screen's full density: the palm's box is watched in buffer pixels
+  // (the adapting render scale has a test of its own).
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
   // The title, with the open hand under the hanging pen.
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, `${name}-title.png`) });
@@ -274,9 +284,12 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   assert.deepEqual(errors, [], 'the page threw');
   // Every sprite, sound and the font loaded: no warning or error line.
   assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
-  // The canvas is the whole screen at full pixel density.
-  const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, scroll: document.scrollingElement.scrollHeight }));
-  assert.deepEqual({ w: canvas.w, h: canvas.h }, { w: 390 * 3, h: 844 * 3 });
+  // The canvas is the whole screen, at the screen's density times the render
+  // scale (lowered only while frames run over their budget).
+  const canvas = await page.evaluate(() => ({ w: Module.canvas.width, h: Module.canvas.height, ratio: Module.renderPixelRatio(), scroll: document.scrollingElement.scrollHeight }));
+  assert.ok(canvas.ratio >= 1 && canvas.ratio <= 3, `render ratio ${canvas.ratio}`);
+  assert.ok(Math.abs(canvas.w - 390 * canvas.ratio) <= 1 && Math.abs(canvas.h - 844 * canvas.ratio) <= 1,
+    `canvas ${canvas.w}×${canvas.h} at ratio ${canvas.ratio}`);
   assert.ok(canvas.scroll <= 844, 'the page scrolls');
   assert.equal(audioBefore, 'suspended', 'sound ran before any touch');
   assert.equal(audio, 'running', 'sound did not start with the first tap');
@@ -318,7 +331,7 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
 test('the design size (375×667 at 2×): frame figures during play', async () => {
   const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const context = await browser.newContext(device);
-  const { page, log, errors } = await openGame(device, context);
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
   await page.waitForTimeout(1500);
   await watchPalm(page, device);
   const play = toPage(device, PLAY);
@@ -352,4 +365,232 @@ test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
   assert.equal(count, caught + 1);
   figures.tablet = { caught, ...frameFigures(frameTimes) };
   await context.close();
+});
+
+// A phone's network (10 Mbit/s, 40 ms) from a plain static server: the
+// loading bar counts the wasm's bytes and the assets', is full only once the
+// wasm has arrived, and the first frame's time is a figure (with the build
+// before this one beside it when PENCATCH_WEB_BASELINE names its folder).
+async function coldLoad(folderServer, query = '') {
+  const device = devices.phone;
+  const context = await browser.newContext(device);
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8 });
+  const from = folderServer.requests.length;
+  await page.goto(`${folderServer.url}?seed=4${query}`);
+  await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 60000 });
+  const result = await page.evaluate(() => ({ firstFrameMs: pencatchPage.firstFrameAt, progress: pencatchPage.progress || null, wasmArrivedAt: pencatchPage.wasmArrivedAt }));
+  result.requests = folderServer.requests.slice(from);
+  await context.close();
+  return result;
+}
+
+const firstDownloadBytes = (dir) =>
+  ['index.html', 'index.js', 'index.wasm', 'index.data'].reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
+
+test('a phone\'s network: the loading bar counts every byte and is full only with the wasm; first-frame figures', async () => {
+  const cold = await coldLoad(server);
+  const steps = cold.progress;
+  assert.ok(steps.length > 10, `only ${steps.length} steps of the loading bar`);
+  for (const step of steps)
+    if (!step.wasmArrived) assert.ok(step.percent < 100, `the bar was full (${step.percent} %) before the wasm arrived`);
+  const last = steps[steps.length - 1];
+  assert.equal(last.percent, 100, 'the bar never reached 100 %');
+  assert.ok(last.wasmArrived);
+  // The wasm's bytes moved the bar: a good part of it went by before the wasm was whole.
+  const beforeWasm = steps.filter((x) => !x.wasmArrived).map((x) => x.percent);
+  assert.ok(Math.max(...beforeWasm) > 30, `the bar stood at ${Math.max(...beforeWasm)} % while the wasm came`);
+  figures.phoneNetwork = { firstFrameMs: Math.round(cold.firstFrameMs), firstDownloadBytes: firstDownloadBytes(webDir) };
+  if (process.env.PENCATCH_WEB_BASELINE) {
+    const baseDir = path.resolve(process.env.PENCATCH_WEB_BASELINE);
+    const baseServer = await serveFolder(baseDir);
+    try {
+      const base = await coldLoad(baseServer);
+      figures.phoneNetworkBaseline = { firstFrameMs: Math.round(base.firstFrameMs), firstDownloadBytes: firstDownloadBytes(baseDir) };
+    } finally {
+      await baseServer.close();
+    }
+  }
+});
+
+test('the app: the manifest parses and names icons that exist at their sizes', async () => {
+  const context = await browser.newContext(devices.phone);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    const response = await fetch(link.href);
+    const manifest = await response.json();
+    const icons = [];
+    for (const icon of manifest.icons) {
+      const image = new Image();
+      image.src = new URL(icon.src, link.href).href;
+      const ok = await image.decode().then(() => true, () => false);
+      icons.push({ sizes: icon.sizes, ok, size: `${image.naturalWidth}x${image.naturalHeight}` });
+    }
+    return { manifest, icons };
+  });
+  const m = found.manifest;
+  assert.equal(m.name, 'Pen Catch');
+  assert.equal(m.display, 'standalone');
+  assert.equal(m.orientation, 'portrait');
+  assert.match(m.theme_color, /^#[0-9a-f]{6}$/i);
+  assert.ok(m.start_url);
+  for (const want of ['192x192', '512x512']) assert.ok(found.icons.some((i) => i.sizes === want), `no ${want} icon`);
+  for (const icon of found.icons) {
+    assert.ok(icon.ok, `icon ${icon.sizes} does not load`);
+    assert.equal(icon.size, icon.sizes);
+  }
+  await context.close();
+});
+
+test('offline after the first visit: a reload plays with no request reaching the server', async () => {
+  const device = devices.phone;
+  const context = await browser.newContext(device);
+  const { page, log, errors } = await openGame(device, context);
+  // The service worker starts after the title is up and copies the game.
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  const from = server.requests.length;
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
+  const logFrom = log.length;
+  await page.waitForTimeout(1500);
+  const play = toPage(device, PLAY);
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForLine(page, log, 'スタート:Level_', 5000, logFrom);
+  assert.deepEqual(server.requests.slice(from), [], 'requests reached the server while offline');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The page hidden (another tab, the phone locked): the game holds; a pen in
+// the air does not fall and no game ends; back on the page a tap goes on.
+test('a hidden page pauses the game until a tap', async () => {
+  const device = devices.phone;
+  const context = await browser.newContext(device);
+  const { page, log, errors } = await openGame(device, context);
+  await page.waitForTimeout(1500);
+  const play = toPage(device, PLAY);
+  await page.touchscreen.tap(play.x, play.y);
+  await waitForLine(page, log, 'スタート:Level_', 5000);
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  const from = log.length;
+  // Left alone for longer than a pen takes to be released and fall past the hand.
+  await page.waitForTimeout(4000);
+  assert.ok(!hasLine(log.slice(from), '終了:'), 'the game ended while the page was hidden');
+  await setHidden(false);
+  await page.waitForTimeout(300);
+  assert.ok(!hasLine(log.slice(from), '終了:'), 'the game ended as the page came back');
+  // A tap lets it go on; untouched, the pen then falls and the game ends.
+  const middle = toPage(device, { x: 0.5, y: 0.5 });
+  await page.touchscreen.tap(middle.x, middle.y);
+  await waitForLine(page, log, '終了:', 12000, from);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The CPU four times slower: frames at the screen's full density and at the
+// render scale the page adapts to (figures only).
+test('a slow phone (CPU throttled 4×): frame figures at full and adapted resolution', async () => {
+  const device = devices.phone;
+  const out = {};
+  for (const [name, query] of [['full', '&render=full'], ['adapted', '']]) {
+    const context = await browser.newContext(device);
+    const { page, log, errors } = await openGame(device, context, { query });
+    await page.waitForTimeout(1000);
+    await watchPalm(page, device);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    const play = toPage(device, PLAY);
+    // A four-times slower CPU can let a quick tap's press and lift fall into
+    // one frame: tap again until the game starts.
+    for (let tries = 1; !hasLine(log, 'スタート:Level_'); ++tries) {
+      await page.touchscreen.tap(play.x, play.y);
+      const until = Date.now() + 5000;
+      while (!hasLine(log, 'スタート:Level_') && Date.now() < until) await page.waitForTimeout(50);
+      assert.ok(tries < 4 || hasLine(log, 'スタート:Level_'), `no "スタート:Level_" line after ${tries} taps; log:\n${log.slice(-20).join('\n')}`);
+    }
+    // Time for the render scale to settle, then the frames measured.
+    await page.waitForTimeout(name === 'adapted' ? 5000 : 1000);
+    const mark = await page.evaluate(() => ({ frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
+    await page.waitForTimeout(3000);
+    const t = await page.evaluate((f) => ({
+      whole: pencatchWatch.frameMs.slice(f.frames),
+      interval: pencatchPage.frameAt.slice(f.at).map((x, i, a) => (i ? x - a[i - 1] : 0)).slice(1),
+      scale: pencatchPage.renderScale, canvas: [Module.canvas.width, Module.canvas.height],
+    }), mark);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    assert.deepEqual(errors, []);
+    out[name] = {
+      renderScale: t.scale, canvas: t.canvas.join('x'), framesMeasured: t.whole.length,
+      wholeFrameMedianMs: quantile(t.whole, 0.5), wholeFrameP95Ms: quantile(t.whole, 0.95),
+      frameIntervalMedianMs: quantile(t.interval, 0.5), frameIntervalP95Ms: quantile(t.interval, 0.95),
+    };
+    if (name === 'full') assert.equal(t.scale, 1, '?render=full changed the scale');
+    await context.close();
+  }
+  figures.cpuThrottled4x = out;
+});
+
+// The title on tall phones: the hand keeps clear of the BEST pill, as on the
+// design's own screen. Read from the drawn frame: the pill is the yellow
+// below the hand on the left of the middle; the hand is the skin-coloured
+// part above it. Between the pill's top and the hand's lowest skin pixel in
+// the pill's columns there must be cream.
+function titleLayout() {
+  const { W, H, px } = pencatchWatch.grabbed;
+  const at = (x, y) => { const i = ((H - 1 - y) * W + x) * 4; return [px[i], px[i + 1], px[i + 2]]; };  // y from the top
+  const yellow = ([r, g, b]) => r > 230 && g > 180 && g < 225 && b < 110;
+  const skin = ([r, g, b]) => r > 190 && g > 140 && g < 215 && b > 110 && b < 195 && r - b > 45 && r - g > 20;
+  // The pill: yellow pixels in the lower half, left of the middle.
+  let pill = null;
+  for (let y = Math.floor(H * 0.5); y < H * 0.85; y += 1)
+    for (let x = Math.floor(W * 0.15); x < W * 0.5; x += 2)
+      if (yellow(at(x, y))) {
+        pill = pill || { x0: x, x1: x, y0: y, y1: y };
+        pill.x0 = Math.min(pill.x0, x); pill.x1 = Math.max(pill.x1, x); pill.y1 = Math.max(pill.y1, y);
+      }
+  if (!pill) return { pill: null };
+  // The hand's lowest skin pixel over the pill's columns, above the pill's bottom.
+  let handBottom = -1, skinInPill = 0;
+  for (let y = Math.floor(H * 0.3); y <= pill.y1; y++)
+    for (let x = pill.x0; x <= pill.x1; x += 2)
+      if (skin(at(x, y))) {
+        if (y < pill.y0) handBottom = Math.max(handBottom, y);
+        else skinInPill++;
+      }
+  return { W, H, pill, handBottom, gap: pill.y0 - handBottom, skinInPill };
+}
+
+test('the title on tall phones (390×844, 412×915): the hand clears the BEST pill', async () => {
+  const phones = {
+    '390x844': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    '412x915': { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  };
+  figures.titleLayout = {};
+  for (const [name, device] of Object.entries(phones)) {
+    const context = await browser.newContext(device);
+    const { page, errors } = await openGame(device, context, { query: '&render=full' });
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, `title-${name}.png`) });
+    await page.evaluate(() => { pencatchWatch.grab = true; });
+    await page.waitForFunction(() => pencatchWatch.grabbed !== null);
+    const layout = await page.evaluate(titleLayout);
+    assert.deepEqual(errors, []);
+    assert.ok(layout.pill, `${name}: no BEST pill found on the title`);
+    assert.ok(layout.handBottom > 0, `${name}: no hand found above the pill`);
+    assert.equal(layout.skinInPill, 0, `${name}: the hand reaches into the BEST pill`);
+    // Some cream between them: at least 1 % of the screen's height.
+    assert.ok(layout.gap > layout.H * 0.01, `${name}: the hand ends ${layout.gap} px above the pill`);
+    figures.titleLayout[name] = { gapPx: layout.gap, bufferHeight: layout.H };
+    await context.close();
+  }
 });

@@ -1,4 +1,6 @@
-// A small static server for the built page, on 127.0.0.1 and a free port.
+// A small static server for the built page, on 127.0.0.1 and a free port,
+// plain as the simplest static hosts are (no compression). It counts the
+// requests that reach it.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -8,10 +10,14 @@ const types = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 export async function serveFolder(root) {
+  const requests = [];
   const server = http.createServer((request, response) => {
+    requests.push(request.url);
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, path.normalize(name === '/' ? '/index.html' : name));
     // Only files inside the folder.
@@ -25,6 +31,7 @@ export async function serveFolder(root) {
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     close: () => new Promise((ok) => server.close(ok)),
   };
 }

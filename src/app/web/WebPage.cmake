@@ -3,7 +3,8 @@
 # build made (PENCATCH_WEB_ASSETS: its assets folder), packed under /assets,
 # and the font at the path the game looks for it.
 set(PENCATCH_WEB_ASSETS "" CACHE PATH "The desktop build's assets folder (sprites/, audio/) to pack")
-set(PENCATCH_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "The font to pack")
+set(PENCATCH_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH "Where the game finds its font")
+set(PENCATCH_WEB_FONT_FILE "${PENCATCH_WEB_FONT}" CACHE FILEPATH "The font file packed there (a cut-down copy)")
 if(NOT IS_DIRECTORY "${PENCATCH_WEB_ASSETS}/sprites" OR NOT IS_DIRECTORY "${PENCATCH_WEB_ASSETS}/audio")
   message(FATAL_ERROR "PENCATCH_WEB_ASSETS must name the desktop build's assets folder (with sprites/ and audio/)")
 endif()
@@ -14,10 +15,13 @@ target_link_options(pencatch PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0 -sMINIFY_HTML=0
+  # A phone's download: the smallest wasm the optimiser makes.
+  -Oz
   -lopenal -lidbfs.js
+  "SHELL:--js-library ${web_dir}/pixel-ratio.js"
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
   "SHELL:--preload-file ${PENCATCH_WEB_ASSETS}/sprites@/assets/sprites"
   "SHELL:--preload-file ${PENCATCH_WEB_ASSETS}/audio@/assets/audio"
-  "SHELL:--preload-file ${PENCATCH_WEB_FONT}@${PENCATCH_WEB_FONT}")
-set_property(TARGET pencatch APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)
+  "SHELL:--preload-file ${PENCATCH_WEB_FONT_FILE}@${PENCATCH_WEB_FONT}")
+set_property(TARGET pencatch APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/pixel-ratio.js)

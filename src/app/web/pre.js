@@ -70,3 +70,4 @@ Module.preRun.push(function () {
     });
   });
 })();
+

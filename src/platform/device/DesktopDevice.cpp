@@ -5,6 +5,10 @@
 #include <chrono>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/engine/Log.h"
 
 namespace eng::device {
@@ -18,6 +22,20 @@ bool IsWebUrl(const std::string& url) {
     }
   return false;
 }
+
+#ifdef __EMSCRIPTEN__
+// Android's browsers have the Vibration API; Safari and desktop browsers do not.
+bool DesktopDevice::HasVibrator() const {
+  return EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; }) != 0;
+}
+void DesktopDevice::Vibrate(std::int64_t milliseconds) {
+  EM_ASM({ if (typeof navigator !== 'undefined' && navigator.vibrate) navigator.vibrate($0); },
+         static_cast<double>(milliseconds));
+}
+#else
+bool DesktopDevice::HasVibrator() const { return false; }
+void DesktopDevice::Vibrate(std::int64_t) {}
+#endif
 
 bool DesktopDevice::OpenUrl(const std::string& url) {
   if (!IsWebUrl(url)) {

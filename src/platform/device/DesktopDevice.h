@@ -1,5 +1,6 @@
 #pragma once
-// The device services of a desktop (and the browser build): no vibrator, pages
+// The device services of a desktop (and the browser build): no vibrator (in a
+// browser, the page's Vibration API where the browser has one), pages
 // opened through SDL (never through a shell), the boot-time clock and the
 // system's local time.
 #include "platform/device/DeviceServices.h"
@@ -8,8 +9,8 @@ namespace eng::device {
 
 class DesktopDevice : public DeviceServices {
  public:
-  bool HasVibrator() const override { return false; }
-  void Vibrate(std::int64_t) override {}
+  bool HasVibrator() const override;
+  void Vibrate(std::int64_t milliseconds) override;
   bool OpenUrl(const std::string& url) override;
   std::int64_t TickCountMs() const override;
   LocalDateTime LocalNow() const override;

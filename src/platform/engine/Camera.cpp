@@ -32,6 +32,13 @@ float Camera::aspect() const {
   return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
+float Camera::halfHeightAtUnit() const {
+  const float fixed = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float a = aspect();
+  if (keepWidthBelowAspect > 0.0f && a > 0.0f && a < keepWidthBelowAspect) return fixed * keepWidthBelowAspect / a;
+  return fixed;
+}
+
 glm::mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
   // Rigid inverse: scale of the camera object does not distort the view.
@@ -46,7 +53,7 @@ glm::mat4 Camera::projectionMatrix() const {
     const float h = orthographicSize, w = orthographicSize * aspect();
     return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane) * flip;
   }
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane) * flip;
+  return glm::perspective(2.0f * std::atan(halfHeightAtUnit()), aspect(), nearClipPlane, farClipPlane) * flip;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
@@ -68,7 +75,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& v) const {
   if (orthographic) {
     cam = {ndcX * orthographicSize * aspect(), ndcY * orthographicSize, v.z};
   } else {
-    const float halfH = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfH = halfHeightAtUnit();
     cam = {ndcX * halfH * aspect() * v.z, ndcY * halfH * v.z, v.z};
   }
   return glm::vec3(glm::inverse(worldToCameraMatrix()) * glm::vec4(cam, 1.0f));

@@ -16,6 +16,10 @@ class Camera : public Component {
  public:
   bool orthographic = false;
   float fieldOfView = 60.0f;       // vertical, degrees (perspective)
+  // Perspective: on a viewport narrower than this aspect (width / height) the
+  // view widens vertically so that it keeps the width it has at this aspect,
+  // as a 2-D layer fitted to the width does. 0: the vertical view is fixed.
+  float keepWidthBelowAspect = 0.0f;
   float orthographicSize = 5.0f;   // half the view height in world units (orthographic)
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
@@ -31,6 +35,9 @@ class Camera : public Component {
   // The viewport in screen pixels.
   Rect pixelRect() const;
   float aspect() const;
+  // Half the view's height at one unit in front (perspective), widened on
+  // narrow viewports as keepWidthBelowAspect asks.
+  float halfHeightAtUnit() const;
   glm::mat4 projectionMatrix() const;          // camera space (z forward) to clip space
   glm::mat4 worldToCameraMatrix() const;       // world to camera space (no handedness change)
 

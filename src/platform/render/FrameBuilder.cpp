@@ -57,7 +57,7 @@ void FrameBuilder::Build(Engine& engine) {
     pass.cameraPosition = cam->transform().position();
     // Pixels per world unit: across the whole view (orthographic) or at distance 1.
     const float viewHeight = cam->orthographic ? 2.0f * cam->orthographicSize
-                                               : 2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+                                               : 2.0f * cam->halfHeightAtUnit();
     pass.list.Begin(view, viewHeight > 0.0f ? pass.pixelRect.height / viewHeight : 1.0f, cam->orthographic);
     for (const Seen& s : renderers)
       if (cam->cullingMask & s.layerBit) s.renderer->Collect(pass.list);

@@ -146,7 +146,9 @@ void AlDevice::ResumeAll() {
   for (unsigned source : paused_) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state == AL_PAUSED) alSourcePlay(source);
+    if (state != AL_PAUSED) continue;
+    alSourcePlay(source);
+    Started(source);  // sounding again: the mix must not be skipped
   }
   paused_.clear();
 }
