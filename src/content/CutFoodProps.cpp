@@ -30,10 +30,11 @@ void BuildCuttingBoard(eng::GameObject& root) {
   if (eng::GameObject* board = root.engine().Instantiate(kCutFoodBoardTemplate, &root))
     board->transform().SetLocalPosition({0.0f, -0.16f, 0.0f});
   auto& top = root.engine().CreateObject("BoardTop", &root);
-  // Its collider reaches well below the top, so a thin piece pressed into
-  // the board is pushed back up, never through.
-  top.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-  top.AddComponent<eng::BoxCollider>().SetSize({3.4f, 0.6f, 2.3f});
+  // Its collider reaches far below the top (further than the knife's push
+  // reaches into it), so a thin piece pressed into the board is always
+  // nearer the top and is pushed back up, never out underneath.
+  top.transform().SetLocalPosition({0.0f, -1.5f, 0.0f});
+  top.AddComponent<eng::BoxCollider>().SetSize({3.4f, 3.0f, 2.3f});
   // The counter under the board keeps a falling piece in sight; it is not
   // drawn (the wall's colour stands for it).
   auto& counter = root.engine().CreateObject("Counter", &root);

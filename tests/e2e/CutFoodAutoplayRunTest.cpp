@@ -4,6 +4,7 @@
 // their points saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -21,6 +22,19 @@ std::vector<std::string> CutLines(const std::string& output) {
   for (std::string line; std::getline(in, line);)
     if (line.find("] cut: guest") != std::string::npos) lines.push_back(line);
   return lines;
+}
+
+// Seed 2's 65th game cuts a yellow watermelon into four: a thin piece lies
+// next to the blade while the knife's push grows, the case that once pressed
+// a piece down through the board and out of sight.
+TEST(CutFoodAutoplayRun, AThinPieceBesideTheKnifesPushStaysOnTheBoard) {
+  TempDataDir data("cutfood-thin-piece");
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games 66 --seed 2 --log --data-dir '" +
+                                  data.path.string() + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
+  ASSERT_NE(r.output.find("food: WaterMelon_Yellow"), std::string::npos) << "the run still meets the thin pieces";
+  EXPECT_EQ(r.output.find("left the view"), std::string::npos)
+      << r.output.substr(std::max<std::size_t>(r.output.find("left the view"), 120) - 120, 300);
 }
 
 TEST(CutFoodAutoplayRun, TenMinutesOfBotPlayFinishSeveralCutFoodGamesWithoutAnError) {
