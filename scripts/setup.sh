@@ -24,7 +24,7 @@ packages=(
   # the release tarball and .deb (scripts/package.sh: CPack, dpkg-shlibdeps)
   file
   # the browser build (scripts/web.sh) and its test in a headless browser
-  emscripten binaryen brotli dpkg-dev chromium nodejs python3
+  emscripten binaryen brotli pngquant dpkg-dev chromium nodejs python3
 )
 
 missing=()
