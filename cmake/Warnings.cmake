@@ -41,9 +41,6 @@ function(pencatch_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  # Suites keep a file each (their fixtures share names), so GoogleTest's
-  # headers, the heaviest they all include, are compiled once per suite instead.
-  target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <filesystem> <functional> <memory> <string> <vector>)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   pencatch_warnings(${name})
   include(GoogleTest)
