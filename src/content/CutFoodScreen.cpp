@@ -136,7 +136,7 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   // press what lies under it down into the board.
   auto& push = e.CreateObject("KnifePush", &playerObj);
   auto& collider = push.AddComponent<eng::BoxCollider>();
-  collider.SetSize({0.12f, 1.2f, 1.0f});
+  collider.SetSize({0.3f, 1.2f, 1.0f});
   collider.SetCenter({0.0f, 0.5f, 0.0f});
   collider.SetEnabled(false);
   player.knifeCollider = collider.SelfRef<eng::BoxCollider>();
