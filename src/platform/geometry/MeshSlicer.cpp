@@ -24,6 +24,33 @@ std::uint64_t Mix(std::uint64_t k) {
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return std::uint64_t(a) << 32 | b; }
 
+void PushTriangle(std::vector<std::uint32_t>& to, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  to.push_back(a);
+  to.push_back(b);
+  to.push_back(c);
+}
+
+// Triangles, three indices each, in storage kept from cut to cut: the hot
+// loop appends without the vector's out-of-line growth checks.
+class TriangleList {
+ public:
+  void Clear() { size_ = 0; }
+  [[gnu::always_inline]] void Push(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (size_ + 3 > store_.size()) store_.resize(store_.size() * 2 + 192);
+    std::uint32_t* at = store_.data() + size_;
+    at[0] = a;
+    at[1] = b;
+    at[2] = c;
+    size_ += 3;
+  }
+  const std::uint32_t* data() const { return store_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::vector<std::uint32_t> store_;
+  std::size_t size_ = 0;
+};
+
 // Open-addressing table from a 64-bit key (never all ones) to an index.
 class KeyMap {
  public:
@@ -125,8 +152,8 @@ void RunningSums(std::vector<std::uint32_t>& start) {
 
 }  // namespace
 
-// One cut's working state. Slice runs its stages in order: Prepare, Weld,
-// Classify, FindRepeats, Orient, Split, then Loops and Caps per side, then
+// One cut's working state. Slice runs its stages in order: Prepare, then
+// Recall or else Weld, FindRepeats, Orient and Remember, then Classify, Split, then Loops and Caps per side, then
 // Components per side. The buffers live on between cuts.
 struct MeshSlicer::Work {
   // This call's input.
@@ -151,10 +178,28 @@ struct MeshSlicer::Work {
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
 
+  // What depends on the input mesh alone (its nodes, their hash table before
+  // any cut point, its repeated triangles, whether it is inside out), kept
+  // for the last few meshes: a food cut again and again is welded once.
+  struct InputForm {
+    std::vector<glm::vec3> positions;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> slots, nodeOfVertex;
+    std::vector<glm::vec3> nodePos;
+    std::vector<std::uint8_t> repeated;
+    std::size_t slotMask = 0;
+    bool flip = false;
+    std::uint64_t lastUse = 0;
+  };
+  static constexpr std::size_t kRememberedInputs = 4;
+  std::vector<InputForm> forms;
+  std::uint64_t useClock = 0;
+
   struct Side {
     MeshData mesh;
     std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
-    std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of mesh
+    TriangleList surface;                   // Split's triangles, into mesh.indices after it
+    TriangleList triangleNodes;             // the nodes of each triangle of mesh
     std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
     std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
@@ -197,6 +242,8 @@ struct MeshSlicer::Work {
   std::vector<std::uint32_t> parent, partOfTriangle, remap, remapPart;
 
   bool Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions);
+  bool Recall();
+  void Remember();
   bool Weld();
   bool Classify();
   void FindRepeats();
@@ -207,7 +254,12 @@ struct MeshSlicer::Work {
   void Components(int si, SliceResult& result);
 
   std::uint32_t InternPosition(const glm::vec3& p);
-  std::uint32_t InputVertex(Side& side, std::uint32_t v);
+  // The side's copy of input vertex v, made when first asked for.
+  std::uint32_t InputVertex(Side& side, std::uint32_t v) {
+    const std::uint32_t out = side.fromInput[v];
+    return out != kNone ? out : AddInputVertex(side, v);
+  }
+  std::uint32_t AddInputVertex(Side& side, std::uint32_t v);
   std::uint32_t CutNode(std::uint32_t a, std::uint32_t b);
   std::uint32_t CutVertex(Side& side, std::uint32_t va, std::uint32_t vb);
   void AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -230,8 +282,12 @@ MeshSlicer::~MeshSlicer() = default;
 bool MeshSlicer::Work::Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions) {
   mesh = &input;
   options = &sliceOptions;
-  // Triangle numbers must fit in 31 bits (see HalfEdge).
-  if (!input.IsValid() || input.indices.empty() || input.positions.size() >= kNone / 2 ||
+  // Triangle numbers must fit in 31 bits (see HalfEdge). The indices are
+  // checked in Weld, unless the mesh is one already seen (Recall).
+  const std::size_t vertexCount = input.positions.size();
+  const auto fits = [vertexCount](std::size_t size) { return size == 0 || size == vertexCount; };
+  if (input.indices.size() % 3 != 0 || !fits(input.normals.size()) || !fits(input.uvs.size()) ||
+      !fits(input.colors.size()) || input.indices.empty() || vertexCount >= kNone / 2 ||
       input.indices.size() / 3 >= kNone / 8)
     return false;
   const glm::dvec3 n(plane.normal);
@@ -276,10 +332,53 @@ std::uint32_t MeshSlicer::Work::InternPosition(const glm::vec3& p) {
   return slots[s];
 }
 
+// The input's own form, when this very mesh (same points, same triangles)
+// was cut lately.
+bool MeshSlicer::Work::Recall() {
+  const std::vector<glm::vec3>& positions = mesh->positions;
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  for (InputForm& form : forms) {
+    if (form.positions.size() != positions.size() || form.indices.size() != indices.size() ||
+        std::memcmp(form.indices.data(), indices.data(), indices.size() * sizeof indices[0]) != 0 ||
+        std::memcmp(form.positions.data(), positions.data(), positions.size() * sizeof positions[0]) != 0)
+      continue;
+    form.lastUse = ++useClock;
+    slots = form.slots;
+    slotMask = form.slotMask;
+    nodeOfVertex = form.nodeOfVertex;
+    nodePos = form.nodePos;
+    repeated = form.repeated;
+    flip = form.flip;
+    return true;
+  }
+  return false;
+}
+
+void MeshSlicer::Work::Remember() {
+  InputForm* form = nullptr;
+  if (forms.size() < kRememberedInputs) {
+    form = &forms.emplace_back();
+  } else {
+    form = &*std::min_element(forms.begin(), forms.end(),
+                              [](const InputForm& a, const InputForm& b) { return a.lastUse < b.lastUse; });
+  }
+  form->lastUse = ++useClock;
+  form->positions = mesh->positions;
+  form->indices = mesh->indices;
+  form->slots = slots;
+  form->slotMask = slotMask;
+  form->nodeOfVertex = nodeOfVertex;
+  form->nodePos = nodePos;
+  form->repeated = repeated;
+  form->flip = flip;
+}
+
 // Vertices at one position become one node, so that the loops where the
 // surface meets the plane close across seams of normals or uvs.
 bool MeshSlicer::Work::Weld() {
   const std::size_t vertexCount = mesh->positions.size();
+  for (const std::uint32_t i : mesh->indices)
+    if (i >= vertexCount) return false;
   std::size_t capacity = 16;
   while (capacity < vertexCount * 2 + 64) capacity <<= 1;
   slots.assign(capacity, kNone);
@@ -372,9 +471,14 @@ void MeshSlicer::Work::Orient() {
   const std::vector<std::uint32_t>& indices = mesh->indices;
   const std::size_t triangleCount = indices.size() / 3;
   // About the first finite point, so that far-off meshes lose no digits.
+  // (A point is off the plane's reach, side 2, exactly when it is not finite.)
+  const auto finite = [this](std::uint32_t node) {
+    const glm::vec3& p = nodePos[node];
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  };
   glm::dvec3 origin(0.0);
-  for (std::size_t i = 0; i < nodePos.size(); ++i)
-    if (nodeSide[i] != 2) {
+  for (std::uint32_t i = 0; i < nodePos.size(); ++i)
+    if (finite(i)) {
       origin = glm::dvec3(nodePos[i]);
       break;
     }
@@ -382,7 +486,7 @@ void MeshSlicer::Work::Orient() {
   for (std::size_t t = 0; t < triangleCount; ++t) {
     const std::uint32_t* n = &rotated[3 * t];
     if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
-    if (nodeSide[n[0]] == 2 || nodeSide[n[1]] == 2 || nodeSide[n[2]] == 2) continue;
+    if (!finite(n[0]) || !finite(n[1]) || !finite(n[2])) continue;
     const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
                      c = glm::dvec3(nodePos[n[2]]) - origin;
     volume += glm::dot(a, glm::cross(b, c));
@@ -390,16 +494,14 @@ void MeshSlicer::Work::Orient() {
   flip = volume < 0.0;
 }
 
-std::uint32_t MeshSlicer::Work::InputVertex(Side& side, std::uint32_t v) {
-  std::uint32_t& out = side.fromInput[v];
-  if (out == kNone) {
-    out = static_cast<std::uint32_t>(side.mesh.positions.size());
-    side.mesh.positions.push_back(mesh->positions[v]);
-    if (hasNormals) side.mesh.normals.push_back(mesh->normals[v]);
-    side.mesh.uvs.push_back(hasUvs ? mesh->uvs[v] : glm::vec2(0.0f));
-    if (hasColors) side.mesh.colors.push_back(mesh->colors[v]);
-    side.vertexNode.push_back(nodeOfVertex[v]);
-  }
+std::uint32_t MeshSlicer::Work::AddInputVertex(Side& side, std::uint32_t v) {
+  const auto out = static_cast<std::uint32_t>(side.mesh.positions.size());
+  side.fromInput[v] = out;
+  side.mesh.positions.push_back(mesh->positions[v]);
+  if (hasNormals) side.mesh.normals.push_back(mesh->normals[v]);
+  side.mesh.uvs.push_back(hasUvs ? mesh->uvs[v] : glm::vec2(0.0f));
+  if (hasColors) side.mesh.colors.push_back(mesh->colors[v]);
+  side.vertexNode.push_back(nodeOfVertex[v]);
   return out;
 }
 
@@ -450,8 +552,8 @@ void MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::uint32_t b,
   const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
   if (na == nb || nb == nc || nc == na) return;
   if (nodeSide[na] != 0 || nodeSide[nb] != 0 || nodeSide[nc] != 0) side.offPlane = true;
-  side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
-  side.triangleNodes.insert(side.triangleNodes.end(), {na, nb, nc});
+  side.surface.Push(a, b, c);
+  side.triangleNodes.Push(na, nb, nc);
 }
 
 // Every input triangle goes whole to its side, or is split along the plane;
@@ -478,9 +580,8 @@ void MeshSlicer::Work::Split() {
     if (hasNormals) side.mesh.normals.reserve(reserve);
     side.mesh.uvs.reserve(reserve);
     if (hasColors) side.mesh.colors.reserve(reserve);
-    side.mesh.indices.reserve(2 * counts[si] * 3 + 192);
-    side.triangleNodes.clear();
-    side.triangleNodes.reserve(2 * counts[si] * 3 + 192);
+    side.surface.Clear();
+    side.triangleNodes.Clear();
     side.vertexNode.clear();
     side.vertexNode.reserve(reserve);
     side.fromInput.assign(vertexCount, kNone);
@@ -500,8 +601,8 @@ void MeshSlicer::Work::Split() {
       // Wholly on one side, the common case: copied straight.
       Side& side = SideOf(s[0]);
       const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
-      side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
-      side.triangleNodes.insert(side.triangleNodes.end(), {n[0], n[1], n[2]});
+      side.surface.Push(a, b, c);
+      side.triangleNodes.Push(n[0], n[1], n[2]);
       side.offPlane = true;
       continue;
     }
@@ -551,6 +652,11 @@ void MeshSlicer::Work::Split() {
     const std::uint32_t x = alone.vertexNode[xa], y = alone.vertexNode[ya];
     PlaneEdge(alone, x, y);
     PlaneEdge(other, y, x);
+  }
+  for (Side& side : sides) {
+    // Room for the cap, which follows.
+    side.mesh.indices.reserve(side.surface.size() + side.surface.size() / 8 + 192);
+    side.mesh.indices.assign(side.surface.data(), side.surface.data() + side.surface.size());
   }
 }
 
@@ -700,7 +806,7 @@ void MeshSlicer::Work::Caps(int si) {
   capNodes.clear();
   const auto fan = [&](std::uint32_t l) {
     const std::uint32_t b = loopStarts[l], e = loopStarts[l + 1];
-    for (std::uint32_t i = b + 1; i + 1 < e; ++i) capNodes.insert(capNodes.end(), {loopNodes[b], loopNodes[i], loopNodes[i + 1]});
+    for (std::uint32_t i = b + 1; i + 1 < e; ++i) PushTriangle(capNodes, loopNodes[b], loopNodes[i], loopNodes[i + 1]);
   };
   loopDone.assign(loopCount, 0);
   for (const std::uint32_t o : outers) {
@@ -776,7 +882,7 @@ void MeshSlicer::Work::Caps(int si) {
       }
       side.mesh.indices.push_back(vertex);
     }
-    side.triangleNodes.insert(side.triangleNodes.end(), {t[0], t[1], t[2]});
+    side.triangleNodes.Push(t[0], t[1], t[2]);
   }
   // Reset only what this side touched, for the other side.
   for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
@@ -904,9 +1010,14 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
 SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   SliceResult result;
   Work& w = *work_;
-  if (!w.Prepare(mesh, plane, options_) || !w.Weld() || !w.Classify()) return result;
-  w.FindRepeats();
-  w.Orient();
+  if (!w.Prepare(mesh, plane, options_)) return result;
+  if (!w.Recall()) {
+    if (!w.Weld()) return result;
+    w.FindRepeats();
+    w.Orient();
+    w.Remember();
+  }
+  if (!w.Classify()) return result;
   w.Split();
   // Cut only when both sides hold more than faces lying in the plane, and
   // the plane crosses the surface somewhere (lumps wholly on either side of
