@@ -196,6 +196,7 @@ struct MeshSlicer::Work {
   // side then holds more than the input's edges there; its parts are worked
   // out from all its edges).
   std::vector<std::uint32_t> carrier;
+  bool pairsReady = false;
   bool cutOnInputPoint = false;
   std::size_t inputNodeCount = 0;
 
@@ -212,6 +213,7 @@ struct MeshSlicer::Work {
     std::vector<LoneEdge> loneEdges;
     std::size_t slotMask = 0;
     bool flip = false;
+    bool pairsFound = false;  // on its second cut: a first cut does without
     std::uint64_t lastUse = 0;
   };
   static constexpr std::size_t kRememberedInputs = 4;
@@ -386,6 +388,11 @@ bool MeshSlicer::Work::Recall() {
     flip = form.flip;
     lent = static_cast<std::size_t>(&form - forms.data());
     SwapLent();
+    if (!form.pairsFound) {
+      FindEdgePairs();  // into the lent buffers, so the form keeps them
+      form.pairsFound = true;
+    }
+    pairsReady = true;
     return true;
   }
   return false;
@@ -419,6 +426,7 @@ void MeshSlicer::Work::Remember() {
   form->pairs = pairs;
   form->loneEdges = loneEdges;
   form->flip = flip;
+  form->pairsFound = false;
 }
 
 // Vertices at one position become one node, so that the loops where the
@@ -515,6 +523,8 @@ void MeshSlicer::Work::FindRepeats() {
 
 // The input triangles Split keeps (not collapsed, finite, not repeated),
 // their edges grouped by node pair into pairs, and lone edges for the rest.
+// Worked out when a mesh is cut the second time: on a first cut, filing all
+// its edges once costs no more.
 void MeshSlicer::Work::FindEdgePairs() {
   const std::size_t triangleCount = mesh->indices.size() / 3;
   const std::size_t nodeCount = nodePos.size();
@@ -522,6 +532,9 @@ void MeshSlicer::Work::FindEdgePairs() {
     const glm::vec3& p = nodePos[node];
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
   };
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  rotated.resize(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) rotated[i] = nodeOfVertex[indices[i]];
   const auto kept = [&](std::size_t t) {
     const std::uint32_t* n = &rotated[3 * t];
     return !repeated[t] && n[0] != n[1] && n[1] != n[2] && n[2] != n[0] && finite(n[0]) && finite(n[1]) &&
@@ -1140,7 +1153,7 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
   if (triangleCount == 0) return;
   if (!options->separateParts) return wholeSide();
 
-  if (!PartsFromPairs(si)) PartsFromAllEdges(si);
+  if (!pairsReady || !PartsFromPairs(si)) PartsFromAllEdges(si);
 
   partOfTriangle.assign(triangleCount, kNone);
   std::uint32_t parts = 0;
@@ -1188,8 +1201,8 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   if (!w.Recall()) {
     if (!w.Weld()) return result;
     w.FindRepeats();
-    w.FindEdgePairs();
     w.Orient();
+    w.pairsReady = false;
     w.Remember();
   }
   if (!w.Classify()) return result;
