@@ -18,10 +18,7 @@ std::uint32_t CurveLane::Add(const LaneMotion& motion, std::uint32_t owner) {
   time_.push_back(motion.time);
   backwards_.push_back(motion.backwards ? 1.0f : 0.0f);
   owner_.push_back(owner);
-  outX_.push_back(0.0f);
-  outY_.push_back(0.0f);
-  outZ_.push_back(0.0f);
-  finished_.push_back(0);
+  results_.emplace_back();
   elapsedBefore_.push_back(0.0);
   return static_cast<std::uint32_t>(owner_.size() - 1);
 }
@@ -43,10 +40,7 @@ std::uint32_t CurveLane::Remove(std::uint32_t slot) {
   move(time_);
   move(backwards_);
   move(owner_);
-  move(outX_);
-  move(outY_);
-  move(outZ_);
-  move(finished_);
+  move(results_);
   move(elapsedBefore_);
   stepped_ = std::min(stepped_, owner_.size());
   return moved;
@@ -69,8 +63,7 @@ template <easing::EASE_TYPE kCurve>
 void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const float* __restrict fromY,
               const float* __restrict fromZ, const float* __restrict toX, const float* __restrict toY,
               const float* __restrict toZ, const float* __restrict time, const float* __restrict backwards,
-              double* __restrict elapsed, double* __restrict before, float* __restrict outX,
-              float* __restrict outY, float* __restrict outZ, std::int32_t* __restrict finished) {
+              double* __restrict elapsed, double* __restrict before, LaneResult* __restrict out) {
   for (std::size_t k = 0; k < n; ++k) {
     const double now = elapsed[k] + dt;
     before[k] = elapsed[k];
@@ -80,10 +73,10 @@ void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const flo
     const double ratio = now / static_cast<double>(timed ? time[k] : 1.0f);
     const float progress = timed ? static_cast<float>(std::min(ratio, 1.0)) : 1.0f;
     const float p = backwards[k] != 0.0f ? 1.0f - progress : progress;
-    outX[k] = easing::Evaluate(kCurve, fromX[k], toX[k], p);
-    outY[k] = easing::Evaluate(kCurve, fromY[k], toY[k], p);
-    outZ[k] = easing::Evaluate(kCurve, fromZ[k], toZ[k], p);
-    finished[k] = progress >= 1.0f ? 1 : 0;
+    out[k].x = easing::Evaluate(kCurve, fromX[k], toX[k], p);
+    out[k].y = easing::Evaluate(kCurve, fromY[k], toY[k], p);
+    out[k].z = easing::Evaluate(kCurve, fromZ[k], toZ[k], p);
+    out[k].finished = progress >= 1.0f ? 1 : 0;
   }
 }
 
@@ -91,8 +84,7 @@ template <easing::EASE_TYPE kCurve>
 void StepLane(CurveLane& lane, double dt) {
   EaseLane<kCurve>(lane.size(), dt, lane.fromX_.data(), lane.fromY_.data(), lane.fromZ_.data(), lane.toX_.data(),
                    lane.toY_.data(), lane.toZ_.data(), lane.time_.data(), lane.backwards_.data(),
-                   lane.elapsed_.data(), lane.elapsedBefore_.data(), lane.outX_.data(), lane.outY_.data(),
-                   lane.outZ_.data(), lane.finished_.data());
+                   lane.elapsed_.data(), lane.elapsedBefore_.data(), lane.results_.data());
   lane.stepped_ = lane.size();
 }
 

@@ -17,10 +17,10 @@
 namespace eng::tween {
 
 // What one step of a running curve gives: the eased value and whether the
-// run has reached its end.
-struct LaneStep {
-  glm::vec3 value{0.0f};
-  bool finished = false;
+// run has reached its end (then the value is not used: the end is exact).
+struct LaneResult {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+  std::int32_t finished = 0;
 };
 
 // One tween's motion as the slower paths read and write it.
@@ -53,9 +53,7 @@ class CurveLane {
   void Step(easing::EASE_TYPE curve, double dt);
   // Whether the last Step covered this slot (slots added since have no result).
   bool Stepped(std::uint32_t slot) const { return slot < stepped_; }
-  LaneStep Result(std::uint32_t slot) const {
-    return {glm::vec3(outX_[slot], outY_[slot], outZ_[slot]), finished_[slot] != 0};
-  }
+  const LaneResult& Result(std::uint32_t slot) const { return results_[slot]; }
   // Puts a stepped slot back to where it was before the step.
   void Unstep(std::uint32_t slot) { elapsed_[slot] = elapsedBefore_[slot]; }
   void ForgetStep() { stepped_ = 0; }
@@ -71,8 +69,7 @@ class CurveLane {
   std::vector<float> backwards_;      // 1 on the return leg of a ping-pong, else 0
   std::vector<std::uint32_t> owner_;  // the tween's place in the service's list
   // The last step's results.
-  std::vector<float> outX_, outY_, outZ_;
-  std::vector<std::int32_t> finished_;
+  std::vector<LaneResult> results_;
   std::vector<double> elapsedBefore_;
   std::size_t stepped_ = 0;
 };

@@ -44,6 +44,7 @@ TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
   tween.ignoreTimeScale = options.ignoreTimeScale;
   tween.isLocal = options.isLocal;
   tween.hasUpdate = static_cast<bool>(options.onUpdate);
+  tween.write = TargetOf(tween.kind, tween.isLocal);
   tween.extra->options = std::move(options);
   const TweenHandle handle{tween.id};
   (stepping_ ? added_ : tweens_).push_back(std::move(tween));
@@ -174,15 +175,16 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
     case Kind::Call:
       break;
   }
-  if (RunsInLane(t.kind)) {
-    const LaneMotion lane{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards};
-    t.slot = LaneOf(t).Add(lane, static_cast<std::uint32_t>(index));
+  if (t.write != Target::None) {
+    t.lane = &lanes_.Of(t.curve, t.ignoreTimeScale);
+    t.slot = t.lane->Add(LaneMotion{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards},
+                         static_cast<std::uint32_t>(index));
   }
 }
 
 TweenService::Motion TweenService::LoadMotion(const Tween& t) {
   if (t.slot == kNoSlot) return t.extra->motion;
-  const LaneMotion lane = LaneOf(t).Motion(t.slot);
+  const LaneMotion lane = t.lane->Motion(t.slot);
   return Motion{glm::vec4(lane.from, 0), glm::vec4(lane.to, 0), lane.elapsed, lane.time, lane.backwards};
 }
 
@@ -192,32 +194,46 @@ void TweenService::StoreMotion(Tween& t, const Motion& m) {
     return;
   }
   // Only the clock and the leg change once a run has begun.
-  CurveLane& lane = LaneOf(t);
+  CurveLane& lane = *t.lane;
   lane.SetElapsed(t.slot, m.elapsed);
   lane.SetBackwards(t.slot, m.backwards);
 }
 
-void TweenService::Write(const Tween& t, GameObject& target, const glm::vec3& value) {
-  Transform& tr = target.transform();
-  switch (t.kind) {
+TweenService::Target TweenService::TargetOf(Kind kind, bool isLocal) {
+  switch (kind) {
     case Kind::Move:
-      if (t.isLocal)
-        tr.SetLocalPosition(value);
-      else
-        tr.SetPosition(value);
-      break;
+      return isLocal ? Target::LocalPosition : Target::Position;
     case Kind::Scale:
-      tr.SetLocalScale(value);
-      break;
+      return Target::LocalScale;
     case Kind::Rotate:
-      if (t.isLocal)
-        tr.SetLocalEulerAngles(value);
-      else
-        tr.SetEulerAngles(value);
-      break;
+      return isLocal ? Target::LocalEulerAngles : Target::EulerAngles;
     case Kind::Value:
     case Kind::Color:
     case Kind::Call:
+      break;
+  }
+  return Target::None;
+}
+
+void TweenService::Write(const Tween& t, GameObject& target, const glm::vec3& value) {
+  Transform& tr = target.transform();
+  switch (t.write) {
+    case Target::LocalPosition:
+      tr.SetLocalPosition(value);
+      break;
+    case Target::Position:
+      tr.SetPosition(value);
+      break;
+    case Target::LocalScale:
+      tr.SetLocalScale(value);
+      break;
+    case Target::LocalEulerAngles:
+      tr.SetLocalEulerAngles(value);
+      break;
+    case Target::EulerAngles:
+      tr.SetEulerAngles(value);
+      break;
+    case Target::None:
       break;
   }
 }
@@ -260,7 +276,7 @@ void TweenService::Apply(Tween& t, const Motion& m, GameObject& target, float pr
 
 void TweenService::StepOne(std::size_t i, GameObject& target, double scaledDt, double unscaledDt) {
   // A run the lanes stepped this frame already has its new elapsed time.
-  const bool advanced = tweens_[i].slot != kNoSlot && LaneOf(tweens_[i]).Stepped(tweens_[i].slot);
+  const bool advanced = tweens_[i].slot != kNoSlot && tweens_[i].lane->Stepped(tweens_[i].slot);
   Tween& t = tweens_[i];
   double dt = t.ignoreTimeScale ? unscaledDt : scaledDt;
   if (t.delayLeft > 0.0) {
@@ -314,9 +330,12 @@ void TweenService::AfterSequences(Engine& engine) {
   lanes_.Step(scaled, unscaled);
   stepping_ = true;
   // Callbacks may stop tweens (marked dead) or make new ones (added_), never
-  // move tweens_ or a lane, so index i and every slot stay valid across them.
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    Tween& t = tweens_[i];
+  // move tweens_ or a lane, so the list, index i and every slot stay valid
+  // across them.
+  Tween* const all = tweens_.data();
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& t = all[i];
     if (t.dead) continue;
     // Whether the object lives is a plain read of its count; no lock per tween.
     if (t.target.IsEmpty()) {
@@ -324,15 +343,15 @@ void TweenService::AfterSequences(Engine& engine) {
       continue;
     }
     GameObject* target = t.object;
-    const bool laneStepped = t.slot != kNoSlot && LaneOf(t).Stepped(t.slot);
+    const bool laneStepped = t.slot != kNoSlot && t.lane->Stepped(t.slot);
     if (!target->activeInHierarchy()) {
-      if (laneStepped) LaneOf(t).Unstep(t.slot);  // a tween on an inactive object holds
+      if (laneStepped) t.lane->Unstep(t.slot);  // a tween on an inactive object holds
       continue;
     }
     if (laneStepped && !t.hasUpdate) {
-      const LaneStep step = LaneOf(t).Result(t.slot);
+      const LaneResult& step = t.lane->Result(t.slot);
       if (!step.finished) {
-        Write(t, *target, step.value);
+        Write(t, *target, glm::vec3(step.x, step.y, step.z));
         continue;
       }
     }
@@ -353,7 +372,7 @@ void TweenService::RemoveDead() {
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
     Tween& t = tweens_[i];
     if (!t.dead || t.slot == kNoSlot) continue;
-    const std::uint32_t moved = LaneOf(t).Remove(t.slot);
+    const std::uint32_t moved = t.lane->Remove(t.slot);
     if (moved != i) tweens_[moved].slot = t.slot;
     t.slot = kNoSlot;
   }
@@ -364,7 +383,7 @@ void TweenService::RemoveDead() {
     if (kept != i) {
       tweens_[kept] = std::move(tweens_[i]);
       if (tweens_[kept].slot != kNoSlot)
-        LaneOf(tweens_[kept]).SetOwner(tweens_[kept].slot, static_cast<std::uint32_t>(kept));
+        tweens_[kept].lane->SetOwner(tweens_[kept].slot, static_cast<std::uint32_t>(kept));
     }
     ++kept;
   }

@@ -65,6 +65,8 @@ class TweenService : public EngineService {
 
  private:
   enum class Kind : std::uint8_t { Value, Move, Scale, Rotate, Color, Call };
+  // What a move, scale or turn writes, from its kind and space.
+  enum class Target : std::uint8_t { None, LocalPosition, Position, LocalScale, LocalEulerAngles, EulerAngles };
   static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
   // Where a run stands: the values it goes between, its clock and its leg.
@@ -94,9 +96,11 @@ class TweenService : public EngineService {
     GameObject* object = nullptr;  // the object itself, valid while target is not empty
     std::unique_ptr<Extra> extra;
     double delayLeft = 0.0;
-    std::uint32_t slot = kNoSlot;  // its place in its lane once a move, scale or turn has begun
+    CurveLane* lane = nullptr;     // once a move, scale or turn has begun: its curve's lane
+    std::uint32_t slot = kNoSlot;  // and its place there
     easing::EASE_TYPE curve = easing::EASE_TYPE::linear;
     Kind kind = Kind::Value;
+    Target write = Target::None;
     LoopType loop = LoopType::None;
     bool ignoreTimeScale = false;
     bool isLocal = true;
@@ -108,8 +112,7 @@ class TweenService : public EngineService {
   TweenHandle Add(Tween tween, TweenOptions options);
   TweenHandle AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options);
   static Tween On(Kind kind, GameObject& target);
-  static bool RunsInLane(Kind kind) { return kind == Kind::Move || kind == Kind::Scale || kind == Kind::Rotate; }
-  CurveLane& LaneOf(const Tween& tween) { return lanes_.Of(tween.curve, tween.ignoreTimeScale); }
+  static Target TargetOf(Kind kind, bool isLocal);
   void Begin(std::size_t index, GameObject& target);
   // A step that may start, end, loop or call back: one tween at a time.
   void StepOne(std::size_t index, GameObject& target, double scaledDt, double unscaledDt);
