@@ -27,24 +27,24 @@ TweenService& TweenService::Of(Engine& engine) {
 
 TweenService::Tween TweenService::On(Kind kind, GameObject& target) {
   Tween t;
-  t.kind = kind;
   t.target = target.SelfRef();
   t.object = &target;
   t.extra = std::make_unique<Extra>();
+  t.extra->kind = kind;
   return t;
 }
 
 TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
   tween.id = nextId_++;
-  tween.curve = CurveLanes::Index(options.ease);
+  tween.extra->curve = CurveLanes::Index(options.ease);
   tween.extra->ease = easing::Function(options.ease);
-  tween.delayLeft = options.delay;
+  tween.extra->delayLeft = options.delay;
   tween.extra->motion.time = options.time;
-  tween.loop = options.loop;
+  tween.extra->loop = options.loop;
   tween.ignoreTimeScale = options.ignoreTimeScale;
-  tween.isLocal = options.isLocal;
+  tween.extra->isLocal = options.isLocal;
   tween.hasUpdate = static_cast<bool>(options.onUpdate);
-  tween.write = TargetOf(tween.kind, tween.isLocal);
+  tween.write = TargetOf(tween.extra->kind, tween.extra->isLocal);
   tween.extra->options = std::move(options);
   const TweenHandle handle{tween.id};
   (stepping_ ? added_ : tweens_).push_back(std::move(tween));
@@ -148,9 +148,9 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
   Tween& t = tweens_[index];
   Motion& m = t.extra->motion;
   Transform& tr = target.transform();
-  switch (t.kind) {
+  switch (t.extra->kind) {
     case Kind::Move: {
-      const glm::vec3 p = t.isLocal ? tr.localPosition() : tr.position();
+      const glm::vec3 p = t.extra->isLocal ? tr.localPosition() : tr.position();
       m.from = glm::vec4(p, 0);
       m.to = glm::vec4(WithAxes(p, t.extra->axes), 0);
       break;
@@ -162,7 +162,7 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
       break;
     }
     case Kind::Rotate: {
-      const glm::vec3 r = t.isLocal ? tr.localEulerAngles() : tr.eulerAngles();
+      const glm::vec3 r = t.extra->isLocal ? tr.localEulerAngles() : tr.eulerAngles();
       const glm::vec3 goal = WithAxes(r, t.extra->axes);
       m.from = glm::vec4(r, 0);
       m.to = glm::vec4(easing::clerp(r.x, goal.x, 1), easing::clerp(r.y, goal.y, 1), easing::clerp(r.z, goal.z, 1), 0);
@@ -176,7 +176,7 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
       break;
   }
   if (t.write != Target::None) {
-    t.lane = &lanes_.Of(t.curve, t.ignoreTimeScale);
+    t.lane = &lanes_.Of(t.extra->curve, t.ignoreTimeScale);
     t.slot = t.lane->Add(LaneMotion{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards},
                          static_cast<std::uint32_t>(index));
   }
@@ -250,7 +250,7 @@ void TweenService::Apply(Tween& t, const Motion& m, GameObject& target, float pr
   };
   auto vec3At = [&] { return glm::vec3(at(m.from.x, m.to.x), at(m.from.y, m.to.y), at(m.from.z, m.to.z)); };
 
-  switch (t.kind) {
+  switch (t.extra->kind) {
     case Kind::Value: {
       const float v = at(m.from.x, m.to.x);
       if (t.hasUpdate) t.extra->options.onUpdate(v);
@@ -279,14 +279,14 @@ void TweenService::StepOne(std::size_t i, GameObject& target, double scaledDt, d
   const bool advanced = tweens_[i].slot != kNoSlot && tweens_[i].lane->Stepped(tweens_[i].slot);
   Tween& t = tweens_[i];
   double dt = t.ignoreTimeScale ? unscaledDt : scaledDt;
-  if (t.delayLeft > 0.0) {
-    t.delayLeft -= dt;
-    if (t.delayLeft > 0.0) return;
-    dt = -t.delayLeft;  // what is left of this frame after the delay
-    t.delayLeft = 0.0;
+  if (t.extra->delayLeft > 0.0) {
+    t.extra->delayLeft -= dt;
+    if (t.extra->delayLeft > 0.0) return;
+    dt = -t.extra->delayLeft;  // what is left of this frame after the delay
+    t.extra->delayLeft = 0.0;
   }
-  if (!t.started) {
-    t.started = true;
+  if (!t.extra->started) {
+    t.extra->started = true;
     Begin(i, target);
     if (t.extra->options.onStart) {
       t.extra->options.onStart();
@@ -306,7 +306,7 @@ void TweenService::StepOne(std::size_t i, GameObject& target, double scaledDt, d
   // The end of a run.
   Tween& done = tweens_[i];
   m.elapsed = 0.0;
-  switch (done.loop) {
+  switch (done.extra->loop) {
     case LoopType::None:
       Kill(done);
       break;

@@ -77,8 +77,8 @@ class TweenService : public EngineService {
     float time = 1.0f;
     bool backwards = false;  // the return leg of a ping-pong
   };
-  // What the step seldom reads: the callbacks, the settings of a start, and
-  // the motion of values, colours and calls (a begun move, scale or turn
+  // What the step seldom reads: the settings of a start and the callbacks,
+  // and the motion of values, colours and calls (a begun move, scale or turn
   // keeps its motion in its curve's lane instead).
   struct Extra {
     TweenOptions options;
@@ -86,26 +86,26 @@ class TweenService : public EngineService {
     Ref<Component> colorOwner;     // the component that is the colour target
     ColorTarget* color = nullptr;  // valid while colorOwner lives
     easing::EaseFunction ease = easing::linear;
+    easing::EASE_TYPE curve = easing::EASE_TYPE::linear;
     Motion motion;
+    double delayLeft = 0.0;
+    Kind kind = Kind::Value;
+    LoopType loop = LoopType::None;
+    bool isLocal = true;
+    bool started = false;
   };
   // One tween in the order tweens were made, which is the order the step
-  // writes values and calls callbacks in.
+  // writes values and calls callbacks in. Only what every step reads.
   struct Tween {
     std::uint64_t id = 0;
     Ref<GameObject> target;        // tells whether the object still lives
     GameObject* object = nullptr;  // the object itself, valid while target is not empty
     std::unique_ptr<Extra> extra;
-    double delayLeft = 0.0;
     CurveLane* lane = nullptr;     // once a move, scale or turn has begun: its curve's lane
     std::uint32_t slot = kNoSlot;  // and its place there
-    easing::EASE_TYPE curve = easing::EASE_TYPE::linear;
-    Kind kind = Kind::Value;
     Target write = Target::None;
-    LoopType loop = LoopType::None;
     bool ignoreTimeScale = false;
-    bool isLocal = true;
     bool hasUpdate = false;  // extra->options.onUpdate is set
-    bool started = false;
     bool dead = false;
   };
 
