@@ -59,8 +59,17 @@ LaneMotion CurveLane::Motion(std::uint32_t slot) const {
 // The hot loop: the same arithmetic, operation for operation, as the tween
 // service's own per-tween path, so a value is the same whichever path made it.
 // Written without branches so that the compiler runs several tweens at once.
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// On x86-64 the loop is also built for AVX2 (twice as many tweens per
+// instruction, and blends in one instruction), picked when the processor has
+// it. AVX2 alone brings no fused multiply-add, so every value stays the same.
+#define LANE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LANE_CLONES
+#endif
+
 template <easing::EASE_TYPE kCurve>
-void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const float* __restrict fromY,
+LANE_CLONES void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const float* __restrict fromY,
               const float* __restrict fromZ, const float* __restrict toX, const float* __restrict toY,
               const float* __restrict toZ, const float* __restrict time, const float* __restrict backwards,
               double* __restrict elapsed, double* __restrict before, LaneResult* __restrict out) {
