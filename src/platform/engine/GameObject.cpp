@@ -76,6 +76,7 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorld) {
   std::shared_ptr<GameObject> self = DetachFromOwner();
   if (!self) return false;
   parent_ = newParent;
+  transform_.Moved();
   if (newParent) {
     newParent->children_.push_back(self);
     SetSceneRecursive(newParent->scene_);
