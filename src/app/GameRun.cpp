@@ -39,13 +39,13 @@ bot::BotGames BotGamesOf(const std::string& name) {
 }
 
 void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, bot::BotGames which,
-                       std::shared_ptr<bool> enough) {
+                       const bot::PlayerModel& model, const bot::CutFoodEye& eye, std::shared_ptr<bool> enough) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
-  auto player = std::make_unique<bot::AutoPlayer>(play);
+  auto player = std::make_unique<bot::AutoPlayer>(play, bot::kPerfectSkill, model, eye);
   player->games = which;
   // Games of both kinds count towards --games.
   auto played = std::make_shared<int>(0);
@@ -144,9 +144,14 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
     return;
   }
   botPlays_ = options.autoplay;
-  if (options.autoplay)
+  if (options.autoplay) {
+    bot::PlayerModel model;
+    if (options.botReaction >= 0.0f) model.reactionMedian = options.botReaction;
+    bot::CutFoodEye eye;
+    if (options.botAim >= 0.0f) eye.judgeSpread = options.botAim;
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
-                      BotGamesOf(options.botGames), enoughGames_);
+                      BotGamesOf(options.botGames), model, eye, enoughGames_);
+  }
   engine_->AddService<HostPause>();
   engine_->AddService<SaveAtFrameEnd>(*this);
   content::RegisterAll(*engine_);
