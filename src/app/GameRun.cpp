@@ -118,6 +118,9 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   eng::prefs::PlayerPrefs::SetStore(&store_);
   // A hand-edited or damaged file can hold anything: numbers go back into range.
   GameSaveData::ClampStoredValues();
+  // --lang for this run only; else the player's choice. Never the machine's
+  // locale, so a replay plays the same anywhere.
+  Define::SetEnglishLanguage((options.lang.empty() ? GameSaveData::GetLanguage() : options.lang) != "ja");
   // Sees every finished game on its way to the analytics file.
   summary_ = std::make_unique<RunSummary>(*analytics_, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(summary_.get());
@@ -135,6 +138,7 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   // whose info lines (the GL version) are no news for a player; a set-up that
   // fails still says why.
   eng::Log::SetOutputEnabled(false);
+  eng::Log::Info(std::string("Language: ") + Define::LanguageCode());
   const std::size_t linesBefore = eng::Log::Lines().size();
   if (!InstallInput(*engine_, options, script, seed, recorder_) || !InstallRenderer(*engine_, options) ||
       !InstallAudio(*engine_, options)) {

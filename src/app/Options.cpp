@@ -72,6 +72,9 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--bot-games", o.botGames,
                  "With --autoplay: both (pen catch and cut food by turns; the default), pencatch or cutfood")
       ->check(CLI::IsMember({"both", "pencatch", "cutfood"}));
+  cli.add_option("--lang", o.lang,
+                 "en or ja: the language to play in (default: the one chosen in the options, English at first)")
+      ->check(CLI::IsMember({"en", "ja"}));
   cli.add_option("--bot-reaction", o.botReaction,
                  "With --autoplay --bot player: the median reaction time in seconds (default 0.25)")
       ->check(CLI::Range(0.05f, 2.0f));
