@@ -77,6 +77,7 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorld) {
   if (!self) return false;
   engine_.index().TreeChanged();
   parent_ = newParent;
+  transform_.Moved();
   if (newParent) {
     newParent->children_.push_back(self);
     SetSceneRecursive(newParent->scene_);
