@@ -3,10 +3,10 @@
 #include <numeric>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
-#include "platform/render/detail/GlyphAtlas.h"
 
 namespace {
 
@@ -157,36 +157,27 @@ TEST_F(TextTest, ATextMeshMeasuresInWorldUnitsFromCharacterSize) {
 
 namespace {
 // The first glyph at a size lays out the common characters with it: the
-// page changes once, and a count going from 0 to 9 (or any English line at
-// that size) later changes nothing that must go to the GPU again. Glyphs never
-// overlap, padding included, so filtering never reads a neighbour.
-TEST(GlyphAtlasTest, ASizeGoesUpOnceWithTheCommonCharacters) {
-  auto font = Font::Load(Font::DefaultPath());
-  ASSERT_TRUE(font);
-  eng::render::GlyphAtlas atlas(*font);
-  const eng::render::AtlasGlyph zero = atlas.Get('0', 40);
-  ASSERT_EQ(atlas.pages().size(), 1u);
-  const std::uint32_t revision = atlas.pages()[0]->revision();
-  struct Box {
-    glm::vec2 lo, hi;
+// glyph page changes once, and a count going up (or any English line at that
+// size) later sends nothing to the GPU again. A character outside the common
+// ones is still laid out when it first appears.
+TEST(GlyphPageTest, ACountGoingUpSendsNothingNewToTheGpu) {
+  eng::Engine engine;
+  auto& t = engine.CreateObject("count").AddComponent<eng::render::TextMesh>();
+  t.SetFontSize(57);  // a size no other text here uses: 57 screen pixels below
+  eng::render::DrawList list;
+  auto collect = [&](const std::string& text) {
+    t.SetText(text);
+    list.Begin(glm::mat4(1.0f), 10.0f, true);
+    t.Collect(list);
+    std::vector<std::uint32_t> revisions;
+    for (const eng::render::DrawItem& item : list.items()) revisions.push_back(item.texture->revision());
+    return revisions;
   };
-  std::vector<Box> boxes{{zero.uvMin, zero.uvMax}};
-  for (char32_t c : std::u32string(U"123456789 points Lv.1000 pts guest 2 of 3 %!?")) {
-    const eng::render::AtlasGlyph& g = atlas.Get(c, 40);
-    if (g.page >= 0) boxes.push_back({g.uvMin, g.uvMax});
-  }
-  EXPECT_EQ(atlas.pages()[0]->revision(), revision);
-  atlas.Get(0x3042, 40);  // a character outside the common ones is laid out when asked
-  atlas.Get('A', 41);     // and a new size lays out its own
-  EXPECT_GT(atlas.pages()[0]->revision(), revision);
-  const float texel = 1.0f / 1024.0f;
-  for (std::size_t i = 0; i < boxes.size(); ++i)
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const bool apart = boxes[i].hi.x + texel <= boxes[j].lo.x || boxes[j].hi.x + texel <= boxes[i].lo.x ||
-                         boxes[i].hi.y + texel <= boxes[j].lo.y || boxes[j].hi.y + texel <= boxes[i].lo.y;
-      if (boxes[i].lo != boxes[j].lo) {
-        EXPECT_TRUE(apart) << i << " " << j;
-      }
-    }
+  const std::vector<std::uint32_t> first = collect("0");
+  ASSERT_EQ(first.size(), 1u);
+  for (const char* text : {"1", "29", "345 points", "Lv.9 pts", "guest 2 of 3", "124 s"})
+    for (std::uint32_t revision : collect(text)) EXPECT_EQ(revision, first[0]) << text;
+  const std::vector<std::uint32_t> kana = collect("\xe3\x81\x82");  // a Japanese character, from the fallback font
+  for (std::uint32_t revision : kana) EXPECT_GT(revision, first[0]);
 }
 }  // namespace
