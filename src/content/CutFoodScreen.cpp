@@ -129,8 +129,15 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   props::BuildKnife(big, true);
   big.SetActive(false);
   player.knifeTypeObjs = {small.SelfRef(), big.SelfRef()};
-  auto& collider = knife.AddComponent<eng::BoxCollider>();
-  collider.SetSize({0.06f, 0.8f, 1.0f});
+  // The knife's push after a cut: an upright slab along the blade's line on
+  // the board, the blade's length long, from inside the board to above the
+  // tallest food, that opens to its thickness and so parts what lies along
+  // the cut sideways. It stands apart from the moving knife, which would
+  // press what lies under it down into the board.
+  auto& push = e.CreateObject("KnifePush", &playerObj);
+  auto& collider = push.AddComponent<eng::BoxCollider>();
+  collider.SetSize({0.3f, 1.2f, 1.0f});
+  collider.SetCenter({0.0f, 0.5f, 0.0f});
   collider.SetEnabled(false);
   player.knifeCollider = collider.SelfRef<eng::BoxCollider>();
   player.knifeAnchor = knife.SelfRef();

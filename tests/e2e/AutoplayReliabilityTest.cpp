@@ -9,12 +9,13 @@
 
 namespace {
 
-// A thousand games in a row by the bot: every one starts, ends and is saved,
-// and nothing logs an error or a warning on the way.
+// A thousand games in a row by the bot (a hundred under the sanitizers): every
+// one starts, ends and is saved, and nothing logs an error or a warning on the way.
 TEST(AutoplayReliabilityTest, AThousandBotGamesAreAllPlayedAndSaved) {
   TempDataDir data("reliability");
-  const ProgramResult r =
-      RunGame("--headless --autoplay --games 1000 --seed 21 --log --data-dir '" + data.path.string() + "'");
+  const int games = LongRunGames(1000);
+  const ProgramResult r = RunGame("--headless --autoplay --games " + std::to_string(games) +
+                                  " --seed 21 --log --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
   EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
@@ -42,8 +43,8 @@ TEST(AutoplayReliabilityTest, AThousandBotGamesAreAllPlayedAndSaved) {
     total += count;
     best = std::max(best, count);
   }
-  EXPECT_EQ(finished + cutFinished, 1000);
-  EXPECT_EQ(cutFinished, 500);
+  EXPECT_EQ(finished + cutFinished, games);
+  EXPECT_EQ(cutFinished, games / 2);
   EXPECT_GE(started, finished);
   EXPECT_LE(started, finished + 1);
   EXPECT_GE(cutStarted, cutFinished);
