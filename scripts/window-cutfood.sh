@@ -11,6 +11,7 @@
 # and the logs go to the folder given (default /tmp/pencatch-cutfood).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-cutfood}
 build=build/release
 cmake --build "$build" --target pencatch window_player >/dev/null
@@ -19,23 +20,13 @@ cat >"$out/data/prefs.json" <<'JSON'
 {"format": 1, "values": {"PREF_HIGH_LEVEL": {"int": 7}}}
 JSON
 
-export DISPLAY=:95
-Xvfb "$DISPLAY" -screen 0 1000x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-game=
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :95 1000x1400
 
 # Starts the game on the data folder; sets $game and $window.
 start_game() {
   SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed "$1" --data-dir "$3" --log >"$out/$2.log" 2>&1 &
   game=$!
-  window=
-  for _ in $(seq 50); do
-    window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  find_game_window
 }
 stop_game() {
   kill "$game" 2>/dev/null || true

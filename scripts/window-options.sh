@@ -7,23 +7,16 @@
 # given (default /tmp/pencatch-options).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-options}
 build=build/release
 cmake --build "$build" --target pencatch window_player >/dev/null
 rm -rf "$out" && mkdir -p "$out/data"
 
-export DISPLAY=:94
-Xvfb "$DISPLAY" -screen 0 1600x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :94 1600x1400
 SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --data-dir "$out/data" --log >"$out/game.log" 2>&1 &
 game=$!
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_game_window
 echo "window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 "$build/tools/window_player/window_player" "$window" options "$out/" "$out/data/prefs.json"
 
@@ -31,11 +24,7 @@ echo "window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 kill $game; wait $game 2>/dev/null || true
 SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --data-dir "$out/data" >"$out/game-wide.log" 2>&1 &
 game=$!
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_game_window
 sleep 1
 xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" 1400 800

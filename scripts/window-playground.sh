@@ -8,24 +8,16 @@
 # /tmp/pencatch-playground).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-playground}
 build=build/release
 cmake --build "$build" --target pencatch >/dev/null
 rm -rf "$out" && mkdir -p "$out/data"
 
-export DISPLAY=:94
-Xvfb "$DISPLAY" -screen 0 900x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :94 900x1400
 SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --debug --log --seed 4 --data-dir "$out/data" >"$out/game.log" 2>&1 &
 game=$!
-window=
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_game_window
 [ -n "$window" ] || { echo "no window"; exit 1; }
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # WIDTH HEIGHT

@@ -8,18 +8,14 @@
 # the last frames of the window and of the replay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-record}
 build=build/release
 cmake --build "$build" --target pencatch window_player >/dev/null
 rm -rf "$out" && mkdir -p "$out"
 
-export DISPLAY=:96
 # Tall enough for the whole 750 x 1334 screen: the headless replay has that one.
-Xvfb "$DISPLAY" -screen 0 1000x1700x24 >/dev/null 2>&1 &
-xvfb=$!
-game=
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :96 1000x1700
 
 # record NAME SEED FRAMES PLAYER-ARGS...: plays in the window until FRAMES,
 # driven by window_player, then replays headless and compares.
@@ -34,12 +30,7 @@ record() {
   SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed "$seed" --frames "$frames" --data-dir "$out/$name-window" \
     --record "$out/$name.replay" --screenshot "$frames:$out/$name-window.png" >"$out/$name-window.log" 2>&1 &
   game=$!
-  local window=
-  for _ in $(seq 50); do
-    window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  find_game_window
   "$build/tools/window_player/window_player" "$window" "$@" >"$out/$name-player.log" 2>&1 || true
   wait "$game"
   game=

@@ -8,6 +8,7 @@
 # 750 x 1334; 1400 800 makes it a wide window).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-results}
 width=${2:-750}
 height=${3:-1334}
@@ -19,20 +20,10 @@ cat >"$out/data/prefs.json" <<'JSON'
  "SELECT_SKIN_NO": {"int": 3}, "PREF_ALL_LEVEL": {"int": 49}, "PREF_HIGH_LEVEL": {"int": 1}}}
 JSON
 
-export DISPLAY=:96
-Xvfb "$DISPLAY" -screen 0 1600x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-game=""
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :96 1600x1400
 SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --log --data-dir "$out/data" >"$out/game.log" 2>&1 &
 game=$!
-window=""
-for _ in $(seq 50); do
-  window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_game_window
 sleep 1
 xdotool windowmove "$window" 0 0
 xdotool windowsize "$window" "$width" "$height"

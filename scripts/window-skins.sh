@@ -5,27 +5,18 @@
 # folder given (default /tmp/pencatch-skins).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/window.sh
 out=${1:-/tmp/pencatch-skins}
 build=build/release
 cmake --build "$build" --target pencatch >/dev/null
 rm -rf "$out" && mkdir -p "$out/new" "$out/total50"
 
-export DISPLAY=:94
-Xvfb "$DISPLAY" -screen 0 900x1400x24 >/dev/null 2>&1 &
-xvfb=$!
-game=""
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 1
+start_xvfb :94 900x1400
 
 start() {  # data folder, log name
   SDL_AUDIODRIVER=dummy "$build/src/app/pencatch" --seed 4 --log --data-dir "$1" >"$out/$2.log" 2>&1 &
   game=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name "Pen Catch" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
+  find_game_window 100
   eval "$(xdotool getwindowgeometry --shell "$window")"
   sleep 1.5  # the start fade
 }

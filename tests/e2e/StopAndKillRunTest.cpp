@@ -55,10 +55,17 @@ class RunningGame {
     }
     if (in_) std::fclose(in_);
   }
-  // The next line, without its newline; false at the end of the output.
+  // The next line, without its newline; false at the end of the output, or
+  // once the run has printed more lines than any of these tests waits for (a
+  // changed line format must fail the test, not leave it reading an endless run).
   bool ReadLine(std::string& line) {
     line.clear();
-    if (!in_) return false;
+    if (!in_ || overran_) return false;
+    if (++lines_ > kMaxLines) {
+      overran_ = true;
+      ADD_FAILURE() << "no expected line within " << kMaxLines << " lines of output";
+      return false;
+    }
     for (int c; (c = std::fgetc(in_)) != EOF;) {
       if (c == '\n') {
         all_ += line + "\n";
@@ -72,6 +79,7 @@ class RunningGame {
   void Signal(int signal) { ::kill(pid_, signal); }
   // Reads the rest, then the exit status.
   int Wait() {
+    if (overran_) ::kill(pid_, SIGKILL);
     std::string line;
     while (ReadLine(line)) {
     }
@@ -83,8 +91,11 @@ class RunningGame {
   const std::string& Output() const { return all_; }
 
  private:
+  static constexpr int kMaxLines = 20000;
   pid_t pid_ = -1;
   std::FILE* in_ = nullptr;
+  int lines_ = 0;
+  bool overran_ = false;
   bool waited_ = false;
   std::string all_;
 };
