@@ -77,11 +77,13 @@ TEST(CutFoodAutoplayRun, TheSameSeedCutsTheSameSharesForTheSamePoints) {
   EXPECT_EQ(sa.GetString("PREF_SELECT_CHARA_NO_ARRAY", ""), sb.GetString("PREF_SELECT_CHARA_NO_ARRAY", "x"));
 }
 
-// Two hundred cut-food games: every one finishes and its points are saved.
+// Two hundred cut-food games (twenty under the sanitizers): every one finishes
+// and its points are saved.
 TEST(CutFoodAutoplayRun, TwoHundredCutFoodGamesAreAllPlayedAndTheirPointsSaved) {
   TempDataDir data("cutfood-200");
-  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games 200 --seed 12 --log --data-dir '" +
-                                  data.path.string() + "'");
+  const int games = LongRunGames(200);
+  const ProgramResult r = RunGame("--headless --autoplay --bot-games cutfood --games " + std::to_string(games) +
+                                  " --seed 12 --log --data-dir '" + data.path.string() + "'");
   ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 2000);
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output.substr(r.output.find("[error]"), 300);
   EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output.substr(r.output.find("[warning]"), 300);
@@ -98,7 +100,7 @@ TEST(CutFoodAutoplayRun, TwoHundredCutFoodGamesAreAllPlayedAndTheirPointsSaved) 
       points += event["score"].get<double>();
     }
   }
-  EXPECT_EQ(finished, 200);
+  EXPECT_EQ(finished, games);
   EXPECT_LE(started, finished + 1);
   eng::prefs::PreferenceStore saved = eng::prefs::PreferenceStore::InFolder(data.path);
   ASSERT_EQ(saved.Load(), eng::prefs::LoadOutcome::Loaded);

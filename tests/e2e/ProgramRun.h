@@ -24,6 +24,18 @@ inline ProgramResult RunShell(const std::string& command) {
   return r;
 }
 
+// How many games a long run plays. Under AddressSanitizer the game runs
+// several times slower, and the sanitizer finds faults in code paths, which a
+// tenth of the games already walk: there the long runs play a tenth of their
+// games, and the release build plays them all.
+constexpr int LongRunGames(int games) {
+#if defined(__SANITIZE_ADDRESS__)
+  return games / 10;
+#else
+  return games;
+#endif
+}
+
 inline std::string GameCommand(const std::string& arguments) {
   return std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PENCATCH_EXE + "' " + arguments;
 }
