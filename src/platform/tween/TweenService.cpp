@@ -351,7 +351,11 @@ void TweenService::AfterSequences(Engine& engine) {
     if (laneStepped && !t.hasUpdate) {
       const LaneResult& step = t.lane->Result(t.slot);
       if (!step.finished) {
-        Write(t, *target, glm::vec3(step.x, step.y, step.z));
+        const glm::vec3 value(step.x, step.y, step.z);
+        if (t.write == Target::LocalPosition)  // most tweens: straight in, no switch
+          target->transform().SetLocalPosition(value);
+        else
+          Write(t, *target, value);
         continue;
       }
     }
