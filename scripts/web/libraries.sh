@@ -169,8 +169,9 @@ fi
 # Header-only libraries from Debian's -dev packages, with package files of
 # our own so the game's CMake finds them as on the desktop.
 # Once per key, like the others: fresh copies would make every source that
-# includes them build again.
-key header-libraries "$(cat "$here/header-libraries.sh")"
+# includes them build again. It also names SDL2_ttf's target in that
+# library's package file, so a new SDL2_ttf build means running it again.
+key header-libraries "$(cat "$here/header-libraries.sh")" libsdl2-ttf
 if ! is_built header-libraries; then
   bash "$here/header-libraries.sh" "$prefix" >>"$log" 2>&1 \
     || { echo "web libraries: header libraries failed; the end of $log:" >&2; tail -20 "$log" >&2; exit 1; }

@@ -25,6 +25,7 @@ struct AppOptions {
   std::string dataDir;     // saves and analytics; empty: the user data folder
   std::string scriptPath;  // scripted touches
   std::string recordPath;  // where a windowed run writes what the player did, as a touch script
+  bool recordInMemory = false;  // the same kept in memory (the browser's debug mode saves it from the page)
   bool autoplay = false;
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::string bot = "player";  // with autoplay: "player" (a model of a person) or "perfect"

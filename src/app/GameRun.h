@@ -7,6 +7,7 @@
 // frame callback) can keep it.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/RunSummary.h"
@@ -31,6 +32,9 @@ class GameRun {
 
   // A recorded run steps a fixed 1/60 s a frame, so that its replay matches.
   bool fixedStep() const { return recorder_ != nullptr; }
+  // What a run recorded in memory played so far, as a whole touch script
+  // (empty when it is not recorded so).
+  std::string ReplayScript() const { return recorder_ ? recorder_->Script() : std::string(); }
 
   // False when a service could not start (the program then exits non-zero).
   bool ok() const { return ok_; }

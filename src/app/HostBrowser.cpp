@@ -1,6 +1,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <string>
+
 #include "app/GameRun.h"
 #include "app/Host.h"
 #include "app/RenderSetup.h"
@@ -17,6 +19,9 @@ struct BrowserRun {
   double lastMs = 0.0;
 };
 
+// The run, for the page's "save replay" (nullptr once it is over).
+BrowserRun* gRun = nullptr;
+
 // Longer gaps (a hidden tab, a debugger) step as one ordinary slow frame, so
 // a pen does not fall through the hand while nobody was looking.
 constexpr float kLongestStep = 0.1f;
@@ -30,7 +35,8 @@ EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEv
 void StepFrame(void* arg) {
   auto* b = static_cast<BrowserRun*>(arg);
   const double now = emscripten_get_now();
-  const float dt = b->played == 0 ? 1.0f / 60.0f : static_cast<float>((now - b->lastMs) / 1000.0);
+  // A recorded run steps a fixed 1/60 s a frame, as its replay will.
+  const float dt = b->played == 0 || b->run->fixedStep() ? 1.0f / 60.0f : static_cast<float>((now - b->lastMs) / 1000.0);
   b->lastMs = now;
   PumpRenderWindow();
   // The sound files the page fetches after the title: a clip still missing
@@ -48,14 +54,27 @@ void StepFrame(void* arg) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
     b->run->Finish();
     eng::Log::Info("browser: the run is over");
+    gRun = nullptr;
     delete b;
   }
 }
 
 }  // namespace
 
+// The page's "save replay" (debug mode): what was played so far, as a whole
+// touch script, handed to the page to download. Between frames, never in one.
+extern "C" EMSCRIPTEN_KEEPALIVE void pencatch_save_replay() {
+  const std::string script = gRun ? gRun->run->ReplayScript() : std::string();
+  if (script.empty()) {
+    eng::Log::Warning("save replay: this run is not recorded (open the page with ?debug=1)");
+    return;
+  }
+  EM_ASM({ if (Module.downloadReplay) Module.downloadReplay(UTF8ToString($0)); }, script.c_str());
+}
+
 int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
   auto* b = new BrowserRun{std::move(run), frames};
+  gRun = b;
   emscripten_set_visibilitychange_callback(b, EM_FALSE, OnVisibilityChange);
   // One step per animation frame; main() returns and the page keeps running.
   emscripten_set_main_loop_arg(StepFrame, b, 0, false);

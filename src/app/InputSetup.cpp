@@ -37,12 +37,15 @@ std::string Summary(const std::string& path, const eng::input::TouchScript& scri
 bool AddInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed,
               std::unique_ptr<eng::input::TouchSource> source, eng::input::RecordingTouchSource*& recorder) {
   recorder = nullptr;
-  if (options.recordPath.empty()) {
+  if (options.recordPath.empty() && !options.recordInMemory) {
     engine.AddService<eng::input::Input>(std::move(source));
     return true;
   }
   const eng::input::ReplayHeader header{kGameVersion, true, seed, 0, 0, std::string(Define::LanguageCode()), kFixedFrameRate, 0};
-  auto recording = std::make_unique<eng::input::RecordingTouchSource>(std::move(source), options.recordPath, header);
+  auto recording =
+      options.recordPath.empty()
+          ? std::make_unique<eng::input::RecordingTouchSource>(std::move(source), header)
+          : std::make_unique<eng::input::RecordingTouchSource>(std::move(source), options.recordPath, header);
   if (!recording->ok()) return false;  // its error line says why
   recorder = recording.get();
   engine.AddService<eng::input::Input>(std::move(recording));
@@ -82,5 +85,6 @@ bool InstallInput(eng::Engine& engine, const AppOptions& options, const eng::inp
   eng::input::RecordingTouchSource* none = nullptr;
   AppOptions unrecorded = options;
   unrecorded.recordPath.clear();
+  unrecorded.recordInMemory = false;
   return InstallInput(engine, unrecorded, script, 0, none);
 }

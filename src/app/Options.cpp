@@ -131,6 +131,11 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   if (cli.get_option("--record")->count() > 0 && o.recordPath.empty()) return refuse("--record needs a file name");
   if (!o.recordPath.empty() && o.headless) return refuse("--record writes what a player does in the window; not with --headless");
   if (!o.recordPath.empty() && o.autoplay) return refuse("--record writes what a player does; not with --autoplay");
+#ifdef __EMSCRIPTEN__
+  // The browser has no file to record to: a debug run keeps what the player
+  // does in memory, and the page's "save replay" downloads it.
+  o.recordInMemory = o.debug && !o.autoplay && o.scriptPath.empty();
+#endif
   if (o.games > 0 && !o.autoplay) return refuse("--games needs --autoplay");
   if ((o.botReaction >= 0.0f || o.botAim >= 0.0f) && !o.autoplay)
     return refuse("--bot-reaction and --bot-aim need --autoplay");

@@ -609,3 +609,57 @@ test('the title on tall phones (390×844, 412×915): the hand clears the BEST pi
     await context.close();
   }
 });
+
+// Debug mode records the game from its first frame; "save replay" downloads
+// the recording so far, which the desktop game replays headless to the same
+// save. At the design size the screens match, so the replay is played; the
+// desktop game is PENCATCH_DESKTOP (default: the ci-release, then the release build's).
+test('debug mode: "save replay" downloads a script the desktop game replays to the same save', async () => {
+  const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const context = await browser.newContext({ ...device, acceptDownloads: true });
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full&debug=1' });
+  await page.waitForTimeout(1500);
+  await watchPalm(page, device);
+  await playGame('replay', device, page, log);
+  await page.waitForFunction(() => {
+    try { return FS.readFile('/save/prefs.json', { encoding: 'utf8' }).includes('PREF_HIGH_LEVEL'); } catch (e) { return false; }
+  });
+  const shown = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
+  const drawn = await page.evaluate(() => `${Module.canvas.width} ${Module.canvas.height}`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-replay')]);
+  const file = path.join(outDir, 'replay.txt');
+  await download.saveAs(file);
+  assert.deepEqual(errors, []);
+  await context.close();
+
+  const text = fs.readFileSync(file, 'utf8');
+  const lines = text.trimEnd().split('\n');
+  const header = Object.fromEntries(lines.filter((l) => /^[a-z]+ /.test(l)).map((l) => [l.split(' ')[0], l.slice(l.indexOf(' ') + 1)]));
+  assert.equal(lines[0], '# pencatch replay');
+  assert.equal(header.seed, '4');
+  assert.equal(header.language, 'en');
+  assert.equal(header.step, '60');
+  assert.match(header.version ?? '', /^\d+\.\d+/);
+  assert.equal(header.screen, drawn, 'the screen the page drew on');
+  // The closing line: the frames played when the button was pressed.
+  assert.match(lines[lines.length - 1], /^frames [1-9]\d*$/, `the file ends ${lines[lines.length - 1]}`);
+  assert.ok(lines.filter((l) => / down /.test(l)).length >= 1, `no touch in the replay:\n${text}`);
+
+  const desktop = process.env.PENCATCH_DESKTOP ||
+    ['build/ci-release/src/app/pencatch', 'build/release/src/app/pencatch'].map((p) => path.join(repo, p)).find((p) => fs.existsSync(p));
+  assert.ok(desktop && fs.existsSync(desktop), 'no desktop game to replay with: build it (cmake --build --preset ci-release) or set PENCATCH_DESKTOP');
+  const dataDir = fs.mkdtempSync(path.join(outDir, 'replay-save-'));
+  const { spawnSync } = await import('node:child_process');
+  const run = spawnSync(desktop, ['--headless', '--debug', '--script', file, '--data-dir', dataDir], { encoding: 'utf8' });
+  if (header.screen !== `${DESIGN.width} ${DESIGN.height}`) {
+    // Another screen: the desktop refuses it, as it must, but it parsed.
+    assert.equal(run.status, 2, run.stderr);
+    assert.match(run.stderr, /screen/);
+    return;
+  }
+  assert.equal(run.status, 0, `the desktop replay failed:\n${run.stdout}\n${run.stderr}`);
+  const replayed = JSON.parse(fs.readFileSync(path.join(dataDir, 'prefs.json'), 'utf8')).values;
+  assert.equal(replayed.PREF_HIGH_LEVEL?.int, shown.PREF_HIGH_LEVEL?.int, `best: page ${JSON.stringify(shown)}, replay ${JSON.stringify(replayed)}`);
+  assert.equal(replayed.PREF_ALL_LEVEL?.int, shown.PREF_ALL_LEVEL?.int, 'total');
+  figures.replay = { frames: Number(header.frames ?? lines[lines.length - 1].split(' ')[1]), best: shown.PREF_HIGH_LEVEL?.int };
+});

@@ -24,6 +24,7 @@ target_link_options(pencatch PRIVATE
   "SHELL:--js-library ${web_dir}/pixel-ratio.js"
   "SHELL:--shell-file ${web_dir}/shell.html"
   "SHELL:--pre-js ${web_dir}/pre.js"
+  "SHELL:--pre-js ${web_dir}/replay.js"
   "SHELL:--preload-file ${PENCATCH_WEB_ASSETS}/sprites@/assets/sprites"
   "SHELL:--preload-file ${PENCATCH_WEB_FONT_FILE}@${PENCATCH_WEB_FONT}")
-set_property(TARGET pencatch APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/pixel-ratio.js)
+set_property(TARGET pencatch APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js ${web_dir}/pixel-ratio.js ${web_dir}/replay.js)

@@ -13,6 +13,16 @@ RecordingTouchSource::RecordingTouchSource(std::unique_ptr<TouchSource> real, co
   if (!file_) Log::Error("record: \"" + path + "\" cannot be written");
 }
 
+RecordingTouchSource::RecordingTouchSource(std::unique_ptr<TouchSource> real, ReplayHeader header)
+    : real_(std::move(real)), inMemory_(true), header_(std::move(header)) {}
+
+std::string RecordingTouchSource::Script() const {
+  if (!inMemory_) return {};
+  std::string script = memory_.str();
+  if (lastFrame_ > 0) script += "frames " + std::to_string(lastFrame_) + "\n";
+  return script;
+}
+
 RecordingTouchSource::~RecordingTouchSource() {
   if (file_ && lastFrame_ > 0) file_ << "frames " << lastFrame_ << "\n";
 }
@@ -31,7 +41,7 @@ int RecordingTouchSource::FingerFor(std::int64_t id, bool down) {
 }
 
 void RecordingTouchSource::Write(const ScriptedEvent& e) {
-  if (file_) file_ << TouchScript::EventLine(e) << "\n";
+  if (ok()) Out() << TouchScript::EventLine(e) << "\n";
 }
 
 void RecordingTouchSource::Collect(std::int64_t frame, const ScreenInfo& screen, SourceFrame& out) {
@@ -40,7 +50,7 @@ void RecordingTouchSource::Collect(std::int64_t frame, const ScreenInfo& screen,
     started_ = true;
     header_.screenWidth = screen.width;
     header_.screenHeight = screen.height;
-    if (file_) file_ << "# pencatch replay\n" << TouchScript::HeaderLines(header_);
+    if (ok()) Out() << "# pencatch replay\n" << TouchScript::HeaderLines(header_);
   } else if (screen.width != header_.screenWidth || screen.height != header_.screenHeight) {
     Log::Warning("record: the window changed size; this replay will not play the same");
     header_.screenWidth = screen.width;
@@ -95,7 +105,8 @@ void RecordingTouchSource::Collect(std::int64_t frame, const ScreenInfo& screen,
     e.kind = out.window == WindowChange::Hidden ? ScriptedEvent::Kind::Hide : ScriptedEvent::Kind::Show;
     Write(e);
   }
-  file_.flush();
+  // A file is kept whole after every frame, so a crash leaves its replay.
+  if (!inMemory_) file_.flush();
 }
 
 }  // namespace eng::input

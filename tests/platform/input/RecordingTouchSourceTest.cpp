@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +97,58 @@ TEST(RecordingTouchSource, WritesAReplayThatPlaysWhatTheGameWasGiven) {
     EXPECT_EQ(out.window, want.window) << frame;
     EXPECT_EQ(out.heldKeys, want.heldKeys) << frame;
   }
+}
+
+// The browser's recording, kept in memory: asked for mid-run it is already a
+// whole script ending at the frame reached, and at the end it is what the
+// file recording of the same play holds.
+TEST(RecordingTouchSource, InMemoryGivesAWholeScriptAtAnyFrame) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("pencatch-record-mem-" + std::to_string(static_cast<long>(getpid())));
+  using K = TouchEvent::Kind;
+  auto play = [] {
+    auto real = std::make_unique<FramesSource>();
+    real->frames.resize(5);
+    real->frames[0].touches = {At(K::Down, 3, 100, 200)};
+    real->frames[1].touches = {At(K::Up, 3, 101, 201)};
+    real->frames[3].touches = {At(K::Down, 8, 50, 60)};
+    real->frames[4].touches = {At(K::Up, 8, 50, 60)};
+    return real;
+  };
+  eng::input::ReplayHeader h;
+  h.version = "9.9";
+  h.hasSeed = true;
+  h.seed = 7;
+  h.language = "en";
+  h.step = 60;
+  RecordingTouchSource memory(play(), h);
+  EXPECT_TRUE(memory.ok());
+  EXPECT_EQ(memory.Script(), "") << "nothing played yet: no script";
+  {
+    RecordingTouchSource onDisk(play(), file.string(), h);
+    eng::ScreenInfo screen;
+    for (std::int64_t frame = 1; frame <= 5; ++frame) {
+      SourceFrame a, b;
+      memory.Collect(frame, screen, a);
+      onDisk.Collect(frame, screen, b);
+      if (frame == 2) {
+        eng::input::TouchScript script;
+        std::string error;
+        ASSERT_TRUE(eng::input::TouchScript::Parse(memory.Script(), script, error)) << error;
+        EXPECT_EQ(script.header().frames, 2);
+        EXPECT_EQ(script.header().seed, 7u);
+        EXPECT_EQ(script.header().language, "en");
+        EXPECT_EQ(script.header().step, 60);
+        EXPECT_EQ(script.lastFrame(), 2);
+        EXPECT_EQ(script.Ordered().size(), 2u) << "the tap so far, and not the one to come";
+      }
+    }
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  EXPECT_EQ(memory.Script(), written);
+  EXPECT_EQ(memory.Script(), memory.Script()) << "saving twice changes nothing";
 }
 
 }  // namespace
