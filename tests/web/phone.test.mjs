@@ -625,6 +625,7 @@ test('debug mode: "save replay" downloads a script the desktop game replays to t
     try { return FS.readFile('/save/prefs.json', { encoding: 'utf8' }).includes('PREF_HIGH_LEVEL'); } catch (e) { return false; }
   });
   const shown = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
+  await page.screenshot({ path: path.join(outDir, 'replay-debug-result.png') });
   const drawn = await page.evaluate(() => `${Module.canvas.width} ${Module.canvas.height}`);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-replay')]);
   const file = path.join(outDir, 'replay.txt');
