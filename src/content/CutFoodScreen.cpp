@@ -183,7 +183,7 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.nextLevelHolder = nextHolder.SelfRef();
   hud.stageText[1] = ui::Label("NextLevelText", &nextHolder, "1", {40.0f, 0.0f}, 34).SelfRef<eng::render::TextMesh>();
   for (int i = 0; i < 9; ++i) {
-    auto& mark = ui::Panel(fmt::format("StageMark{}", i).c_str(), &stage, "white", {20.0f + 32.5f * static_cast<float>(i), 0.0f},
+    auto& mark = ui::Panel(fmt::format("StageMark{}", i).c_str(), &stage, "white", {CutFoodUiManager::kStageMarkFirstX + CutFoodUiManager::kStageMarkStep * static_cast<float>(i), 0.0f},
                            {24.0f, 24.0f}, 3);
     hud.stageSprite.push_back(mark.SelfRef<eng::render::BaseSprite>());
   }

@@ -62,17 +62,23 @@ void CutFoodUiManager::Init() {
       s->gameObject().SetActive(static_cast<int>(i) < guests);
       s->SetColor(STAGE_COLOR_NONE);
     }
-  const glm::vec2 bar = guests == 3 ? glm::vec2(150, 35) : guests == 6 ? glm::vec2(230, 35) : glm::vec2(300, 35);
-  const float labelX = guests == 3 ? 91.4f : guests == 6 ? 177.5f : 264.8f;
+  // The bar holds the marks in use and no more; the next count stands after
+  // it as far out as the best count stands before it, and the whole bar is
+  // centred under the guest counter.
+  const int marks = guests == 3 || guests == 6 ? guests : 9;
+  const glm::vec2 bar(kStageMarkStep * static_cast<float>(marks) + kStageBarPad, 35.0f);
   if (auto* line = stageLine.Get()) {
     line->SetDimensions(bar);
-    // The bar starts where the marks do, whatever its length.
     const glm::vec3 at = line->transform().localPosition();
     line->transform().SetLocalPosition({bar.x * 0.5f, at.y, at.z});
   }
   if (auto* holder = nextLevelHolder.Get()) {
     glm::vec3 p = holder->transform().localPosition();
-    holder->transform().SetLocalPosition({labelX, p.y, p.z});
+    holder->transform().SetLocalPosition({bar.x, p.y, p.z});
+  }
+  if (auto* root = stageRoot.Get()) {
+    const glm::vec3 p = root->transform().localPosition();
+    root->transform().SetLocalPosition({-bar.x * 0.5f, p.y, p.z});
   }
   SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
   SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));

@@ -106,14 +106,28 @@ int VisitOptions(const std::string& prefix, const std::string& save) {
   ClickDesign(300, 590);  // Option
   Sleep(1000);
   Shot(prefix + "options.png");
-  ClickDesign(160, 30);  // effects: off
+  // The dialog's body stands 40 above the middle; its rows at 135, 40, -55
+  // and -150 within it, the switches on their right.
+  ClickDesign(160, 175);  // music: off
+  Sleep(600);
+  PrintSave(save, "after music off");
+  Shot(prefix + "music_off.png");
+  ClickDesign(160, 175);  // music: on again
+  Sleep(600);
+  ClickDesign(160, 80);  // effects: off
   Sleep(600);
   PrintSave(save, "after effects off");
   Shot(prefix + "effects_off.png");
-  ClickDesign(160, 30);  // effects: on again
+  ClickDesign(160, 80);  // effects: on again
   Sleep(600);
   PrintSave(save, "after effects on");
-  ClickDesign(160, -90);  // vibration: this machine cannot
+  ClickDesign(160, -110);  // language: the next one
+  Sleep(900);
+  Shot(prefix + "language_next.png");
+  ClickDesign(160, -110);  // language: back to the first
+  Sleep(900);
+  Shot(prefix + "language_back.png");
+  ClickDesign(160, -15);  // vibration: this machine cannot
   Sleep(900);
   Shot(prefix + "notice.png");
   ClickDesign(0, -500);  // a tap anywhere closes the notice
