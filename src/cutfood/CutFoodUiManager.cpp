@@ -80,8 +80,9 @@ void CutFoodUiManager::Init() {
     const glm::vec3 p = root->transform().localPosition();
     root->transform().SetLocalPosition({-bar.x * 0.5f, p.y, p.z});
   }
-  SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
-  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));
+  // The counts read as the title's BEST does: pens caught, then the next one.
+  SetText(stageText[0], std::to_string(GameSaveData::GetHighPensCaught()));
+  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighPensCaught()) + 1));
   SetActive(stageRoot, false);
   SetActive(eachFoodPercentRoot, false);
   if (auto* t = addScoreText.Get()) {

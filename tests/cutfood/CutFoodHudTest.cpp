@@ -122,7 +122,8 @@ TEST_F(CutFoodHudTest, StageMarksTakeTheColourOfTheirGuestsGrade) {
 
 // With 3, 6 or 9 guests the bar holds just its marks, the two counts stand
 // clear of it at the same distance on both sides, and it is centred under
-// the guest counter (the next count once sat on the bar's end).
+// the guest counter (the next count once sat on the bar's end); the counts
+// are pens caught, as the title's BEST reads.
 TEST_F(CutFoodHudTest, TheStageBarFitsItsMarksWithTheCountsClearOfIt) {
   const std::pair<int, int> bestAndGuests[] = {{1, 3}, {5, 6}, {7, 9}};
   for (const auto& [best, guests] : bestAndGuests) {
@@ -143,6 +144,9 @@ TEST_F(CutFoodHudTest, TheStageBarFitsItsMarksWithTheCountsClearOfIt) {
     const float nextAt = hud->stageText[1]->transform().position().x;
     EXPECT_NEAR(barStart - bestAt, nextAt - barEnd, 0.01f);
     EXPECT_GE(nextAt - barEnd, 30.0f) << "a two-digit count stays off the bar";
+    // The best count as the title shows it: pens caught, one less than stored.
+    EXPECT_EQ(hud->stageText[0]->text(), std::to_string(best - 1));
+    EXPECT_EQ(hud->stageText[1]->text(), std::to_string(best));
     QuitCutFood();
   }
 }

@@ -121,12 +121,18 @@ int VisitOptions(const std::string& prefix, const std::string& save) {
   ClickDesign(160, 80);  // effects: on again
   Sleep(600);
   PrintSave(save, "after effects on");
+  // A language change closes the dialog and builds the title anew in it.
   ClickDesign(160, -110);  // language: the next one
-  Sleep(900);
+  Sleep(1800);
   Shot(prefix + "language_next.png");
+  ClickDesign(300, 590);  // Option, in that language
+  Sleep(1000);
+  Shot(prefix + "options_next_language.png");
   ClickDesign(160, -110);  // language: back to the first
-  Sleep(900);
+  Sleep(1800);
   Shot(prefix + "language_back.png");
+  ClickDesign(300, 590);  // Option
+  Sleep(1000);
   ClickDesign(160, -15);  // vibration: this machine cannot
   Sleep(900);
   Shot(prefix + "notice.png");
@@ -244,7 +250,7 @@ bool ResultShown() { return IsPanelColour(PixelAtDesign(kResultBandX, kResultBan
 // The cut-food screen in a window of another shape: one picture of the first request.
 int LookAtCutFood(const std::string& shot) {
   Sleep(1500);
-  ClickDesign(250, -570);  // Cut food
+  ClickDesign(125, -575);  // Cut food
   if (!WaitFor(RequestShown, 10.0)) return 1;
   Sleep(600);
   Shot(shot);
