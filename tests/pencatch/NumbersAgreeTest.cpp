@@ -44,7 +44,7 @@ TEST_F(NumbersAgreeTest, TheResultTheToastTheCountAndTheTitleAgreeOverAHundredGa
     ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }, 600), 0);
     const bool newBest = catches > bestPens && catches > 0;
     ASSERT_EQ(Shown("ResultScoreText"), std::to_string(catches));
-    ASSERT_EQ(Shown("ResultCaption"), "pens caught");
+    ASSERT_EQ(Shown("ResultCaption"), catches == 1 ? "pen caught" : "pens caught");
     if (newBest && bestPens >= 0) {
       ++toasts;
       ASSERT_EQ(Toasts().Newest(), "New best: " + std::to_string(catches) + "!");
