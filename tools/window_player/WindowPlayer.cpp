@@ -136,7 +136,7 @@ int VisitOptions(const std::string& prefix, const std::string& save) {
   ClickDesign(160, -15);  // vibration: this machine cannot
   Sleep(900);
   Shot(prefix + "notice.png");
-  ClickDesign(0, -500);  // a tap anywhere closes the notice
+  ClickDesign(0, -70);  // the notice's OK closes it
   Sleep(900);
   Key("Escape");  // leaves the options
   Sleep(900);
