@@ -329,7 +329,14 @@ void CutFoodUiManager::SetUpgradePoint() {
   // Held to 0..UPGRADE_MAX, whatever the file says: the price is never negative and never overflows.
   const int upgrades = std::clamp(GameSaveData::GetUpgradeNum(), 0, UPGRADE_MAX);
   nextUpgradePoint = std::min(INIT_UPGRADE_POINT * upgrades + INIT_UPGRADE_POINT, INIT_UPGRADE_POINT * UPGRADE_MAX);
-  SetText(upgradePointText, std::to_string(nextUpgradePoint));
+  // With all of them bought the button offers no price it would not sell at.
+  const bool allBought = upgrades >= UPGRADE_MAX;
+  SetText(upgradePointText, allBought ? std::string("MAX") : std::to_string(nextUpgradePoint));
+  SetActive(upgradePointUnit, !allBought);
+  if (auto* price = upgradePointText.Get()) {
+    const glm::vec3 p = price->transform().localPosition();
+    price->transform().SetLocalPosition({allBought ? 0.0f : kUpgradePriceX, p.y, p.z});
+  }
   SetText(upgradePointLevel, "Lv." + std::to_string(std::min(upgrades + 1, UPGRADE_MAX)));
 }
 
