@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
@@ -152,4 +153,31 @@ TEST_F(TextTest, ATextMeshMeasuresInWorldUnitsFromCharacterSize) {
   EXPECT_NEAR(t.GetLocalBounds().size().x, Advances("RESULT!", eng::render::TextMesh::kDefaultFontSize) * 0.25f, 1e-3f);
 }
 
+}  // namespace
+
+namespace {
+// The first glyph at a size lays out the common characters with it: the
+// glyph page changes once, and a count going up (or any English line at that
+// size) later sends nothing to the GPU again. A character outside the common
+// ones is still laid out when it first appears.
+TEST(GlyphPageTest, ACountGoingUpSendsNothingNewToTheGpu) {
+  eng::Engine engine;
+  auto& t = engine.CreateObject("count").AddComponent<eng::render::TextMesh>();
+  t.SetFontSize(57);  // a size no other text here uses: 57 screen pixels below
+  eng::render::DrawList list;
+  auto collect = [&](const std::string& text) {
+    t.SetText(text);
+    list.Begin(glm::mat4(1.0f), 10.0f, true);
+    t.Collect(list);
+    std::vector<std::uint32_t> revisions;
+    for (const eng::render::DrawItem& item : list.items()) revisions.push_back(item.texture->revision());
+    return revisions;
+  };
+  const std::vector<std::uint32_t> first = collect("0");
+  ASSERT_EQ(first.size(), 1u);
+  for (const char* text : {"1", "29", "345 points", "Lv.9 pts", "guest 2 of 3", "124 s"})
+    for (std::uint32_t revision : collect(text)) EXPECT_EQ(revision, first[0]) << text;
+  const std::vector<std::uint32_t> kana = collect("\xe3\x81\x82");  // a Japanese character, from the fallback font
+  for (std::uint32_t revision : kana) EXPECT_GT(revision, first[0]);
+}
 }  // namespace

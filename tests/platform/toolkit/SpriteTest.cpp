@@ -178,7 +178,7 @@ namespace {
 // from its PNG (the browser build reads the PNG), and a pixel file that has
 // gone missing leaves the PNG to be read.
 TEST(SpriteCollectionTest, TheReadyPixelsAreThePngsPixels) {
-  for (const char* name : {"MainUI", "Loading", "Numbers", "CutFoodGuests"}) {
+  for (const char* name : {"MainUI", "Loading", "Numbers", "SkinUI", "CutFoodUI"}) {
     const std::string index = std::string(PENCATCH_SPRITES_DIR) + "/" + name + ".json";
     auto c = eng::render::SpriteCollection::LoadIndex(index);
     ASSERT_TRUE(c) << name;

@@ -13,10 +13,16 @@ namespace {
 constexpr int kPadding = 1;  // keeps filtering from picking up a neighbour
 }
 
-GlyphAtlas::GlyphAtlas(Font& font, int pageSize) : font_(font), pageSize_(pageSize) {}
+GlyphAtlas::GlyphAtlas(Font& font, int pageSize) : font_(font), pageSize_(pageSize) {
+  for (char32_t c = 0x20; c < 0x7f; ++c) common_.push_back(c);
+}
 
 const AtlasGlyph& GlyphAtlas::Get(std::uint32_t cp, int pixelSize) {
-  const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | cp;
+  const auto keyOf = [pixelSize](std::uint32_t c) { return (static_cast<std::uint64_t>(pixelSize) << 32) | c; };
+  if (pixelSize <= kLargestPrepared && sizesPrepared_.insert(pixelSize).second)
+    for (char32_t c : common_)
+      if (!glyphs_.count(keyOf(c))) glyphs_.emplace(keyOf(c), Rasterise(c, pixelSize));
+  const std::uint64_t key = keyOf(cp);
   auto it = glyphs_.find(key);
   if (it == glyphs_.end()) it = glyphs_.emplace(key, Rasterise(cp, pixelSize)).first;
   return it->second;
