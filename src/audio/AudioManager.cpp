@@ -223,6 +223,8 @@ eng::Sequence AudioManager::_BgmPlay(BGM_INDEX index, bool loop, float setTime, 
   channel.SetLoop(loop);
   lastBgmNo = i;
   selectBgmNo = i;
+  // Where there is nothing to hear (no sound device, a test), the log says what plays.
+  eng::Log::Info("music: " + std::string(IndexName(index)));
 }
 
 void AudioManager::BgmStop(BGM_INDEX _bgmIndex, bool _fade) {
