@@ -83,7 +83,19 @@ std::shared_ptr<const ClipRequest> AudioService::LoadClipAsync(const std::string
     request->done_ = true;
     return request;
   }
+  // Whether the clip can be had is told at once (its header is read now); the
+  // decoding waits for the frames.
   request->file_ = Resolve(path);
+  if (request->file_.empty()) {
+    Log::Warning("Audio: no clip at \"" + path + "\"");
+  } else {
+    request->decoder_ = std::make_unique<ClipDecoder>(request->file_);
+    if (!request->decoder_->ok()) {
+      Log::Warning("Audio: cannot read \"" + path + "\": " + request->decoder_->error());
+      request->decoder_.reset();
+      request->file_.clear();
+    }
+  }
   loading_.push_back(request);
   return request;
 }
@@ -105,7 +117,12 @@ void AudioService::PumpLoads() {
   for (auto& request : loading_) {
     ClipRequest& r = *request;
     if (r.file_.empty()) {
-      Log::Warning("Audio: no clip at \"" + r.path_ + "\"");
+      r.done_ = true;
+      continue;
+    }
+    // Loaded at once meanwhile (played before its turn came): nothing left to decode.
+    if ((r.clip_ = Cached(r.path_))) {
+      r.decoder_.reset();
       r.done_ = true;
       continue;
     }
