@@ -9,7 +9,7 @@ packages=(
   # engine libraries
   libsdl2-dev libsdl2-ttf-dev libgles-dev libstb-dev fonts-dejavu-core fonts-vlgothic
   libbullet-dev
-  libopenal-dev libsndfile1-dev
+  libopenal-dev libsndfile1-dev libvorbis-dev
   libssl-dev openssl
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
   # tests and figures

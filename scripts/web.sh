@@ -91,14 +91,19 @@ cmake --build build/web-cmake --target pencatch -j "${PENCATCH_WEB_JOBS:-$(nproc
 
 rm -rf build/web && mkdir -p build/web
 cp build/web-cmake/src/app/index.{html,js,wasm,data} src/app/web/manifest.webmanifest build/web/
+# The sounds, packed on their own: the page fetches them once the title is up,
+# so they do not hold back the first frame.
+(cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" sounds.data \
+  --preload "$OLDPWD/$assets/audio@/assets/audio" --js-output=sounds.js >/dev/null)
 # The icons a phone asks for, drawn from our own picture.
 for size in 180 192 512; do rsvg-convert -w "$size" -h "$size" src/app/web/icons/icon.svg -o "build/web/icon-$size.png"; done
 # The loading bar's byte counts.
 sed -i -e "s/@WASM_BYTES@/$(stat -c %s build/web/index.wasm)/" -e "s/@DATA_BYTES@/$(stat -c %s build/web/index.data)/" build/web/index.html
 # The offline copy: the service worker names this build's files and a
 # version drawn from their contents.
-files=(./ index.js index.wasm index.data manifest.webmanifest icon-180.png icon-192.png icon-512.png)
-version=$(cd build/web && cat index.html index.js index.wasm index.data manifest.webmanifest icon-*.png | sha256sum | cut -c1-16)
+files=(./ index.js index.wasm index.data sounds.js sounds.data manifest.webmanifest icon-180.png icon-192.png icon-512.png)
+version=$(cd build/web && cat index.html index.js index.wasm index.data sounds.js sounds.data manifest.webmanifest icon-*.png \
+  | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%, }|" src/app/web/sw.js >build/web/sw.js
 # Compressed copies beside each file, for servers that send them as they are
@@ -108,10 +113,12 @@ for f in build/web/*; do
   gzip -9 -n -k -f "$f"
   brotli -q 11 -k -f "$f"
 done
-raw=$(cat build/web/index.{html,js,wasm,data} | wc -c)
-gz=$(cat build/web/index.{html,js,wasm,data}.gz | wc -c)
-br=$(cat build/web/index.{html,js,wasm,data}.br | wc -c)
-echo "web: built build/web (version $version; first download $raw bytes, $gz gzip, $br brotli)"
+# The first visit's bytes: what the title waits for, then the sounds.
+title=(index.html index.js index.wasm index.data) all=(index.html index.js index.wasm index.data sounds.js sounds.data)
+bytes() { (cd build/web && cat "$@" | wc -c); }
+echo "web: built build/web (version $version)"
+echo "web: the title waits for $(bytes "${title[@]}") bytes ($(bytes "${title[@]/%/.gz}") gzip, $(bytes "${title[@]/%/.br}") brotli)"
+echo "web: the first visit downloads $(bytes "${all[@]}") bytes ($(bytes "${all[@]/%/.gz}") gzip, $(bytes "${all[@]/%/.br}") brotli)"
 
 if [ "$serve" -eq 1 ]; then
   echo "web: serving the game at http://$host:$port/ (Ctrl-C stops)"

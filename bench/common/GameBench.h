@@ -13,6 +13,7 @@
 #include "app/RenderSetup.h"
 #include "content/Content.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace bench {
@@ -25,11 +26,15 @@ inline void PrepareGameProcess() {
   eng::prefs::PlayerPrefs::SetStore(nullptr);
 }
 
-// The services of a run; false (and the benchmark skipped with why) when
-// they cannot be had.
+// The services of a run, as the program adds them; false (and the benchmark
+// skipped with why) when they cannot be had.
 inline bool InstallGame(eng::Engine& engine, bool headless, benchmark::State& state) {
   AppOptions options;
   options.headless = headless;
+  // The 3-D world the program adds first: without it no body falls, no
+  // contact is computed and no touch ray hits, and a frame measures less
+  // than the game does.
+  engine.AddService<eng::PhysicsWorld>();
   if (!InstallInput(engine, options) || !InstallRenderer(engine, options) || !InstallAudio(engine, options)) {
     state.SkipWithError("could not set up the game");
     return false;

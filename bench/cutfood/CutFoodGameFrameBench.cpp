@@ -117,16 +117,13 @@ void RunCutFrames(benchmark::State& state, bool headless) {
 // The busiest board a nine-guest game shows: every decoration bought, and
 // nine guests' worth of food loose on the board (nine foods let go as pieces
 // are, falling and resting on one another), the knife waiting for a swipe.
-// Headless; one iteration is one frame.
-void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
-  bench::PrepareGameProcess();
-  eng::Engine engine{7};
-  if (!bench::InstallGame(engine, true, state)) return;
+// Headless. Into the cut-food screen from the title, as its button does; null
+// when the screen did not come.
+CutFoodTargetManager* EnterFullBoard(eng::Engine& engine) {
   GameSaveData::SetHighLevel(7);
   GameSaveData::SetPlayedTutorial();
   for (int i = 0; i < 10; ++i) GameSaveData::AddUpgradeNum();
   bench::LoadGame(engine);
-  // Into the cut-food screen from the title, as its button does.
   for (int guard = 0; guard < 60 * 10 && !engine.FindObjectOfType<TitleScript>(); ++guard) engine.Step(1.0f / 60.0f);
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // the opening fade
   if (auto* title = engine.FindObjectOfType<TitleScript>()) title->ClickCutFoodButton();
@@ -135,13 +132,13 @@ void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
     CutFoodPlayer* knife = Knife();
     if (knife && knife->CheckControlState(CutFoodPlayer::ControlState::Control)) break;
   }
-  auto* targets = CutFoodTargetManager::Live();
-  if (!targets) {
-    state.SkipWithError("no cut-food screen");
-    return;
-  }
+  return CutFoodTargetManager::Live();
+}
+
+// Nine foods let go over the board, loose as pieces are.
+void LetNineFoodsGo(CutFoodTargetManager& targets) {
   for (int i = 0; i < 9; ++i) {
-    eng::GameObject* food = targets->CreateCutFoodTarget(static_cast<cutfood::TargetType>((i * 3) % 26), 0);
+    eng::GameObject* food = targets.CreateCutFoodTarget(static_cast<cutfood::TargetType>((i * 3) % 26), 0);
     if (!food) continue;
     food->transform().SetLocalPosition({-0.6f + 0.6f * static_cast<float>(i % 3), 0.3f, -0.5f + 0.5f * static_cast<float>(i / 3)});
     if (auto* body = food->GetComponent<eng::Rigidbody>()) {
@@ -149,6 +146,19 @@ void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
       body->SetUseGravity(true);
     }
   }
+}
+
+// One iteration is one frame, once the nine have settled (two seconds).
+void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
+  bench::PrepareGameProcess();
+  eng::Engine engine{7};
+  if (!bench::InstallGame(engine, true, state)) return;
+  auto* targets = EnterFullBoard(engine);
+  if (!targets) {
+    state.SkipWithError("no cut-food screen");
+    return;
+  }
+  LetNineFoodsGo(*targets);
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // let them settle
   std::vector<double> frames;
   for (auto _ : state) {
@@ -161,6 +171,39 @@ void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
   state.counters["bodies_on_board"] = static_cast<double>(targets->GetAllSliceObjects().size());
 }
 BENCHMARK(BM_CutFoodHeadlessFullBoardFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The same board while it settles: one iteration is the two seconds from
+// letting the nine go (falling, piling, sliding, coming to rest), the board
+// cleared again untimed. The frames a player sees pieces move in.
+void BM_CutFoodHeadlessFullBoardSettling(benchmark::State& state) {
+  bench::PrepareGameProcess();
+  eng::Engine engine{7};
+  if (!bench::InstallGame(engine, true, state)) return;
+  auto* targets = EnterFullBoard(engine);
+  if (!targets) {
+    state.SkipWithError("no cut-food screen");
+    return;
+  }
+  std::vector<double> frames, firstSecond;
+  for (auto _ : state) {
+    state.PauseTiming();
+    targets->DestroyCutFoodTarget(0);
+    engine.Step(1.0f / 60.0f);
+    LetNineFoodsGo(*targets);
+    state.ResumeTiming();
+    for (int i = 0; i < 120; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.Step(1.0f / 60.0f);
+      const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+      frames.push_back(us);
+      if (i < 60) firstSecond.push_back(us);
+    }
+  }
+  state.counters["frame_median_us"] = Percentile(frames, 0.5);
+  state.counters["frame_p95_us"] = Percentile(frames, 0.95);
+  state.counters["first_second_median_us"] = Percentile(firstSecond, 0.5);
+}
+BENCHMARK(BM_CutFoodHeadlessFullBoardSettling)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CutFoodHeadlessCutFrames(benchmark::State& state) { RunCutFrames(state, true); }
 BENCHMARK(BM_CutFoodHeadlessCutFrames)->Unit(benchmark::kMillisecond)->Iterations(60);

@@ -21,8 +21,7 @@ mkdir -p "$cache"
 
 # Debian's source packages, each with the binary package that names its version.
 libraries=(libsdl2:libsdl2-dev bullet:libbullet-dev freetype:libfreetype-dev libsdl2-ttf:libsdl2-ttf-dev
-           libogg:libogg-dev libvorbis:libvorbis-dev flac:libflac-dev opus:libopus-dev
-           libsndfile:libsndfile1-dev openssl:libssl-dev)
+           libogg:libogg-dev libvorbis:libvorbis-dev openssl:libssl-dev)
 declare -A debian_version
 for entry in "${libraries[@]}"; do
   debian_version[${entry%%:*}]=$(apt-cache show --no-all-versions "${entry#*:}" 2>/dev/null | awk '/^Version:/ && !v {v=$2} END {print v}')
@@ -105,46 +104,44 @@ build() {
   mark_built "$name"
 }
 
-build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-build bullet -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF \
+# Each library is built for its size (-Os) unless the frame spends its time
+# in it (physics and sound decoding: -O2).
+small=("-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG")
+quick=("-DCMAKE_C_FLAGS_RELEASE=-O2 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG")
+
+# SDL2 for a window, GL, touches and keys: the game renders with GL, plays
+# through OpenAL and reads no gamepad, so those parts stay out.
+build libsdl2 "${small[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_AUDIO=OFF \
+  -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+build bullet "${quick[@]}" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_EXTRAS=OFF \
   -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF -DINSTALL_LIBS=ON -DINSTALL_CMAKE_FILES=OFF \
   -DUSE_GLUT=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF
-build freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+# FreeType with the TrueType driver and its renderers only (the game's one
+# font is a TrueType file): the module list replaces FreeType's own.
+freetype_modules="$here/freetype-modules.h"
+build freetype "${small[@]}" "-DCMAKE_C_FLAGS=$web_flags -I$here -include freetype-modules.h" \
+  "-DPENCATCH_MODULES=$(sha256sum <"$freetype_modules" | cut -c1-16)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
   -DFT_DISABLE_BROTLI=ON
-build libsdl2-ttf --after libsdl2,freetype -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-# The music's codecs: libsndfile reads Ogg Vorbis through libogg and
-# libvorbis, and with either codec it wants FLAC and Opus as well.
+build libsdl2-ttf --after libsdl2,freetype "${small[@]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+# The sounds' codec: Ogg Vorbis, decoded by libvorbisfile (libvorbis's
+# encoder is built but never linked).
 # CMake cannot read type sizes out of a wasm object: libogg's are given (wasm32).
 ogg_sizes=()
 for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
   ogg_sizes+=("-DHAVE_${t%%:*}_SIZE=TRUE" "-D${t%%:*}_SIZE=${t#*:}")
 done
-build libogg -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF "${ogg_sizes[@]}"
-build libvorbis --after libogg -DBUILD_TESTING=OFF
-build flac --after libogg -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF \
-  -DBUILD_CXXLIBS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=ON -DWITH_STACK_PROTECTOR=OFF
-# Opus's CMake files in Debian's source are incomplete: its own configure.
-opus_recipe="--host=wasm32-unknown-linux --disable-shared --enable-static --disable-doc --disable-extra-programs --disable-intrinsics --disable-rtcd --disable-stack-protector"
-key opus "$opus_recipe"
-if ! is_built opus; then
-  echo "web libraries: building opus (log: $log)" >&2
-  src=$(fetch_source opus) || { echo "web libraries: Debian's source package opus could not be fetched" >&2; exit 1; }
-  dir=$root/build/opus
-  rm -rf "$dir" && mkdir -p "$dir"
-  # shellcheck disable=SC2086 # the recipe is a list of options
-  (cd "$dir" && CFLAGS="-O2 $web_flags" emconfigure "$src/configure" --prefix="$prefix" $opus_recipe \
-    && emmake make -j "$jobs" && emmake make install) >>"$log" 2>&1 \
-    || { echo "web libraries: opus failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
-  rm -rf "$dir"
-  mark_built opus
-fi
-build libsndfile --after libogg,libvorbis,flac,opus -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF \
-  -DBUILD_REGTEST=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF -DENABLE_CPACK=OFF -DINSTALL_PKGCONFIG_MODULE=ON \
-  -DINSTALL_MANPAGES=OFF
+build libogg "${quick[@]}" -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF "${ogg_sizes[@]}"
+build libvorbis --after libogg "${quick[@]}" -DBUILD_TESTING=OFF
 
 # OpenSSL's libcrypto (the value cipher's AES, PBKDF2 and Base64): its own
-# Configure, in plain C (no assembly), no threads, no modules loaded at run time.
-openssl_recipe='linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-ui-console -O2'
+# Configure, in plain C (no assembly), no threads, no modules loaded at run
+# time, and without the algorithms and formats the game never asks for (its
+# default provider would otherwise bring every one of them into the wasm).
+openssl_without='no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dh
+  no-dsa no-ec no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed
+  no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp no-ts no-whirlpool no-legacy no-module no-autoload-config
+  no-err no-sock no-deprecated no-rfc3779 no-async no-ssl3 no-tls1 no-dtls no-psk no-srtp no-ssl-trace'
+openssl_recipe="linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-ui-console -Os $openssl_without"
 key openssl "$openssl_recipe"
 if ! is_built openssl; then
   echo "web libraries: building openssl (log: $log)" >&2
@@ -159,8 +156,9 @@ if ! is_built openssl; then
   fi
   dir=$root/build/openssl
   rm -rf "$dir" && mkdir -p "$dir"
-  (cd "$dir" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="-O2" "$src/Configure" linux-generic32 no-asm no-threads \
-      no-shared no-dso no-engine no-tests no-ui-console --with-rand-seed=devrandom \
+  # shellcheck disable=SC2086 # the list of what is left out
+  (cd "$dir" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="-Os" "$src/Configure" linux-generic32 no-asm no-threads \
+      no-shared no-dso no-engine no-tests no-ui-console $openssl_without --with-rand-seed=devrandom \
       --prefix="$prefix" --openssldir="$prefix/ssl" --libdir=lib \
     && make -j "$jobs" build_libs && make install_dev) >>"$log" 2>&1 \
     || { echo "web libraries: openssl failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }

@@ -15,3 +15,7 @@ int RunWindowed(std::unique_ptr<GameRun> run, int frames);
 // Makes the files just saved lasting (the browser's storage keeps files in
 // memory until flushed; on the desktop they already are).
 void FlushSavedFiles();
+
+// True while the game's sound files are still on their way (the browser
+// fetches them after the title is up); on the desktop they are always there.
+bool ClipsStillArriving();

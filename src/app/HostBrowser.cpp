@@ -4,6 +4,7 @@
 #include "app/GameRun.h"
 #include "app/Host.h"
 #include "app/RenderSetup.h"
+#include "platform/audio/AudioService.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -32,6 +33,10 @@ void StepFrame(void* arg) {
   const float dt = b->played == 0 ? 1.0f / 60.0f : static_cast<float>((now - b->lastMs) / 1000.0);
   b->lastMs = now;
   PumpRenderWindow();
+  // The sound files the page fetches after the title: a clip still missing
+  // once they are in is missing for good.
+  auto* audio = eng::audio::AudioService::Of(b->run->engine());
+  if (audio && audio->clipsArriving() && !ClipsStillArriving()) audio->SetClipsArriving(false);
   b->run->engine().Step(dt < kLongestStep ? dt : kLongestStep);
   // The browser shows the frame when the callback returns: no swap to wait for.
   PresentRenderFrame(0);
@@ -63,4 +68,9 @@ void FlushSavedFiles() {
   EM_ASM({
     if (typeof Module.flushSaves === 'function') Module.flushSaves();
   });
+}
+
+bool ClipsStillArriving() {
+  // The page sets Module.soundsArriving while its sound package is on the way.
+  return EM_ASM_INT({ return Module.soundsArriving ? 1 : 0; }) != 0;
 }

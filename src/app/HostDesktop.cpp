@@ -47,3 +47,5 @@ int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
 }
 
 void FlushSavedFiles() {}
+
+bool ClipsStillArriving() { return false; }

@@ -382,13 +382,20 @@ async function coldLoad(folderServer, query = '') {
   await page.goto(`${folderServer.url}?seed=4${query}`);
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 60000 });
   const result = await page.evaluate(() => ({ firstFrameMs: pencatchPage.firstFrameAt, progress: pencatchPage.progress || null, wasmArrivedAt: pencatchPage.wasmArrivedAt }));
+  // The sounds, fetched after the title (builds before them had none apart).
+  if (await page.evaluate(() => 'soundsArrivedAt' in pencatchPage)) {
+    await page.waitForFunction(() => pencatchPage.soundsArrivedAt > 0, null, { timeout: 60000 });
+    Object.assign(result, await page.evaluate(() => ({ soundsRequestedAt: pencatchPage.soundsRequestedAt, soundsArrivedAt: pencatchPage.soundsArrivedAt })));
+  }
   result.requests = folderServer.requests.slice(from);
   await context.close();
   return result;
 }
 
-const firstDownloadBytes = (dir) =>
-  ['index.html', 'index.js', 'index.wasm', 'index.data'].reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
+// The bytes the title waits for, and the first visit's in all (with the sounds).
+const bytesOf = (dir, files) => files.filter((f) => fs.existsSync(path.join(dir, f))).reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
+const firstDownloadBytes = (dir) => bytesOf(dir, ['index.html', 'index.js', 'index.wasm', 'index.data']);
+const firstVisitBytes = (dir) => bytesOf(dir, ['index.html', 'index.js', 'index.wasm', 'index.data', 'sounds.js', 'sounds.data']);
 
 test('a phone\'s network: the loading bar counts every byte and is full only with the wasm; first-frame figures', async () => {
   const cold = await coldLoad(server);
@@ -402,13 +409,21 @@ test('a phone\'s network: the loading bar counts every byte and is full only wit
   // The wasm's bytes moved the bar: a good part of it went by before the wasm was whole.
   const beforeWasm = steps.filter((x) => !x.wasmArrived).map((x) => x.percent);
   assert.ok(Math.max(...beforeWasm) > 30, `the bar stood at ${Math.max(...beforeWasm)} % while the wasm came`);
-  figures.phoneNetwork = { firstFrameMs: Math.round(cold.firstFrameMs), firstDownloadBytes: firstDownloadBytes(webDir) };
+  // The sounds come after the title, and come.
+  assert.ok(cold.soundsRequestedAt >= cold.firstFrameMs, 'the sounds were asked for before the title was up');
+  assert.ok(cold.soundsArrivedAt > cold.soundsRequestedAt);
+  const title = cold.requests.slice(0, cold.requests.findIndex((r) => /sounds\.js/.test(r)));
+  assert.ok(!title.some((r) => /sounds\.data/.test(r)), `sounds.data was fetched before the title: ${cold.requests.join(' ')}`);
+  figures.phoneNetwork = {
+    firstFrameMs: Math.round(cold.firstFrameMs), soundsInMs: Math.round(cold.soundsArrivedAt),
+    firstDownloadBytes: firstDownloadBytes(webDir), firstVisitBytes: firstVisitBytes(webDir),
+  };
   if (process.env.PENCATCH_WEB_BASELINE) {
     const baseDir = path.resolve(process.env.PENCATCH_WEB_BASELINE);
     const baseServer = await serveFolder(baseDir);
     try {
       const base = await coldLoad(baseServer);
-      figures.phoneNetworkBaseline = { firstFrameMs: Math.round(base.firstFrameMs), firstDownloadBytes: firstDownloadBytes(baseDir) };
+      figures.phoneNetworkBaseline = { firstFrameMs: Math.round(base.firstFrameMs), firstDownloadBytes: firstDownloadBytes(baseDir), firstVisitBytes: firstVisitBytes(baseDir) };
     } finally {
       await baseServer.close();
     }

@@ -1,7 +1,5 @@
 #include "platform/audio/AudioService.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -64,7 +62,10 @@ std::shared_ptr<AudioClip> AudioService::LoadClip(const std::string& path) {
   if (auto clip = Cached(path)) return clip;
   const std::filesystem::path file = Resolve(path);
   if (file.empty()) {
-    Log::Warning("Audio: no clip at \"" + path + "\"");
+    if (clipsArriving_)
+      Log::Info("Audio: \"" + path + "\" has not arrived yet");
+    else
+      Log::Warning("Audio: no clip at \"" + path + "\"");
     return nullptr;
   }
   ClipDecoder decoder(file);
@@ -87,13 +88,17 @@ std::shared_ptr<const ClipRequest> AudioService::LoadClipAsync(const std::string
   // decoding waits for the frames.
   request->file_ = Resolve(path);
   if (request->file_.empty()) {
-    Log::Warning("Audio: no clip at \"" + path + "\"");
+    if (!clipsArriving_) {
+      Log::Warning("Audio: no clip at \"" + path + "\"");
+      request->toldMissing_ = true;
+    }
   } else {
     request->decoder_ = std::make_unique<ClipDecoder>(request->file_);
     if (!request->decoder_->ok()) {
       Log::Warning("Audio: cannot read \"" + path + "\": " + request->decoder_->error());
       request->decoder_.reset();
-      request->file_.clear();
+      request->done_ = true;
+      return request;
     }
   }
   loading_.push_back(request);
@@ -113,10 +118,15 @@ void AudioService::OnSuspended(Engine& /*engine*/, bool suspended) {
 }
 
 void AudioService::PumpLoads() {
-  std::int64_t budget = kLoadFramesPerFrame;
+  std::int64_t budget = settings_.loadFramesPerFrame;
   for (auto& request : loading_) {
     ClipRequest& r = *request;
     if (r.file_.empty()) {
+      r.file_ = Resolve(r.path_);  // the files may have arrived since it was asked for
+      if (r.file_.empty() && clipsArriving_) continue;  // asked again next frame
+    }
+    if (r.file_.empty()) {
+      if (!r.toldMissing_) Log::Warning("Audio: no clip at \"" + r.path_ + "\"");
       r.done_ = true;
       continue;
     }
@@ -193,19 +203,18 @@ void AudioService::StartCapture() {
 }
 
 bool AudioService::WriteCapturedMix(const std::filesystem::path& wavFile) const {
-  SF_INFO info{};
-  info.samplerate = device_->sampleRate();
-  info.channels = 2;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-  SNDFILE* out = sf_open(wavFile.c_str(), SFM_WRITE, &info);
-  if (!out) {
-    Log::Warning("Audio: cannot write " + wavFile.string() + ": " + sf_strerror(nullptr));
+  MixRecorder out;
+  std::string error;
+  if (!out.Open(wavFile, device_->sampleRate(), error)) {
+    Log::Warning("Audio: " + error);
     return false;
   }
-  const sf_count_t frames = static_cast<sf_count_t>(captured_.size() / 2);
-  const bool ok = sf_writef_float(out, captured_.data(), frames) == frames;
-  sf_close(out);
-  return ok;
+  out.Write(captured_.data(), static_cast<int>(captured_.size() / 2));
+  if (!out.Close(error)) {
+    Log::Warning("Audio: " + error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng::audio

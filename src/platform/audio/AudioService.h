@@ -11,6 +11,7 @@
 // Output::Device falls back to the loopback output (mixed and thrown away)
 // when the machine has no sound device, and to silence when OpenAL has no
 // loopback either; the game never notices.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,25 +41,29 @@ struct AudioSettings {
   std::filesystem::path clipFolder;  // clips are found by resource path below it
   Output output = Output::Device;
   int sampleRate = 44100;            // of the loopback mix
+  // Frames of background loading per engine frame, over all requests.
+  std::int64_t loadFramesPerFrame = 1 << 17;
 };
 
 // A background load; done after some frames, with a clip or with nothing.
 // A path with no readable file is known (and warned about) at once, and done
-// on the next frame.
+// on the next frame, unless the files are still arriving.
 class ClipRequest {
  public:
   const std::string& path() const { return path_; }
   bool isDone() const { return done_; }
-  bool found() const { return clip_ || !file_.empty(); }
+  // False while no readable file answers to the path (it may still arrive).
+  bool found() const { return clip_ || (!done_ && !file_.empty()); }
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
 
  private:
   friend class AudioService;
   std::string path_;
-  std::filesystem::path file_;  // empty: no readable file
+  std::filesystem::path file_;  // empty: none found (yet)
   std::unique_ptr<ClipDecoder> decoder_;
   std::shared_ptr<AudioClip> clip_;
   bool done_ = false;
+  bool toldMissing_ = false;  // warned about when asked for
 };
 
 class AudioService : public EngineService {
@@ -78,6 +83,13 @@ class AudioService : public EngineService {
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
   std::shared_ptr<const ClipRequest> LoadClipAsync(const std::string& path);
 
+  // While the clip files are still arriving (the browser fetches them after
+  // the title is up), a clip that is not there yet is no fault: LoadClip
+  // gives nothing without a warning, and background loads wait for the file.
+  // Once they have arrived, what is still missing is missing.
+  void SetClipsArriving(bool arriving) { clipsArriving_ = arriving; }
+  bool clipsArriving() const { return clipsArriving_; }
+
   // Keeping the loopback mix (interleaved stereo floats at settings().sampleRate).
   void StartCapture();
   void StopCapture() { capturing_ = false; }
@@ -90,9 +102,6 @@ class AudioService : public EngineService {
   bool StartRecording(const std::filesystem::path& wavFile, std::string& error);
   // Finishes the file; false with `error` when any of it could not be written.
   bool StopRecording(std::string& error);
-
-  // Frames of background loading per engine frame, over all requests.
-  static constexpr std::int64_t kLoadFramesPerFrame = 1 << 17;
 
   // At the start of each frame: the mix of the frame's time span, so a sound
   // started at game time t is heard from t; then the background loads.
@@ -118,6 +127,7 @@ class AudioService : public EngineService {
   std::vector<float> scratch_;
   std::vector<float> captured_;
   bool capturing_ = false;
+  bool clipsArriving_ = false;
   std::unique_ptr<MixRecorder> recorder_;
 };
 

@@ -41,12 +41,42 @@ float Camera::halfHeightAtUnit() const {
 
 glm::mat4 Camera::worldToCameraMatrix() const {
   const Transform& t = transform();
+  const glm::quat rotation = t.rotation();
+  const glm::vec3 position = t.position();
+  if (viewKnown_ && rotation == viewRotation_ && position == viewPosition_) return view_;
   // Rigid inverse: scale of the camera object does not distort the view.
-  const glm::mat4 rot = glm::mat4_cast(glm::inverse(t.rotation()));
-  return rot * glm::translate(glm::mat4(1.0f), -t.position());
+  const glm::mat4 rot = glm::mat4_cast(glm::inverse(rotation));
+  view_ = rot * glm::translate(glm::mat4(1.0f), -position);
+  viewRotation_ = rotation;
+  viewPosition_ = position;
+  viewKnown_ = true;
+  return view_;
+}
+
+bool Camera::ProjectionInputs::operator==(const ProjectionInputs& o) const {
+  return orthographic == o.orthographic && fieldOfView == o.fieldOfView &&
+         keepWidthBelowAspect == o.keepWidthBelowAspect && orthographicSize == o.orthographicSize &&
+         nearClipPlane == o.nearClipPlane && farClipPlane == o.farClipPlane && rect.x == o.rect.x &&
+         rect.y == o.rect.y && rect.width == o.rect.width && rect.height == o.rect.height &&
+         screenWidth == o.screenWidth && screenHeight == o.screenHeight;
+}
+
+Camera::ProjectionInputs Camera::CurrentProjectionInputs() const {
+  const ScreenInfo& s = engine().screen();
+  return {orthographic, fieldOfView, keepWidthBelowAspect, orthographicSize, nearClipPlane, farClipPlane,
+          rect,         s.width,     s.height};
 }
 
 glm::mat4 Camera::projectionMatrix() const {
+  const ProjectionInputs now = CurrentProjectionInputs();
+  if (projectionKnown_ && now == projectionInputs_) return projection_;
+  projection_ = MakeProjectionMatrix();
+  projectionInputs_ = now;
+  projectionKnown_ = true;
+  return projection_;
+}
+
+glm::mat4 Camera::MakeProjectionMatrix() const {
   // Camera space has z forward; clip space wants the view along -z, so flip z first.
   const glm::mat4 flip = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
   if (orthographic) {

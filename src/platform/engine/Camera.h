@@ -5,6 +5,7 @@
 // z of a screen point is the distance in front of the camera, in world units.
 // The camera looks along its object's forward (+z); x is right, y up.
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Component.h"
 #include "platform/geometry/Ray.h"
@@ -46,6 +47,27 @@ class Camera : public Component {
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
   Ray ScreenPointToRay(const glm::vec2& screen) const;
+
+ private:
+  // The two matrices are asked for many times a frame (touches, the bot,
+  // anchors) and change rarely: each is kept with what it was made from and
+  // made again only when one of those differs.
+  struct ProjectionInputs {
+    bool orthographic;
+    float fieldOfView, keepWidthBelowAspect, orthographicSize, nearClipPlane, farClipPlane;
+    Rect rect;
+    int screenWidth, screenHeight;
+    bool operator==(const ProjectionInputs& o) const;
+  };
+  ProjectionInputs CurrentProjectionInputs() const;
+  glm::mat4 MakeProjectionMatrix() const;
+  mutable bool projectionKnown_ = false;
+  mutable ProjectionInputs projectionInputs_{};
+  mutable glm::mat4 projection_{1.0f};
+  mutable bool viewKnown_ = false;
+  mutable glm::quat viewRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 viewPosition_{0.0f};
+  mutable glm::mat4 view_{1.0f};
 };
 
 }  // namespace eng

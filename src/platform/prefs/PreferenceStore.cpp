@@ -1,9 +1,11 @@
 #include "platform/prefs/PreferenceStore.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <system_error>
 #include <vector>
 #include <utility>
@@ -202,7 +204,10 @@ bool PreferenceStore::WriteFile() {
   if (!folder.empty()) CreatePrivateFolder(folder, ec);  // a failure shows up just below
 
   std::string error;
-  const std::string text = EncodeFile(values_);
+  std::string text = EncodeFile(values_);
+  // A frame that saved the values the file holds already (a setter given the
+  // value it had) costs no write and no flush to the disk.
+  if (!saveFailing_ && FileHolds(text)) return true;
   // Set keeps the file within the limit; never write what the next Load would refuse.
   if (text.size() > kMaxFileBytes) error = fmt::format("it would take {} bytes, over the limit of {}", text.size(), kMaxFileBytes);
   if (!error.empty() || !WriteFileAtomically(file_, text, error)) {
@@ -218,8 +223,37 @@ bool PreferenceStore::WriteFile() {
     return false;
   }
   saveFailing_ = false;
+  RememberWritten(std::move(text));
   if (onSaved) onSaved();
   return true;
+}
+
+namespace {
+bool StatOf(const std::filesystem::path& file, struct stat& out) { return ::stat(file.c_str(), &out) == 0; }
+
+bool ReadsAs(const std::filesystem::path& file, const std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(text.size() + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return in.gcount() == static_cast<std::streamsize>(text.size()) && bytes.compare(0, text.size(), text) == 0;
+}
+}  // namespace
+
+bool PreferenceStore::FileHolds(const std::string& text) const {
+  struct stat now {};
+  if (!written_.known || text != written_.text || !StatOf(file_, now)) return false;
+  return static_cast<std::uint64_t>(now.st_dev) == written_.device &&
+         static_cast<std::uint64_t>(now.st_ino) == written_.inode &&
+         static_cast<std::uint64_t>(now.st_size) == text.size() && ReadsAs(file_, text);
+}
+
+void PreferenceStore::RememberWritten(std::string text) {
+  struct stat now {};
+  written_.known = StatOf(file_, now) && static_cast<std::uint64_t>(now.st_size) == text.size();
+  if (!written_.known) return;
+  written_.text = std::move(text);
+  written_.device = static_cast<std::uint64_t>(now.st_dev);
+  written_.inode = static_cast<std::uint64_t>(now.st_ino);
 }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {

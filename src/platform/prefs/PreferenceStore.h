@@ -30,6 +30,7 @@
 // that frame's changes (the write itself is atomic).
 //
 // A default-made store lives in memory only: Load and Save never touch disk.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -98,6 +99,11 @@ class PreferenceStore {
   void MoveStaleTemporaryAside();
   bool WriteFile();
   void CountEncodedBytes();
+  // Whether `text` is what our last write put in the file and the file is
+  // still that one (not removed or replaced) holding those very bytes:
+  // writing it again would change nothing.
+  bool FileHolds(const std::string& text) const;
+  void RememberWritten(std::string text);
 
   std::filesystem::path file_;
   ValueMap values_;
@@ -107,6 +113,13 @@ class PreferenceStore {
   bool pendingSave_ = false;
   bool warnedTooLarge_ = false;
   std::size_t encodedBytes_ = kFileFrameBytes;  // what the file would take now
+  // The last write that reached the file, and the file it made.
+  struct Written {
+    bool known = false;
+    std::string text;
+    std::uint64_t device = 0, inode = 0;
+  };
+  Written written_;
 };
 
 }  // namespace eng::prefs

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "ToneFiles.h"
 #include "platform/audio/AudioService.h"
@@ -22,12 +23,16 @@ using eng::audio::Output;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRate = 44100;
 
+
 // Made once per test process, removed when it ends.
 struct ToneFolder {
   ToneFolder() {
     audio_test::WriteTone(path / "tone_half.wav", 0.5f);
     audio_test::WriteTone(path / "tone_one.wav", 1.0f);
     audio_test::WriteTone(path / "Long/tone_long.wav", 4.0f, 220.0f, 2);
+    // The game's own sounds are Ogg Vorbis; a file named .ogg may hold anything.
+    audio_test::WriteTone(path / "tone_vorbis.ogg", 1.5f, 330.0f, 2, kRate, 0.5f, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    std::ofstream(path / "not_vorbis.ogg") << "RIFF and then nothing a decoder knows";
   }
   ~ToneFolder() {
     std::error_code ec;
@@ -93,6 +98,54 @@ TEST_F(LoopbackTest, BackgroundLoadsFinishOverFrames) {
   ASSERT_TRUE(slow->isDone());
   ASSERT_TRUE(slow->clip());
   EXPECT_NEAR(slow->clip()->length(), 4.0f, 1e-3f);
+}
+
+TEST_F(LoopbackTest, OggVorbisClipsDecodeWholeAtOnceAndOverFrames) {
+  auto whole = audio.LoadClip("tone_vorbis");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->channels(), 2);
+  EXPECT_NEAR(whole->length(), 1.5f, 1e-3f);
+  whole.reset();  // the next load decodes the file again
+  auto request = audio.LoadClipAsync("tone_vorbis");
+  for (int i = 0; i < 10 && !request->isDone(); ++i) Frames(1);
+  ASSERT_TRUE(request->isDone());
+  ASSERT_TRUE(request->clip());
+  EXPECT_NEAR(request->clip()->length(), 1.5f, 1e-3f);
+  source.PlayOneShot(request->clip());
+  Frames(30);
+  const float peak = PeakAt(0.1f, 0.4f);
+  EXPECT_GT(peak, 0.2f) << "the tone is heard";
+  EXPECT_LT(peak, 0.8f) << "no louder than it was made";
+
+  eng::Log::Clear();
+  EXPECT_FALSE(audio.LoadClip("not_vorbis"));
+  EXPECT_TRUE(eng::Log::Contains("cannot read", eng::LogLevel::Warning));
+}
+
+TEST_F(LoopbackTest, ClipsStillArrivingAreWaitedForThenMissing) {
+  const auto late = ClipFolder() / "late_arrival.wav";
+  std::filesystem::remove(late);
+  audio.SetClipsArriving(true);
+  eng::Log::Clear();
+  EXPECT_FALSE(audio.LoadClip("late_arrival"));
+  auto waiting = audio.LoadClipAsync("late_arrival");
+  auto never = audio.LoadClipAsync("never_arrives");
+  Frames(3);
+  EXPECT_FALSE(waiting->isDone());
+  EXPECT_FALSE(never->isDone());
+  EXPECT_FALSE(eng::Log::Contains("no clip at", eng::LogLevel::Warning)) << "not there yet is no fault";
+
+  // The file lands and the flag drops in the same frame: the wait still ends with the clip.
+  audio_test::WriteTone(late, 0.25f);
+  audio.SetClipsArriving(false);
+  Frames(1);
+  ASSERT_TRUE(waiting->isDone());
+  ASSERT_TRUE(waiting->clip());
+  EXPECT_NEAR(waiting->clip()->length(), 0.25f, 1e-3f);
+  EXPECT_TRUE(never->isDone());
+  EXPECT_FALSE(never->clip());
+  EXPECT_TRUE(eng::Log::Contains("no clip at", eng::LogLevel::Warning));
+  std::filesystem::remove(late);
 }
 
 TEST_F(LoopbackTest, PlayRunsTheClipToItsEndUnlessLooped) {

@@ -10,12 +10,12 @@
 namespace audio_test {
 
 inline void WriteTone(const std::filesystem::path& file, float seconds, float hertz = 440.0f, int channels = 1,
-                      int rate = 44100, float amplitude = 0.5f) {
+                      int rate = 44100, float amplitude = 0.5f, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
   std::filesystem::create_directories(file.parent_path());
   SF_INFO info{};
   info.samplerate = rate;
   info.channels = channels;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  info.format = format;
   SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
   const auto frames = static_cast<sf_count_t>(seconds * static_cast<float>(rate));
   std::vector<float> data(static_cast<std::size_t>(frames * channels));

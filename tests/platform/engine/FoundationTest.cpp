@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -125,6 +126,54 @@ TEST(TransformTest, RememberedWorldValuesFollowEveryChangeAbove) {
     change();
     leaf.transform().localToWorldMatrix();  // the leaf first: its ancestors come known with it
     expectCurrent(what);
+  }
+}
+
+// A camera keeps its matrices between calls: after any change to its settings,
+// the screen or where it stands, it must map points as a camera made afresh.
+TEST(CameraTest, KeptMatricesFollowEveryChangeOfSettingsScreenAndPlace) {
+  eng::Engine engine;
+  auto& rig = engine.CreateObject("rig");
+  auto& holder = engine.CreateObject("camera", &rig);
+  holder.transform().SetLocalPosition({0, 1, -10});
+  auto& camera = holder.AddComponent<eng::Camera>();
+  const glm::vec3 points[] = {{0, 0, 0}, {2, -1, 3}, {-4, 2, 8}};
+  const auto expectAsFresh = [&](const char* after) {
+    auto& other = engine.CreateObject("fresh");
+    other.transform().SetPosition(holder.transform().position());
+    other.transform().SetRotation(holder.transform().rotation());
+    auto& fresh = other.AddComponent<eng::Camera>();
+    fresh.orthographic = camera.orthographic;
+    fresh.fieldOfView = camera.fieldOfView;
+    fresh.keepWidthBelowAspect = camera.keepWidthBelowAspect;
+    fresh.orthographicSize = camera.orthographicSize;
+    fresh.nearClipPlane = camera.nearClipPlane;
+    fresh.farClipPlane = camera.farClipPlane;
+    fresh.rect = camera.rect;
+    for (const glm::vec3& p : points) {
+      const glm::vec3 got = camera.WorldToScreenPoint(p), want = fresh.WorldToScreenPoint(p);
+      EXPECT_NEAR(glm::length(got - want), 0.0f, 1e-2f) << "after " << after;
+    }
+    engine.Destroy(&other);
+    engine.Step(1.0f / 60.0f);
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the field of view", [&] { camera.fieldOfView = 35.0f; }},
+      {"keeping the width", [&] { camera.keepWidthBelowAspect = 0.9f; }},
+      {"the near plane", [&] { camera.nearClipPlane = 1.0f; }},
+      {"the far plane", [&] { camera.farClipPlane = 50.0f; }},
+      {"the viewport", [&] { camera.rect = {0.1f, 0.2f, 0.5f, 0.6f}; }},
+      {"the screen", [&] { engine.screen() = {1080, 1920, 160.0f}; }},
+      {"its own turn", [&] { holder.transform().SetLocalEulerAngles({10, 20, 0}); }},
+      {"its parent moving", [&] { rig.transform().SetPosition({3, 0, 1}); }},
+      {"its parent turning", [&] { rig.transform().SetLocalEulerAngles({0, 0, 15}); }},
+      {"going orthographic", [&] { camera.orthographic = true; }},
+      {"the orthographic size", [&] { camera.orthographicSize = 12.0f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    expectAsFresh("the reads before");
+    change();
+    expectAsFresh(what);
   }
 }
 

@@ -1,6 +1,8 @@
-// Save: always writes, and a failure is a warning and false, never a throw;
+// Save: writes whenever the file could differ from the values, and a failure is a warning and false, never a throw;
 // the values stay in memory for the next try.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -26,6 +28,56 @@ TEST(PrefsSave, WritesEvenWhenNothingChanged) {
   PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
   EXPECT_EQ(loaded.Load(), LoadOutcome::Loaded);
   EXPECT_EQ(loaded.GetInt("k"), 1);
+}
+
+// A save of the values the file holds already leaves it alone (no write, no
+// flush to the disk); anything else that could make the file differ from the
+// values writes it again.
+TEST(PrefsSave, AnUnchangedSaveLeavesTheFileAloneAndAnythingElseWritesIt) {
+  TempDir dir;
+  const fs::path file = dir / "prefs.json";
+  PreferenceStore store = PreferenceStore::InFolder(dir.path());
+  int flushes = 0;
+  store.onSaved = [&] { ++flushes; };
+  const auto inode = [&] {
+    struct stat s {};
+    return ::stat(file.c_str(), &s) == 0 ? static_cast<std::uint64_t>(s.st_ino) : 0;
+  };
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Save());
+  const std::uint64_t first = inode();
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(inode(), first) << "the same value again: no new file";
+  EXPECT_EQ(flushes, 1);
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a changed value", [&] { store.SetInt("k", 2); }},
+      {"a removed key", [&] { store.DeleteKey("k"); }},
+      {"the file removed", [&] { fs::remove(file); }},
+      {"the file replaced", [&] { prefs_test::WriteBytes(file, "{}"); }},
+      {"the file rewritten in place", [&] {
+         const std::string text = prefs_test::ReadBytes(file);
+         prefs_test::WriteBytes(file, std::string(text.size(), ' '));
+       }},
+  };
+  int expectedFlushes = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.SetInt("k", 5);
+    ASSERT_TRUE(store.Save());
+    expectedFlushes = flushes;
+    c.change();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(flushes, expectedFlushes + 1) << "written again";
+    PreferenceStore loaded = PreferenceStore::InFolder(dir.path());
+    EXPECT_EQ(loaded.Load(), LoadOutcome::Loaded);
+    EXPECT_EQ(loaded.Values(), store.Values());
+  }
 }
 
 TEST(PrefsSave, CreatesTheFolderIfItIsMissing) {

@@ -1,31 +1,33 @@
 #include "platform/audio/detail/ClipDecoder.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
+#include <cctype>
 
 namespace eng::audio {
+namespace {
+
+bool IsOggFile(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".ogg" || ext == ".oga";
+}
+
+}  // namespace
 
 ClipDecoder::ClipDecoder(const std::filesystem::path& file) {
-  SF_INFO info{};
-  file_ = sf_open(file.c_str(), SFM_READ, &info);
-  if (!file_) {
-    error_ = sf_strerror(nullptr);
+  stream_ = IsOggFile(file) ? OpenVorbisStream(file, error_) : OpenSndfileStream(file, error_);
+  if (!stream_) return;
+  if (stream_->channels < 1 || stream_->channels > 2 || stream_->sampleRate <= 0) {
+    error_ = "only mono and stereo sounds are played, not " + std::to_string(stream_->channels) + " channels";
     return;
   }
-  if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
-    error_ = "only mono and stereo sounds are played, not " + std::to_string(info.channels) + " channels";
-    return;
-  }
-  channels_ = info.channels;
-  sampleRate_ = info.samplerate;
-  totalFrames_ = info.frames;
-  samples_.reserve(static_cast<std::size_t>(std::max<sf_count_t>(info.frames, 0) * info.channels));
+  channels_ = stream_->channels;
+  sampleRate_ = stream_->sampleRate;
+  totalFrames_ = stream_->frames;
+  samples_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(totalFrames_, 0) * channels_));
 }
 
-ClipDecoder::~ClipDecoder() {
-  if (file_) sf_close(file_);
-}
+ClipDecoder::~ClipDecoder() = default;
 
 bool ClipDecoder::ReadSome(std::int64_t maxFrames) {
   if (!ok()) return true;
@@ -34,8 +36,8 @@ bool ClipDecoder::ReadSome(std::int64_t maxFrames) {
     const std::int64_t want = std::min(kSlice, maxFrames);
     const std::size_t at = samples_.size();
     samples_.resize(at + static_cast<std::size_t>(want * channels_));
-    const sf_count_t got = sf_readf_short(file_, samples_.data() + at, want);
-    samples_.resize(at + static_cast<std::size_t>(std::max<sf_count_t>(got, 0) * channels_));
+    const std::int64_t got = stream_->Read(samples_.data() + at, want);
+    samples_.resize(at + static_cast<std::size_t>(std::max<std::int64_t>(got, 0) * channels_));
     if (got <= 0) return true;
     readFrames_ += got;
     maxFrames -= got;

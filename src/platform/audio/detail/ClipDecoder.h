@@ -1,13 +1,16 @@
 #pragma once
-// Reads a sound file (WAV, FLAC, Ogg Vorbis: whatever libsndfile knows) into
-// 16-bit samples, all at once or a slice at a time, so that a background load
-// spreads its work over frames without a thread.
+// Reads a sound file into 16-bit samples, all at once or a slice at a time,
+// so that a background load spreads its work over frames without a thread.
+// Ogg Vorbis (the game's own sounds) goes through libvorbisfile everywhere;
+// other formats (WAV, FLAC: whatever libsndfile knows) through libsndfile on
+// the desktop. The browser build has no libsndfile: only Ogg Vorbis there.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
-typedef struct sf_private_tag SNDFILE;
+#include "platform/audio/detail/ClipStream.h"
 
 namespace eng::audio {
 
@@ -18,7 +21,7 @@ class ClipDecoder {
   ClipDecoder& operator=(const ClipDecoder&) = delete;
   ~ClipDecoder();
 
-  bool ok() const { return file_ != nullptr && error_.empty(); }
+  bool ok() const { return stream_ != nullptr && error_.empty(); }
   const std::string& error() const { return error_; }
   // Reads up to maxFrames more; true once the whole file is in.
   bool ReadSome(std::int64_t maxFrames);
@@ -29,7 +32,7 @@ class ClipDecoder {
   const std::vector<std::int16_t>& samples() const { return samples_; }
 
  private:
-  SNDFILE* file_ = nullptr;
+  std::unique_ptr<ClipStream> stream_;
   std::string error_;
   int channels_ = 0;
   int sampleRate_ = 0;
