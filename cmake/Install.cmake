@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 
 install(TARGETS pencatch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The installed game looks for these beside its own bin/ folder (AssetsFolder.cpp).
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/sprites ${PROJECT_BINARY_DIR}/assets/audio
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/sprites ${PROJECT_BINARY_DIR}/assets/sprite_pixels ${PROJECT_BINARY_DIR}/assets/audio
         DESTINATION ${CMAKE_INSTALL_DATADIR}/pencatch/assets)
 
 # The icon, drawn once as SVG and rasterised at each size a desktop asks for.

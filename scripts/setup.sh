@@ -17,6 +17,8 @@ packages=(
   # profiles of the figures (perf record), by hand only
   linux-perf
   python3
+  # the balance report's plots (tools/balance/report.sh)
+  python3-matplotlib
   # asset generators (build time)
   librsvg2-bin espeak-ng sox
   # looking at the game as a player does

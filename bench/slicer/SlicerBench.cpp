@@ -1,5 +1,5 @@
 // What a knife cut costs: slicing a 5,120-triangle closed mesh and measuring
-// both pieces' volumes, and triangulating polygons: wavy ones and stars with
+// both pieces' volumes (again and again, and as a first cut), and triangulating polygons: wavy ones and stars with
 // holes of 1,000 and 10,000 points, spirals of 1,000 to 100,000. run.sh runs this beside manifold-3d and earcut on the same
 // data (SLICER_BENCH_DATA names the folder of the exported files) and gives
 // the ratios; the counters carry the volumes and areas it compares.
@@ -39,6 +39,24 @@ void BM_SliceLatheAndMeasureBothVolumes(benchmark::State& state) {
   state.counters["volume_back"] = volumes[1];
 }
 BENCHMARK(BM_SliceLatheAndMeasureBothVolumes)->Unit(benchmark::kMicrosecond);
+
+// The same cut by a slicer that has never seen the mesh (a new one each
+// time): the first cut of a food, welding and all.
+void BM_SliceLatheFirstCut(benchmark::State& state) {
+  eng::MeshData mesh = slicerbench::BumpyLathe();
+  eng::Plane plane = slicerbench::SlantedPlane();
+  if (const std::string file = DataFile("mesh.json"); !file.empty()) slicerbench::ReadMesh(file, mesh, plane);
+  double volumes[2] = {0.0, 0.0};
+  for (auto _ : state) {
+    eng::MeshSlicer slicer;
+    const eng::SliceResult cut = slicer.Slice(mesh, plane);
+    for (std::size_t i = 0; i < cut.pieces.size() && i < 2; ++i) volumes[i] = eng::MeshVolume(cut.pieces[i].mesh);
+    benchmark::DoNotOptimize(volumes);
+  }
+  state.counters["volume_front"] = volumes[0];
+  state.counters["volume_back"] = volumes[1];
+}
+BENCHMARK(BM_SliceLatheFirstCut)->Unit(benchmark::kMicrosecond);
 
 // One polygon of the named family, from the exported file when there is one.
 void Triangulate(benchmark::State& state, const char* family, slicerbench::Polygon (*make)(int)) {

@@ -55,14 +55,13 @@ void BM_StepTenThousandTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_StepTenThousandTweens)->Unit(benchmark::kMicrosecond);
 
-// 10,000 position tweens, each on an object of its own, over the 22 curves
+// `count` position tweens, each on an object of its own, over the 22 curves
 // from easeInQuad to linear in turn, none finishing while measured: one
-// step of the tween package per iteration. compare_tweens.sh runs
-// @tweenjs/tween.js on the same workload.
-void BM_StepTenThousandPositionTweens(benchmark::State& state) {
+// step of the tween package per iteration.
+void StepPositionTweens(benchmark::State& state, int count) {
   eng::Engine engine(1);
   auto& tweens = eng::tween::TweenService::Of(engine);
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < count; ++i) {
     eng::tween::TweenOptions o;
     o.time = 1e9f;
     o.ease = static_cast<EASE_TYPE>(i % 22);
@@ -72,7 +71,14 @@ void BM_StepTenThousandPositionTweens(benchmark::State& state) {
   for (auto _ : state) tweens.AfterSequences(engine);
   state.counters["tweens"] = static_cast<double>(tweens.RunningCount());
 }
+
+// The workload compare_tweens.sh runs @tweenjs/tween.js on.
+void BM_StepTenThousandPositionTweens(benchmark::State& state) { StepPositionTweens(state, 10000); }
 BENCHMARK(BM_StepTenThousandPositionTweens)->Unit(benchmark::kMicrosecond);
+
+// How the cost per tween grows with the count: 1k, 10k and 100k.
+void BM_StepPositionTweens(benchmark::State& state) { StepPositionTweens(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_StepPositionTweens)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_EaseOne(benchmark::State& state) {
   const auto type = static_cast<EASE_TYPE>(state.range(0));

@@ -29,6 +29,12 @@ struct AppOptions {
   int games = 0;  // with autoplay: stop once this many games are over (0: no limit)
   std::string bot = "player";  // with autoplay: "player" (a model of a person) or "perfect"
   std::string botGames = "both";  // with autoplay: "both" (alternating), "pencatch" or "cutfood"
+  // With autoplay as a player: the modelled person's median reaction (seconds)
+  // and the spread of its eye's judged cut (in widths of the food); below 0
+  // keeps the bot's own defaults.
+  std::string lang;  // "en" or "ja" for this run; empty: the language the save holds (English at first)
+  float botReaction = -1.0f;
+  float botAim = -1.0f;
   std::vector<std::pair<int, std::string>> screenshots;  // frame, PNG path
   std::string assetsDir;   // empty: next to the executable
   std::string audioOut;    // WAV file the game's sound is mixed into; empty: none
@@ -40,8 +46,6 @@ struct AppOptions {
 inline constexpr int kHeadlessDefaultFrames = 600;
 // The frames per second of game time: headless, and in a recorded window.
 inline constexpr int kFixedFrameRate = 60;
-// The language the game plays in (recorded with a replay).
-inline constexpr const char* kGameLanguage = "en";
 
 // Parses the command line. Returns -1 to go on, or the exit code to stop with
 // (after --help, --version or a bad option).

@@ -39,13 +39,13 @@ bot::BotGames BotGamesOf(const std::string& name) {
 }
 
 void InstallAutoPlayer(eng::Engine& engine, int games, bot::BotPlay play, bot::BotGames which,
-                       std::shared_ptr<bool> enough) {
+                       const bot::PlayerModel& model, const bot::CutFoodEye& eye, std::shared_ptr<bool> enough) {
   auto* input = eng::input::Input::Of(engine);
   if (!input) {
     engine.AddService<eng::input::Input>();
     input = eng::input::Input::Of(engine);
   }
-  auto player = std::make_unique<bot::AutoPlayer>(play);
+  auto player = std::make_unique<bot::AutoPlayer>(play, bot::kPerfectSkill, model, eye);
   player->games = which;
   // Games of both kinds count towards --games.
   auto played = std::make_shared<int>(0);
@@ -118,6 +118,9 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   eng::prefs::PlayerPrefs::SetStore(&store_);
   // A hand-edited or damaged file can hold anything: numbers go back into range.
   GameSaveData::ClampStoredValues();
+  // --lang for this run only; else the player's choice. Never the machine's
+  // locale, so a replay plays the same anywhere.
+  Define::SetEnglishLanguage((options.lang.empty() ? GameSaveData::GetLanguage() : options.lang) != "ja");
   // Sees every finished game on its way to the analytics file.
   summary_ = std::make_unique<RunSummary>(*analytics_, stdout, options.autoplay);
   eng::analytics::Analytics::SetSink(summary_.get());
@@ -135,6 +138,7 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
   // whose info lines (the GL version) are no news for a player; a set-up that
   // fails still says why.
   eng::Log::SetOutputEnabled(false);
+  eng::Log::Info(std::string("Language: ") + Define::LanguageCode());
   const std::size_t linesBefore = eng::Log::Lines().size();
   if (!InstallInput(*engine_, options, script, seed, recorder_) || !InstallRenderer(*engine_, options) ||
       !InstallAudio(*engine_, options)) {
@@ -144,9 +148,14 @@ GameRun::GameRun(const AppOptions& options, const eng::input::TouchScript* scrip
     return;
   }
   botPlays_ = options.autoplay;
-  if (options.autoplay)
+  if (options.autoplay) {
+    bot::PlayerModel model;
+    if (options.botReaction >= 0.0f) model.reactionMedian = options.botReaction;
+    bot::CutFoodEye eye;
+    if (options.botAim >= 0.0f) eye.judgeSpread = options.botAim;
     InstallAutoPlayer(*engine_, options.games, options.bot == "perfect" ? bot::BotPlay::Perfect : bot::BotPlay::Player,
-                      BotGamesOf(options.botGames), enoughGames_);
+                      BotGamesOf(options.botGames), model, eye, enoughGames_);
+  }
   engine_->AddService<HostPause>();
   engine_->AddService<SaveAtFrameEnd>(*this);
   content::RegisterAll(*engine_);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/Version.h"
+#include "core/Define.h"
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedKeyboard.h"
@@ -40,7 +41,7 @@ bool AddInput(eng::Engine& engine, const AppOptions& options, std::uint32_t seed
     engine.AddService<eng::input::Input>(std::move(source));
     return true;
   }
-  const eng::input::ReplayHeader header{kGameVersion, true, seed, 0, 0, std::string(kGameLanguage), kFixedFrameRate, 0};
+  const eng::input::ReplayHeader header{kGameVersion, true, seed, 0, 0, std::string(Define::LanguageCode()), kFixedFrameRate, 0};
   auto recording = std::make_unique<eng::input::RecordingTouchSource>(std::move(source), options.recordPath, header);
   if (!recording->ok()) return false;  // its error line says why
   recorder = recording.get();

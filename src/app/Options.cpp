@@ -72,6 +72,16 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   cli.add_option("--bot-games", o.botGames,
                  "With --autoplay: both (pen catch and cut food by turns; the default), pencatch or cutfood")
       ->check(CLI::IsMember({"both", "pencatch", "cutfood"}));
+  cli.add_option("--lang", o.lang,
+                 "en or ja: the language to play in (default: the one chosen in the options, English at first)")
+      ->check(CLI::IsMember({"en", "ja"}));
+  cli.add_option("--bot-reaction", o.botReaction,
+                 "With --autoplay --bot player: the median reaction time in seconds (default 0.25)")
+      ->check(CLI::Range(0.05f, 2.0f));
+  cli.add_option("--bot-aim", o.botAim,
+                 "With --autoplay --bot player: how far the cook's eye misjudges a cut, the standard deviation "
+                 "in widths of the food (default 0.03)")
+      ->check(CLI::Range(0.0f, 0.5f));
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, save the frame as PNG (repeatable)");
   cli.add_option("--audio-out", o.audioOut,
@@ -122,6 +132,8 @@ int ParseOptions(int argc, char** argv, AppOptions& o) {
   if (!o.recordPath.empty() && o.headless) return refuse("--record writes what a player does in the window; not with --headless");
   if (!o.recordPath.empty() && o.autoplay) return refuse("--record writes what a player does; not with --autoplay");
   if (o.games > 0 && !o.autoplay) return refuse("--games needs --autoplay");
+  if ((o.botReaction >= 0.0f || o.botAim >= 0.0f) && !o.autoplay)
+    return refuse("--bot-reaction and --bot-aim need --autoplay");
   // A headless run stops at its games when they are given, else at 600 frames.
   if (o.headless && frames->count() == 0 && o.games == 0) o.frames = kHeadlessDefaultFrames;
   // Nothing ends a headless run but its frames or its games.

@@ -42,7 +42,7 @@ int RunHeadless(GameRun& run, int frames) {
 // A recorded game replays only as the game it was recorded in: the same
 // version, the headless screen's size and the language. Empty when it can be
 // played; else why not.
-std::string WhyNotReplayable(const eng::input::ReplayHeader& h, bool headless) {
+std::string WhyNotReplayable(const eng::input::ReplayHeader& h, bool headless, const std::string& lang) {
   if (!h.version.empty() && h.version != kGameVersion)
     return "this replay was recorded by version " + h.version + " of the game, and this is version " +
            kGameVersion + ": it would not play the same";
@@ -51,8 +51,11 @@ std::string WhyNotReplayable(const eng::input::ReplayHeader& h, bool headless) {
     return "this replay was recorded on a " + std::to_string(h.screenWidth) + " x " + std::to_string(h.screenHeight) +
            " screen, and a headless run has a " + std::to_string(screen.width) + " x " + std::to_string(screen.height) +
            " one: it would not play the same";
-  if (!h.language.empty() && h.language != kGameLanguage)
+  if (!h.language.empty() && h.language != "en" && h.language != "ja")
     return "this replay was recorded in the language \"" + h.language + "\", which this game does not play in";
+  if (!h.language.empty() && !lang.empty() && lang != h.language)
+    return "this replay was recorded in the language \"" + h.language + "\", and --lang asks for \"" + lang +
+           "\": it would not play the same";
   if (h.step > 0 && h.step != kFixedFrameRate)
     return "this replay steps " + std::to_string(h.step) + " frames a second, and the game steps " +
            std::to_string(kFixedFrameRate);
@@ -76,10 +79,12 @@ int RunProgram(const AppOptions& given) {
       return kExitBadInput;
     }
     const eng::input::ReplayHeader& h = script->header();
-    if (const std::string why = WhyNotReplayable(h, options.headless); !why.empty()) {
+    if (const std::string why = WhyNotReplayable(h, options.headless, options.lang); !why.empty()) {
       eng::Log::Error("touch script " + options.scriptPath + ": " + why);
       return kExitBadInput;
     }
+    // A recording plays in its own language, whatever the save holds.
+    if (!h.language.empty()) options.lang = h.language;
     // A recording plays with its own seed, and headless as long as it lasted.
     if (h.hasSeed && !options.seedGiven) {
       options.seed = h.seed;

@@ -129,8 +129,15 @@ void BuildWorld(eng::Engine& e, eng::GameObject& root, CutFoodPlayerManager& pla
   props::BuildKnife(big, true);
   big.SetActive(false);
   player.knifeTypeObjs = {small.SelfRef(), big.SelfRef()};
-  auto& collider = knife.AddComponent<eng::BoxCollider>();
-  collider.SetSize({0.06f, 0.8f, 1.0f});
+  // The knife's push after a cut: an upright slab along the blade's line on
+  // the board, the blade's length long, from inside the board to above the
+  // tallest food, that opens to its thickness and so parts what lies along
+  // the cut sideways. It stands apart from the moving knife, which would
+  // press what lies under it down into the board.
+  auto& push = e.CreateObject("KnifePush", &playerObj);
+  auto& collider = push.AddComponent<eng::BoxCollider>();
+  collider.SetSize({0.3f, 1.2f, 1.0f});
+  collider.SetCenter({0.0f, 0.5f, 0.0f});
   collider.SetEnabled(false);
   player.knifeCollider = collider.SelfRef<eng::BoxCollider>();
   player.knifeAnchor = knife.SelfRef();
@@ -145,11 +152,11 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
     if (auto* ppc = ui->GetComponent<eng::render::PixelPerfectCamera>()) hud.hudCamera = ppc->camera()->SelfRef<eng::Camera>();
 
   // Points and the upgrade button along the top.
-  ui::Label("PointsCaption", &hudRoot, "points", {-250.0f, 640.0f}, 26);
+  ui::Japanese(ui::Label("PointsCaption", &hudRoot, "points", {-250.0f, 640.0f}, 26), "ポイント");
   hud.scoreText = ui::Label("ScoreText", &hudRoot, "0", {-250.0f, 600.0f}, 48, ui::kCoral).SelfRef<eng::render::TextMesh>();
   hud.addScoreText = ui::Label("AddScoreText", &hudRoot, "+0", {-250.0f, 540.0f}, 40, glm::vec4(1.0f), 8).SelfRef<eng::render::TextMesh>();
   // The upgrade button says what it buys and for how much: the next level and its price.
-  ui::Label("UpgradeCaption", &hudRoot, "upgrade", {255.0f, 640.0f}, 26);
+  ui::Japanese(ui::Label("UpgradeCaption", &hudRoot, "upgrade", {255.0f, 640.0f}, 26), "強化");
   auto& upgrade = ui::Panel("UpgradeButton", &hudRoot, "btn_base_teal", {255.0f, 578.0f}, {210.0f, 90.0f}, 5);
   auto& upgradeButton = upgrade.gameObject().AddComponent<eng::render::Button>();
   upgradeButton.SetHitArea({0.0f, 0.0f}, {210.0f, 90.0f});
@@ -159,7 +166,7 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   });
   hud.upgradePointLevel = ui::Label("UpgradeLevel", &upgrade.gameObject(), "Lv.1", {0.0f, 18.0f}, 28, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
   hud.upgradePointText = ui::Label("UpgradePoint", &upgrade.gameObject(), "1000", {-14.0f, -16.0f}, 32, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
-  ui::Label("UpgradePointUnit", &upgrade.gameObject(), "pts", {66.0f, -18.0f}, 22, glm::vec4(1.0f), 7);
+  ui::Japanese(ui::Label("UpgradePointUnit", &upgrade.gameObject(), "pts", {66.0f, -18.0f}, 22, glm::vec4(1.0f), 7), "pt");
   hud.upgradeButton = upgrade.gameObject().SelfRef();
 
   // The stage bar: the best count, one mark per guest, the next count; over
@@ -268,7 +275,9 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   auto& tutorialRoot = ui::Node("TutorialRoot", &tutorialObj, {0.0f, -60.0f});
   auto& finger = ui::Node("Finger", &tutorialRoot, {17.0f, 0.0f});
   ui::Picture("FingerPicture", &finger, "CutFoodUI", "tutorial_finger", {12.0f, -62.0f}, 25);  // the tip on the node
-  auto& text = ui::Label("TutorialText", &tutorialRoot, "Swipe across the food to cut it!", {0.0f, -530.0f}, 32, ui::kInk, 25);
+  auto& text = ui::Japanese(
+      ui::Label("TutorialText", &tutorialRoot, "Swipe across the food to cut it!", {0.0f, -530.0f}, 32, ui::kInk, 25),
+      "食べ物をスワイプして切ろう！");
   tutorial.rootObj = tutorialRoot.SelfRef();
   tutorial.fingerObj = finger.SelfRef();
   tutorial.text = text.SelfRef<eng::render::TextMesh>();

@@ -186,10 +186,19 @@ void BuildResult(eng::GameObject& root) {
   ui::Panel("ResultPanel", &screen, "panel_window", {0.0f, -62.0f}, {700.0f, 1176.0f}, 0);
   ui::Panel("TopBand", &screen, "white", {0.0f, kListTop + 66.0f}, {672.0f, 132.0f}, 6).SetColor(kPanelFill);
   ui::Panel("BottomBand", &screen, "white", {0.0f, kListTop - kListHeight - 200.0f}, {672.0f, 400.0f}, 6).SetColor(kPanelFill);
-  ui::Label("Caption", &screen, "Result", {0.0f, 462.0f}, 60, ui::kInk, 8);
-  const std::array<std::pair<const char*, float>, 5> headers{
-      {{"guest", kColGuest}, {"asked", kColAsked}, {"cut", kColCut}, {"grade", kColStars}, {"points", kColPoints}}};
-  for (const auto& [text, x] : headers) ui::Label("Header", &screen, text, {x, 392.0f}, 26, {0.45f, 0.42f, 0.4f, 1.0f}, 8);
+  ui::Japanese(ui::Label("Caption", &screen, "Result", {0.0f, 462.0f}, 60, ui::kInk, 8), "結果");
+  struct Header {
+    const char* english;
+    const char* japanese;
+    float x;
+  };
+  const std::array<Header, 5> headers{{{"guest", "お客さん", kColGuest},
+                                       {"asked", "注文", kColAsked},
+                                       {"cut", "カット", kColCut},
+                                       {"grade", "評価", kColStars},
+                                       {"points", "ポイント", kColPoints}}};
+  for (const Header& h : headers)
+    ui::Japanese(ui::Label("Header", &screen, h.english, {h.x, 392.0f}, 26, {0.45f, 0.42f, 0.4f, 1.0f}, 8), h.japanese);
 
   auto& view = ui::Node("RowsView", &screen, {0.0f, kListTop});
   auto& rows = ui::Node("Rows", &view);
@@ -220,10 +229,10 @@ void BuildResult(eng::GameObject& root) {
   scroll.isScrollBar = true;
   scroll.scrollBarManager = bar.SelfRef<ScrollBarManager>();
 
-  ui::Label("TotalCaption", &screen, "total", {0.0f, -282.0f}, 30, {0.45f, 0.42f, 0.4f, 1.0f}, 8);
+  ui::Japanese(ui::Label("TotalCaption", &screen, "total", {0.0f, -282.0f}, 30, {0.45f, 0.42f, 0.4f, 1.0f}, 8), "合計");
   auto& total = ui::Label("TotalScore", &screen, "0", {0.0f, -346.0f}, 84, ui::kCoral, 8);
   eng::Ref<ResultManager> ref = result.SelfRef<ResultManager>();
-  auto& next = ui::PictureButton("NextButton", &screen, "btn_next_English", {0.0f, -520.0f}, [ref] {
+  auto& next = ui::PictureButton("NextButton", &screen, ui::Face("btn_next").c_str(), {0.0f, -520.0f}, [ref] {
     if (auto* r = ref.Get()) r->ClickNextButton();
   }, 8);
   result.rootObj = screen.SelfRef();

@@ -57,9 +57,10 @@ void BuildDialogButton(eng::GameObject& root) {
 }
 
 // A row of the option dialog: its name on the left, the on/off switch on the right.
-ButtonController& ToggleRow(eng::GameObject& body, const char* name, const char* label, float y) {
+ButtonController& ToggleRow(eng::GameObject& body, const char* name, const char* label, const char* japanese, float y) {
   auto& text = ui::Label((std::string(name) + "Label").c_str(), &body, label, {-90.0f, y}, 44, ui::kInk,
                          kOptionDialogOrder + 15);
+  ui::Japanese(text, japanese);
   text.SetAnchor(eng::render::Anchor::MiddleLeft);
   text.transform().SetLocalPosition({-240.0f, y, 0.0f});
   auto& toggle = ui::Picture(name, &body, "MainUI", "on_button", {160.0f, y}, kOptionDialogOrder + 20);
@@ -75,17 +76,30 @@ void BuildOptionDialog(eng::GameObject& root) {
 
   auto& body = ui::Node("OptionBody", &root, {0.0f, 40.0f});
   ui::Panel("OptionPanel", &body, "panel_window", {0.0f, 0.0f}, {620.0f, 640.0f}, kOptionDialogOrder + 10);
-  ui::Label("OptionTitle", &body, "Options", {0.0f, 235.0f}, 60, ui::kInk, kOptionDialogOrder + 15);
-  ButtonController& bgm = ToggleRow(body, "BgmButton", "Music", 110.0f);
-  ButtonController& se = ToggleRow(body, "SeButton", "Sound effects", -10.0f);
-  ButtonController& vibe = ToggleRow(body, "VibeButton", "Vibration", -130.0f);
+  ui::Japanese(ui::Label("OptionTitle", &body, "Options", {0.0f, 235.0f}, 60, ui::kInk, kOptionDialogOrder + 15),
+               "設定");
+  ButtonController& bgm = ToggleRow(body, "BgmButton", "Music", "BGM", 135.0f);
+  ButtonController& se = ToggleRow(body, "SeButton", "Sound effects", "効果音", 40.0f);
+  ButtonController& vibe = ToggleRow(body, "VibeButton", "Vibration", "振動", -55.0f);
+  // The language row: its button names the language in use, in that language.
+  auto& languageLabel = ui::Label("LanguageLabel", &body, "Language", {-90.0f, -150.0f}, 44, ui::kInk,
+                                  kOptionDialogOrder + 15);
+  ui::Japanese(languageLabel, "言語");
+  languageLabel.SetAnchor(eng::render::Anchor::MiddleLeft);
+  languageLabel.transform().SetLocalPosition({-240.0f, -150.0f, 0.0f});
+  auto& languageFace = ui::Panel("LanguageButton", &body, "btn_base_teal", {160.0f, -150.0f}, {210.0f, 76.0f},
+                                 kOptionDialogOrder + 20);
+  ui::Japanese(ui::Label("LanguageCaption", &languageFace.gameObject(), "English", {0.0f, 4.0f}, 36, ui::kCream,
+                         kOptionDialogOrder + 21),
+               "日本語");
+  ButtonController& language = languageFace.gameObject().AddComponent<ButtonController>();
 
   eng::Ref<OptionDialog> self = dialog.SelfRef<OptionDialog>();
   auto& close = ui::PictureButton("OptionCloseButton", &body, "btn_close", {262.0f, 272.0f}, [self] {
     if (auto* d = self.Get()) d->ClickCloseBtn();
   }, kOptionDialogOrder + 20);
   (void)close;
-  auto& ok = ui::Panel("OptionOkButton", &body, "common_underlay", {0.0f, -240.0f}, {223.0f, 90.0f},
+  auto& ok = ui::Panel("OptionOkButton", &body, "common_underlay", {0.0f, -250.0f}, {223.0f, 90.0f},
                        kOptionDialogOrder + 20);
   ok.gameObject().AddComponent<eng::render::Button>().clickListeners.push_back([self] {
     if (auto* d = self.Get()) d->ClickDesideBtn();
@@ -98,6 +112,7 @@ void BuildOptionDialog(eng::GameObject& root) {
   dialog.bgmButton = bgm.SelfRef<ButtonController>();
   dialog.seButton = se.SelfRef<ButtonController>();
   dialog.vibeButton = vibe.SelfRef<ButtonController>();
+  dialog.languageButton = language.SelfRef<ButtonController>();
 }
 
 }  // namespace

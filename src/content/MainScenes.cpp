@@ -102,9 +102,10 @@ void BuildPauseOverlay() {
   constexpr float kCardY = -440.0f;
   auto& card = ui::Panel("PauseCard", &root, "panel_window", {0.0f, kCardY}, {560.0f, 300.0f}, kPauseOrder + 1);
   card.transform().SetLocalPosition({0.0f, kCardY, -72.0f});
-  ui::Label("PauseTitle", &root, "Paused", {0.0f, kCardY + 60.0f}, 84, ui::kInk, kPauseOrder + 2)
+  ui::Japanese(ui::Label("PauseTitle", &root, "Paused", {0.0f, kCardY + 60.0f}, 84, ui::kInk, kPauseOrder + 2), "ポーズ中")
       .transform().SetLocalPosition({0.0f, kCardY + 60.0f, -74.0f});
-  ui::Label("PauseHint", &root, "Tap to continue", {0.0f, kCardY - 65.0f}, 50, ui::kCoral, kPauseOrder + 2)
+  ui::Japanese(ui::Label("PauseHint", &root, "Tap to continue", {0.0f, kCardY - 65.0f}, 50, ui::kCoral, kPauseOrder + 2),
+               "タップでつづける")
       .transform().SetLocalPosition({0.0f, kCardY - 65.0f, -74.0f});
   root.SetActive(false);
 }
@@ -195,17 +196,17 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   auto& title = titleObj.AddComponent<TitleScript>();
   auto& titleRoot = ui::Node("TitleRoot", &titleObj);
   // The logo keeps to the top: the longest pen hangs clear below it.
-  ui::Picture("TitleLogo", &titleRoot, "MainUI", "title_logo_English", {0.0f, 548.0f}).SetScale(glm::vec3(0.62f));
+  ui::Picture("TitleLogo", &titleRoot, "MainUI", ui::Face("title_logo").c_str(), {0.0f, 548.0f}).SetScale(glm::vec3(0.62f));
   // BEST over its number, both centred above Play.
-  auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", "label_best_English", {0.0f, -282.0f});
+  auto& best = ui::Picture("BestLabel", &titleRoot, "MainUI", ui::Face("label_best").c_str(), {0.0f, -282.0f});
   best.SetScale(glm::vec3(0.6f));
   BuildBestCount(titleRoot);
   eng::Ref<TitleScript> self = title.SelfRef<TitleScript>();
-  ui::PictureButton("PlayButton", &titleRoot, "btn_play_English", {0.0f, -440.0f}, [self] {
+  ui::PictureButton("PlayButton", &titleRoot, ui::Face("btn_play").c_str(), {0.0f, -440.0f}, [self] {
     if (auto* t = self.Get()) t->ClickPlayButton();
   });
   // The bottom row: the skin screen and the second game, side by side in one style.
-  auto& skin = ui::PictureButton("SkinButton", &titleRoot, "btn_skin_English", {-125.0f, -575.0f}, [self] {
+  auto& skin = ui::PictureButton("SkinButton", &titleRoot, ui::Face("btn_skin").c_str(), {-125.0f, -575.0f}, [self] {
     if (auto* t = self.Get()) t->ClickSkinButton();
   });
   skin.gameObject().transform().SetLocalScale(glm::vec3(0.95f));
@@ -231,7 +232,7 @@ TitleScript& BuildTitle(eng::GameObject& root, eng::GameObject& camera) {
   auto& optionOpener = option.gameObject().AddComponent<OptionButton>();
   optionOpener.dialogTemplate = eng::Engine::Current().resources().LoadTemplate(kOptionDialogTemplate);
   optionOpener.dialogAnchor = ui::Node("DialogAnchor", &root).SelfRef();
-  auto& hint = ui::Label("OptionHint", &titleRoot, "Options", {300.0f, 510.0f}, 30, ui::kInk, 6);
+  auto& hint = ui::Japanese(ui::Label("OptionHint", &titleRoot, "Options", {300.0f, 510.0f}, 30, ui::kInk, 6), "設定");
   optionOpener.pop_auto = hint.gameObject().SelfRef();
   title.optionButton = optionOpener.SelfRef<OptionButton>();
   title.rootObj = titleRoot.SelfRef();
@@ -252,7 +253,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
   auto& counter = root.AddComponent<PenCatchUiManager>();
   auto& uiObj = ui::Node("PenCatchUI", &root);
   // "Pen 6": the number of the pen in play, so it reads as what it is.
-  auto& penWord = ui::Label("CountLabel", &uiObj, "Pen", {-20.0f, 512.0f}, 72, ui::kInk, 5);
+  auto& penWord = ui::Japanese(ui::Label("CountLabel", &uiObj, "Pen", {-20.0f, 512.0f}, 72, ui::kInk, 5), "ペン");
   penWord.SetAnchor(eng::render::Anchor::MiddleRight);
   // The count in digit sprites, growing to the right of its word.
   auto& scoreObj = ui::Node("ScoreText", &uiObj, {10.0f, 520.0f});
@@ -281,18 +282,21 @@ void BuildMainGameScreen(eng::GameObject& root) {
   dim.SetScale({6000.0f / 16.0f, 6000.0f / 16.0f, 1.0f});  // wider and taller than any window
   dim.SetColor({ui::kInk.r, ui::kInk.g, ui::kInk.b, 0.55f});
   ui::Panel("ResultPanel", &resultRoot, "panel_window", {0.0f, 40.0f}, {620.0f, 780.0f}, kResultOrder + 1);
-  ui::Picture("ResultTitle", &resultRoot, "MainUI", "result_title_English", {0.0f, 345.0f}, kResultOrder + 2);
-  auto& newBest = ui::Label("ResultNewBest", &resultRoot, "NEW BEST", {0.0f, 240.0f}, 56, ui::kCoral, kResultOrder + 3);
+  ui::Picture("ResultTitle", &resultRoot, "MainUI", ui::Face("result_title").c_str(), {0.0f, 345.0f}, kResultOrder + 2);
+  auto& newBest = ui::Japanese(
+      ui::Label("ResultNewBest", &resultRoot, "NEW BEST", {0.0f, 240.0f}, 56, ui::kCoral, kResultOrder + 3), "新記録！");
   newBest.gameObject().SetActive(false);
   auto& resultText = ui::Label("ResultScoreText", &resultRoot, "0", {0.0f, 120.0f}, 150, ui::kCoral, kResultOrder + 3);
-  ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 5.0f}, 40, ui::kInk, kResultOrder + 3);
+  ui::Japanese(ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 5.0f}, 40, ui::kInk, kResultOrder + 3),
+               "本キャッチ");
   auto& banner = ui::Panel("ResultUnlockBanner", &resultRoot, "btn_base_teal", {0.0f, -95.0f}, {480.0f, 84.0f},
                            kResultOrder + 3);
-  ui::Label("ResultUnlockText", &banner.gameObject(), "New skin unlocked!", {0.0f, 4.0f}, 40, glm::vec4(1.0f),
-            kResultOrder + 4);
+  ui::Japanese(ui::Label("ResultUnlockText", &banner.gameObject(), "New skin unlocked!", {0.0f, 4.0f}, 40,
+                         glm::vec4(1.0f), kResultOrder + 4),
+               "新しいスキン！");
   banner.gameObject().SetActive(false);
   eng::Ref<PenCatchResultManager> resultRef = result.SelfRef<PenCatchResultManager>();
-  ui::PictureButton("NextButton", &resultRoot, "btn_next_English", {0.0f, -240.0f}, [resultRef] {
+  ui::PictureButton("NextButton", &resultRoot, ui::Face("btn_next").c_str(), {0.0f, -240.0f}, [resultRef] {
     if (auto* r = resultRef.Get()) r->ClickNextButton();
   }, kResultOrder + 3);
   result.resultScoreText = resultText.InterfaceRef<eng::TextTarget>();

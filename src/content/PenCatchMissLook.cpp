@@ -16,7 +16,8 @@ void BuildMissBeat(eng::GameObject& screenRoot, eng::GameObject& resultRoot) {
   auto& beat = beatObj.AddComponent<PenCatchMissBeat>();
   auto& dim = ui::Panel("MissDim", &beatObj, "white", {0.0f, 0.0f}, {2400.0f, 3200.0f}, kBeatOrder);
   dim.SetColor({0.10f, 0.04f, 0.10f, 0.0f});
-  auto& stamp = ui::Label("MissStamp", &beatObj, "Miss!", {0.0f, 250.0f}, 140, ui::kCoral, kBeatOrder + 1);
+  auto& stamp = ui::Japanese(ui::Label("MissStamp", &beatObj, "Miss!", {0.0f, 250.0f}, 140, ui::kCoral, kBeatOrder + 1),
+                             "ミス！");
   beat.dimObj = dim.gameObject().SelfRef();
   beat.dim = dim.InterfaceRef<eng::ColorTarget>();
   beat.stampObj = stamp.gameObject().SelfRef();

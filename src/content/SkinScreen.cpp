@@ -149,14 +149,18 @@ void BuildSkinSelectScreen(eng::GameObject& screenRoot) {
     auto& t = SkinPictureButton(fmt::format("Tab{}", tab).c_str(), &root, "skin_tab", {x, 115.0f}, [self, tab] {
       if (auto* s = self.Get()) s->ClickTabButton(tab);
     });
-    auto& caption = ui::Label("TabText", &t.gameObject(), SkinListManager::typeStr[static_cast<std::size_t>(tab)],
-                              {0.0f, -4.0f}, 30, ui::kInk, 6);
+    static constexpr std::array<const char*, 3> kJapaneseTabs{"コモン", "レア", "レジェンド"};
+    auto& caption = ui::Japanese(ui::Label("TabText", &t.gameObject(),
+                                           SkinListManager::typeStr[static_cast<std::size_t>(tab)], {0.0f, -4.0f}, 30,
+                                           ui::kInk, 6),
+                                 kJapaneseTabs[static_cast<std::size_t>(tab)]);
     screen.tabLabels.push_back(caption.SelfRef<eng::render::TextMesh>());
   }
   screen.tabShownColor = ui::kCoral;
   screen.tabOtherColor = ui::kInk;
   // Every skin is legendary: the other tabs say so instead of standing empty.
-  auto& note = ui::Label("EmptyTabNote", &root, "Every skin is Legendary", {0.0f, -190.0f}, 36, ui::kInk, 6);
+  auto& note = ui::Japanese(ui::Label("EmptyTabNote", &root, "Every skin is Legendary", {0.0f, -190.0f}, 36, ui::kInk, 6),
+                            "スキンはすべてレジェンドです");
   note.gameObject().SetActive(false);
   screen.emptyTabNote = note.gameObject().SelfRef();
 

@@ -1,11 +1,13 @@
 #include "content/UiBuilder.h"
 
+#include "core/Define.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/TextMesh.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/SlicedSprite.h"
 #include "platform/toolkit/Sprite.h"
 #include "platform/toolkit/SpriteCollections.h"
+#include "ui/TextLocalizer.h"
 
 namespace content::ui {
 
@@ -44,6 +46,18 @@ eng::render::TextMesh& Label(const char* name, eng::GameObject* parent, const st
   t.SetText(text);
   t.sortingOrder = order;
   return t;
+}
+
+eng::render::TextMesh& Japanese(eng::render::TextMesh& label, const std::string& japanese) {
+  auto& localizer = label.gameObject().AddComponent<TextLocalizer>();
+  localizer.m_EnglishText = label.text();
+  localizer.m_JapaneseText = japanese;
+  localizer.Localize(Define::IsEnglishLanguage());
+  return label;
+}
+
+std::string Face(const std::string& name) {
+  return Define::IsEnglishLanguage() ? name + Define::TEXTURE_ENGLISH_NAME : name;
 }
 
 eng::render::Button& PictureButton(const char* name, eng::GameObject* parent, const char* sprite, glm::vec2 at,

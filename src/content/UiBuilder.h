@@ -33,6 +33,12 @@ eng::render::SlicedSprite& Panel(const char* name, eng::GameObject* parent, cons
                                  glm::vec2 size, int order = 0);
 eng::render::TextMesh& Label(const char* name, eng::GameObject* parent, const std::string& text, glm::vec2 at,
                              int fontSize, const glm::vec4& color = kInk, int order = 5);
+// Gives a label its Japanese form: a text switcher on it shows the form of the
+// game's language whenever it is enabled (the label's text is the English form).
+eng::render::TextMesh& Japanese(eng::render::TextMesh& label, const std::string& japanese);
+// A sprite's face for the game's language: "btn_play" gives "btn_play_English"
+// in English and "btn_play" (the Japanese face) in Japanese.
+std::string Face(const std::string& name);
 // A picture that is a toolkit button: pressed by touch or mouse, it calls onClick.
 eng::render::Button& PictureButton(const char* name, eng::GameObject* parent, const char* sprite, glm::vec2 at,
                                    std::function<void()> onClick, int order = 5);

@@ -10,6 +10,13 @@ struct Define {
   // Appended to the review prompt's stored keys.
   static constexpr int REVIEW_VERSION_NO = 1;
 
-  // The game ships in English: every switcher picks its English form.
-  static bool IsEnglishLanguage() { return true; }
+  // English unless the player chose Japanese (the option dialog, or --lang);
+  // every switcher picks its form by this.
+  static bool IsEnglishLanguage() { return english_; }
+  static void SetEnglishLanguage(bool english) { english_ = english; }
+  // The language's code as the save file and replays write it: "en" or "ja".
+  static const char* LanguageCode() { return english_ ? "en" : "ja"; }
+
+ private:
+  static inline bool english_ = true;
 };

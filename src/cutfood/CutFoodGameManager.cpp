@@ -88,8 +88,9 @@ bool CutFoodGameManager::BankCut(const cutfood::CutOutcome& _outcome, int _targe
                                                      : fmt::format("pieces:{}", _outcome.askedPieces);
   const std::string cut = _outcome.isTargetPercent ? std::to_string(_outcome.resultPercent)
                                                    : fmt::format("pieces:{}", _outcome.piecePercents.size());
-  eng::Log::Info(fmt::format("cut: guest {} kind {} asked {} cut {} grade {} points {}", NowStageNo + 1,
-                             SaveGuestNo[stage], asked, cut, cutfood::GradeName(_outcome.grade), _outcome.points));
+  eng::Log::Info(fmt::format("cut: guest {} kind {} asked {} cut {} grade {} points {} error {}", NowStageNo + 1,
+                             SaveGuestNo[stage], asked, cut, cutfood::GradeName(_outcome.grade), _outcome.points,
+                             _outcome.error));
   NowStageNo += 1;
   return true;
 }

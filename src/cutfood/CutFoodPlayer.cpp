@@ -106,6 +106,8 @@ eng::Sequence CutFoodPlayer::_SplitDirection() {
   const glm::vec3 start = NativeScreenToScreenPoint(startLocal);
   const glm::vec3 end = NativeScreenToScreenPoint(endLocal);
   eng::Camera* cam = worldCamera.Get();
+  // Where the knife comes to rest on the board: the push stands there.
+  glm::vec3 pushAt = anchor ? anchor->transform().position() : transform().position();
   if (cam) {
     // Mark the foods under the swipe: the first collider each ray meets.
     for (int i = 0; i < 30; ++i) {
@@ -134,12 +136,14 @@ eng::Sequence CutFoodPlayer::_SplitDirection() {
         anchor->transform().SetPosition(to + (awayLength > 0.0f ? away / awayLength : glm::vec3(0.0f)) * 0.6f);
         drop.isLocal = false;
         tweens.MoveTo(*anchor, {.x = to.x, .y = to.y, .z = to.z}, drop);
+        pushAt = to;
         glm::vec3 e = anchor->transform().localEulerAngles();
         const glm::vec3 v = glm::angleAxis(glm::radians(180.0f - e.y), glm::vec3(0, 1, 0)) * away;
         e.z = std::atan2(v.x, v.y) * kRadToDeg;
         anchor->transform().SetLocalEulerAngles(e);
       } else {
         anchor->transform().SetPosition(hit.point);
+        pushAt = hit.point;
         glm::vec3 p = anchor->transform().localPosition();
         anchor->transform().SetLocalPosition({p.x, 0.65f, p.z});
         tweens.MoveTo(*anchor, {.y = KNIFE_OFFSET_Y}, drop);
@@ -170,13 +174,21 @@ eng::Sequence CutFoodPlayer::_SplitDirection() {
   }
   co_await eng::WaitSeconds(0.05f);
   if (auto* c = knifeCollider.Get()) {
+    // The push stands upright on the board along the cut, turned as the
+    // knife is, and opens from nothing to its thickness over one second: its
+    // sides move out level with the board, so it parts the pieces sideways
+    // and never presses one down.
+    const float yaw = anchor ? KnifeYawOf(startLocal, endLocal) : 0.0f;
+    eng::Transform& at = c->transform();
+    at.SetPosition({pushAt.x, worldBottomPosY, pushAt.z});
+    at.SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
     const glm::vec3 full = c->size();
     c->SetEnabled(true);
-    c->SetSize({full.x, 0.0f, full.z});
+    c->SetSize({0.0f, full.y, full.z});
     for (float timer = 0.0f; timer < 1.0f;) {
       co_await eng::NextFrame();
       timer += engine().clock().deltaTime();
-      if (auto* live = knifeCollider.Get()) live->SetSize({full.x, full.y * std::min(timer, 1.0f), full.z});
+      if (auto* live = knifeCollider.Get()) live->SetSize({full.x * std::min(timer, 1.0f), full.y, full.z});
     }
     if (auto* live = knifeCollider.Get()) live->SetSize(full);
   }

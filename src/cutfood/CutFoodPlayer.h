@@ -2,7 +2,8 @@
 // The knife player: turns a swipe into a cut. While it may cut it follows the
 // finger with two point markers; when the finger lifts after a long enough
 // swipe the knife comes down onto the food, the foods under the swipe are
-// marked and split, and the knife's collider grows to push the pieces apart.
+// marked and split, and the knife's push (an upright slab along the cut) opens
+// to part the pieces sideways.
 //
 // The point markers live in touch coordinates: their local positions under
 // their parent are the touch positions themselves.

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "audio/AudioManager.h"
+#include "core/Define.h"
 #include "cutfood/CutFoodGameManager.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/CutFoodTargetManager.h"
@@ -98,9 +99,11 @@ void CutFoodUiManager::UpdateTimeGauge() {
   fill(gaugeBlue, game->GetBlueValue(0));
   fill(gaugeGreen, game->GetGreenValue(0));
   const int seconds = static_cast<int>(std::ceil(std::max(0.0f, game->GetLimitTime(0))));
-  SetText(timeText, std::to_string(seconds) + " s");
+  const bool english = Define::IsEnglishLanguage();
+  SetText(timeText, std::to_string(seconds) + (english ? " s" : " 秒"));
   const int guest = std::min(game->NowStageNo + 1, std::max(game->GuestNum, 1));
-  SetText(guestCountText, "guest " + std::to_string(guest) + " of " + std::to_string(game->GuestNum));
+  SetText(guestCountText, english ? "guest " + std::to_string(guest) + " of " + std::to_string(game->GuestNum)
+                                  : "お客さん " + std::to_string(guest) + " / " + std::to_string(game->GuestNum));
 }
 
 void CutFoodUiManager::HideGameHud() {
@@ -116,7 +119,8 @@ void CutFoodUiManager::ShowTargetRequest() {
   auto* targets = CutFoodTargetManager::Live();
   if (!targets) return;
   SetText(targetRequestText, targets->IsTargetPercent ? std::to_string(targets->GetTargetPercent(0)) + "%"
-                                                      : std::to_string(targets->GetTargetDivideNum()) + " equal pieces");
+                                                      : std::to_string(targets->GetTargetDivideNum()) +
+                                                            (Define::IsEnglishLanguage() ? " equal pieces" : " 等分"));
   // The bubble takes the text's width, growing to the left of its holder
   // (whose place is the bubble's right edge, beside the guest's head).
   if (auto* back = targetRequestBack.Get())

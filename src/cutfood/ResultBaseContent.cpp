@@ -1,5 +1,6 @@
 #include "cutfood/ResultBaseContent.h"
 
+#include "core/Define.h"
 #include "cutfood/CutFoodRules.h"
 #include "cutfood/ResultManager.h"
 #include "cutfood/ResultRowTexts.h"
@@ -43,6 +44,7 @@ void ResultBaseContent::SetUnserved(int _guestNo) {
   }
   for (const auto& ref : {targetPercentText, getScore})
     if (auto* text = ref.Get()) text->SetText(cutfood::NOT_SERVED);
-  if (auto* text = resultPercentText.Get()) text->SetText(cutfood::NOT_SERVED_CUT);
+  if (auto* text = resultPercentText.Get())
+    text->SetText(Define::IsEnglishLanguage() ? cutfood::NOT_SERVED_CUT : "未提供");
   if (auto* stars = rankStarsRoot.Get()) stars->SetActive(false);
 }

@@ -5,6 +5,8 @@
 #include "platform/device/Device.h"
 #include "save/GameSaveData.h"
 #include "dialogs/DM.h"
+#include "frame/scene/SceneManager.h"
+#include "platform/engine/Log.h"
 
 namespace {
 void PlayClick() {
@@ -17,6 +19,8 @@ void OptionDialog::Awake() {
   if (auto* b = seButton.Get()) b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickSeButton>(this, "ClickSeButton"));
   if (auto* b = vibeButton.Get())
     b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickVibeButton>(this, "ClickVibeButton"));
+  if (auto* b = languageButton.Get())
+    b->AddClickEvent(ButtonController::Listener::Bind<&OptionDialog::ClickLanguageButton>(this, "ClickLanguageButton"));
 }
 
 std::vector<std::string> OptionDialog::NotSupportedText() {
@@ -79,6 +83,14 @@ void OptionDialog::ClickToggleButton(ButtonType _type) {
         dm->OpenDialog({DM::PARAM_LIST::DIALOG_TEXT, DM::List(NotSupportedText()), DM::PARAM_LIST::BUTTON_TEXT,
                         Define::IsEnglishLanguage() ? "OK" : "とじる"});
       }
+      break;
+    case ButtonType::LANGUAGE:
+      // Saved at once; the screen then comes back built in the new language.
+      GameSaveData::SetLanguage(Define::IsEnglishLanguage() ? "ja" : "en", true);
+      Define::SetEnglishLanguage(GameSaveData::GetLanguage() != "ja");
+      eng::Log::Info(std::string("Language: ") + Define::LanguageCode());
+      Close();
+      if (auto* scenes = SceneManager::Instance()) scenes->NextScene(SceneType::MAIN_GAME, FADE_TYPE::OUT);
       break;
     case ButtonType::VOICE: break;
   }

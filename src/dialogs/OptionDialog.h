@@ -1,5 +1,7 @@
 #pragma once
-// The option dialog: on/off buttons for music, sound effects and vibration.
+// The option dialog: on/off buttons for music, sound effects and vibration,
+// and the language (English or Japanese; a change is saved and the screen is
+// built again in the new language).
 // Effects and music are the audio manager's stored switches, vibration the
 // save data's; on a device that cannot vibrate the vibration button only
 // says so, through the general dialog.
@@ -11,7 +13,7 @@
 
 class OptionDialog : public SimpleDialogBase {
  public:
-  enum class ButtonType { BGM = 0, SE = 1, VOICE = 2, VIBE = 3 };
+  enum class ButtonType { BGM = 0, SE = 1, VOICE = 2, VIBE = 3, LANGUAGE = 4 };
   static inline const std::string PAD_ON = "on_button";
   static inline const std::string PAD_OFF = "off_button";
 
@@ -19,6 +21,7 @@ class OptionDialog : public SimpleDialogBase {
   eng::Ref<ButtonController> bgmButton;
   eng::Ref<ButtonController> seButton;
   eng::Ref<ButtonController> vibeButton;
+  eng::Ref<ButtonController> languageButton;
 
   void Awake() override;
 
@@ -39,6 +42,7 @@ class OptionDialog : public SimpleDialogBase {
   void ClickBgmButton() { ClickToggleButton(ButtonType::BGM); }
   void ClickSeButton() { ClickToggleButton(ButtonType::SE); }
   void ClickVibeButton() { ClickToggleButton(ButtonType::VIBE); }
+  void ClickLanguageButton() { ClickToggleButton(ButtonType::LANGUAGE); }
 
   bool isBgmPlay = true;
   bool isSePlay = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "audio/AudioManager.h"
 #include "pencatch/PenCatchGameManager.h"
 #include "pencatch/PenCatchPlayerManager.h"
@@ -24,6 +26,8 @@ void PlayOneOf(eng::Random& random, SE_INDEX a, SE_INDEX b, SE_INDEX c) {
 }  // namespace
 
 float PenCatchPlayer::Dt() const { return engine().clock().deltaTime(); }
+
+double PenCatchPlayer::SinceRelease() const { return engine().clock().time() - releaseTime_; }
 
 void PenCatchPlayer::Init() {
   nextPen = true;
@@ -103,6 +107,9 @@ void PenCatchPlayer::SetCatchPenRigid() {
 void PenCatchPlayer::Release() {
   pushed = false;
   droped = true;
+  releaseTime_ = engine().clock().time();
+  if (auto* manager = PenCatchPlayerManager::Instance())
+    eng::Log::Info(fmt::format("pen released: wave {}", manager->WaveNow()));
   if (auto* pen = penObject.Get())
     if (auto* holder = pencilBody.Get()) pen->SetParent(holder, true);
   SetCatchPenRigid();
@@ -146,6 +153,7 @@ void PenCatchPlayer::CheckChatch() {
     return;
   }
   eng::Log::Info("キャッチ！！");
+  eng::Log::Info(fmt::format("catch: {:.3f} s after the release", SinceRelease()));
   StartHandMove();
   if (auto* effect = catchEffect.Get()) {
     effect->gameObject().SetActive(true);
@@ -160,11 +168,15 @@ void PenCatchPlayer::CheckChatch() {
 }
 
 void PenCatchPlayer::OnTriggerEnter(eng::Collider& other) {
-  if (other.gameObject().CompareTag(kPenTag)) isStay = true;
+  if (!other.gameObject().CompareTag(kPenTag)) return;
+  isStay = true;
+  if (droped) eng::Log::Info(fmt::format("pen in the hand: {:.3f} s after the release", SinceRelease()));
 }
 
 void PenCatchPlayer::OnTriggerExit(eng::Collider& other) {
-  if (other.gameObject().CompareTag(kPenTag)) isStay = false;
+  if (!other.gameObject().CompareTag(kPenTag)) return;
+  isStay = false;
+  if (droped) eng::Log::Info(fmt::format("pen out of the hand: {:.3f} s after the release", SinceRelease()));
 }
 
 // --- The dip after a catch -------------------------------------------------

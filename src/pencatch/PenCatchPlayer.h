@@ -75,6 +75,10 @@ class PenCatchPlayer : public ComponentExtension {
   void SetHandY(float y);
   void SetHandRotZ(float degrees);
   float Dt() const;
+  // Seconds of game time since the pen in play was released; the log lines
+  // of its fall carry them, so a run's log tells how long each wave's pen
+  // stays catchable.
+  double SinceRelease() const;
 
   glm::vec3 defaultHandPos{0.0f};
   glm::vec3 handStPos{0.0f};
@@ -83,4 +87,5 @@ class PenCatchPlayer : public ComponentExtension {
   float speed = 0.0f;
   float handStRotZ = 0.0f;
   float handRotZ = 0.0f;
+  double releaseTime_ = 0.0;
 };

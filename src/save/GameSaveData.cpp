@@ -99,6 +99,13 @@ bool GameSaveData::SetPlayedTutorial(bool _save) {
   return false;
 }
 
+std::string GameSaveData::GetLanguage() { return PlayerPrefs::GetString(KEY_LANGUAGE, "en") == "ja" ? "ja" : "en"; }
+
+void GameSaveData::SetLanguage(const std::string& _code, bool _save) {
+  PlayerPrefs::SetString(KEY_LANGUAGE, _code == "ja" ? "ja" : "en");
+  SaveIf(_save);
+}
+
 std::string GameSaveData::GetPlayerName() { return PlayerPrefs::GetString(KEY_PLAYER_NAME, ""); }
 
 void GameSaveData::SetPlayerName(const std::string& _name, bool _save) {

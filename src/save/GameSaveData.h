@@ -39,6 +39,7 @@ class GameSaveData {
   static inline const char* const KEY_STANDARD_TIME = "PREF_STANDARD_TIME";
   static inline const char* const KEY_OPERATION_TIME = "PREF_OPERATION_TIME";
   static inline const char* const KEY_FIRST_START = "PREF_FIRST_START";
+  static inline const char* const KEY_LANGUAGE = "PREF_LANGUAGE";
 
   // "IS_SKIN_UNLOCK_3", "SAVE_REVIEW_FLG1", ...
   static std::string SkinUnlockKey(int _no);
@@ -74,6 +75,10 @@ class GameSaveData {
   static bool IsPlayedTutorial();
   static bool SetPlayedTutorial(bool _save = true);
 
+  // The language the player chose: "ja" for Japanese, else "en" (anything
+  // else stored reads as English).
+  static std::string GetLanguage();
+  static void SetLanguage(const std::string& _code, bool _save = true);
   static std::string GetPlayerName();
   static void SetPlayerName(const std::string& _name, bool _save = true);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "save/GameSaveData.h"
@@ -74,7 +76,12 @@ std::vector<int> SkinListManager::CheckUnlockLegendSkin() {
   const int count = std::min(GetNum(), LEGENDARY_SKIN_NUM);
   for (int i = 0; i < count; ++i) {
     if (!IsQualified(i, all, high)) continue;
-    if (!GameSaveData::IsUnlockSkin(i)) GameSaveData::SetUnlockSkin(i);
+    if (!GameSaveData::IsUnlockSkin(i)) {
+      GameSaveData::SetUnlockSkin(i);
+      // With the play time so far, for a picture of how long each skin takes.
+      eng::Log::Info(
+          fmt::format("skin unlocked: {} after {:.1f} s (total {}, best {})", i, engine().clock().time(), all, high));
+    }
     qualified.push_back(i);
   }
   return qualified;

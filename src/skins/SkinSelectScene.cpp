@@ -144,7 +144,8 @@ void SkinSelectScene::ShowPreview(int _skinNo) {
   int buttonNo = _skinNo;
   for (const auto& ref : selectSkinBtn)
     if (SkinSelectBtn* b = ref.Get(); b && b->uniformNo == _skinNo) buttonNo = b->btnNo;
-  if (auto* text = previewLockText.Get()) text->SetText("Locked: " + UnlockCondition(buttonNo, _skinNo));
+  if (auto* text = previewLockText.Get())
+    text->SetText((Define::IsEnglishLanguage() ? "Locked: " : "未開放: ") + UnlockCondition(buttonNo, _skinNo));
 }
 
 std::string SkinSelectScene::UnlockCondition(int _buttonNo, int _skinNo) {
@@ -152,8 +153,9 @@ std::string SkinSelectScene::UnlockCondition(int _buttonNo, int _skinNo) {
                         ? SkinListManager::legendarySkinLevel[static_cast<std::size_t>(_skinNo)]
                         : 0;
   // A total counts games' counts as stored; a best reads as pens caught, like the title's BEST.
-  if (_buttonNo >= 4) return "Best " + std::to_string(GameSaveData::PensCaught(level));
-  return "Total " + std::to_string(level);
+  const bool english = Define::IsEnglishLanguage();
+  if (_buttonNo >= 4) return (english ? "Best " : "ベスト ") + std::to_string(GameSaveData::PensCaught(level));
+  return (english ? "Total " : "合計 ") + std::to_string(level);
 }
 
 void SkinSelectScene::ShowTab(int _no) {

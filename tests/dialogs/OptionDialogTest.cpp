@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include "audio/AudioManager.h"
+#include "core/Define.h"
 #include "platform/device/Device.h"
 #include "platform/device/FakeDevice.h"
 
@@ -116,6 +117,42 @@ TEST_F(OptionDialogTest, TheMusicSwitchIsStoredToo) {
   TapOn("BgmButton");
   EXPECT_EQ(Saved("PREF_BGM_FLG"), 0);
   EXPECT_EQ(Options()->bgmButton->TextureName(), "off_button");
+}
+
+// The language button: Japanese is stored under its own key, the screen comes
+// back built in Japanese (its texts and sprite faces), and the next press
+// brings English back the same way.
+TEST_F(OptionDialogTest, TheLanguageButtonStoresJapaneseAndRebuildsTheScreenInIt) {
+  struct EnglishAfterwards {
+    ~EnglishAfterwards() { Define::SetEnglishLanguage(true); }
+  } english;
+  ASSERT_TRUE(Define::IsEnglishLanguage());
+  EXPECT_EQ(Shown("OptionHint"), "Options");
+  OpenOptions();
+  EXPECT_EQ(Shown("LanguageCaption"), "English");
+  TapOn("LanguageButton");
+  EXPECT_FALSE(Define::IsEnglishLanguage());
+  eng::prefs::PreferenceStore disk = eng::prefs::PreferenceStore::InFolder(dir);
+  ASSERT_EQ(disk.Load(), eng::prefs::LoadOutcome::Loaded);
+  EXPECT_EQ(disk.GetString("PREF_LANGUAGE", ""), "ja");
+  RunUntil([&] { return Options() == nullptr && engine.Find("PlayButton") != nullptr && Shown("OptionHint") == "設定"; });
+  EXPECT_EQ(Shown("OptionHint"), "設定") << "a fresh title in Japanese";
+  EXPECT_EQ(Shown("CountLabel"), "ペン");
+  auto* play = engine.FindIncludingInactive("PlayButton");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetComponent<eng::render::Sprite>()->CurrentSpriteName(), "btn_play") << "the Japanese face";
+
+  RunUntilNoFade();
+  Run(60);
+  OpenOptions();
+  EXPECT_EQ(Shown("LanguageCaption"), "日本語");
+  EXPECT_EQ(Shown("OptionTitle"), "設定");
+  TapOn("LanguageButton");
+  EXPECT_TRUE(Define::IsEnglishLanguage());
+  RunUntil([&] { return Shown("OptionHint") == "Options"; });
+  EXPECT_EQ(Shown("OptionHint"), "Options");
+  disk.Load();
+  EXPECT_EQ(disk.GetString("PREF_LANGUAGE", ""), "en");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "ProgramRun.h"
@@ -91,6 +92,41 @@ TEST(AutoplayReliabilityTest, BothBotSettingsPlayAndAnUnknownOneIsRefused) {
   const ProgramResult unknown = RunGame("--headless --autoplay --bot godlike --games 1");
   EXPECT_NE(unknown.exitCode, 0);
   EXPECT_NE(unknown.output.find("--bot"), std::string::npos) << unknown.output;
+}
+
+// The balance report's knobs: the modelled person's reaction and the cook's
+// eye. Their defaults are the bot's own (the same games as without them), other
+// values play other games, and they are refused without the bot or out of range.
+TEST(AutoplayReliabilityTest, ThePlayerModelsReactionAndAimChangeOnlyWhenAsked) {
+  const auto run = [](const std::string& knobs, const char* name) {
+    TempDataDir d(name);
+    const ProgramResult r =
+        RunGame("--headless --autoplay --games 6 --seed 4 " + knobs + " --data-dir '" + d.path.string() + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return r.output.substr(0, r.output.find("save file:"));
+  };
+  const std::string plain = run("", "knobs-plain");
+  EXPECT_EQ(run("--bot-reaction 0.25 --bot-aim 0.03", "knobs-defaults"), plain);
+  const std::string slow = run("--bot-reaction 0.6", "knobs-slow");
+  const std::string blind = run("--bot-aim 0.3", "knobs-blind");
+  EXPECT_NE(slow, plain);
+  EXPECT_NE(blind, plain);
+  // The reaction moves the pen-catch counts, the aim the cut-food points.
+  const auto lines = [](const std::string& out, const char* start) {
+    std::string kept;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(start, 0) == 0) kept += line + "\n";
+    return kept;
+  };
+  EXPECT_NE(lines(slow, "game "), lines(plain, "game "));
+  EXPECT_NE(lines(blind, "cut-food game "), lines(plain, "cut-food game "));
+  for (const char* bad : {"--headless --bot-reaction 0.3 --frames 10", "--headless --bot-aim 0.1 --frames 10",
+                          "--headless --autoplay --games 1 --bot-reaction 0", "--headless --autoplay --games 1 --bot-aim -2"}) {
+    const ProgramResult r = RunGame(bad);
+    EXPECT_EQ(r.exitCode, 2) << bad << "\n" << r.output;
+    EXPECT_NE(r.output.find("--bot-"), std::string::npos) << bad << "\n" << r.output;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST(ReplayRun, ARecordedWindowedGameReplaysHeadlessToTheSameSaveAndLastFrame) {
 struct Refusal {
   const char* header;
   const char* says;
+  const char* args = "";
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.header; }
@@ -56,8 +57,8 @@ TEST_P(ReplayRefusal, ARecordingThatWouldPlayDifferentlyIsRefusedAsBadInput) {
   TempDataDir dir("replay-refused");
   const std::string record = (dir.path / "game.replay").string();
   std::ofstream(record) << GetParam().header << "\n60 tap 0 375 227\n";
-  const ProgramResult r = RunGame("--headless --frames 100 --script '" + record + "' --data-dir '" +
-                                  (dir.path / "data").string() + "'");
+  const ProgramResult r = RunGame(std::string("--headless --frames 100 ") + GetParam().args + " --script '" + record +
+                                  "' --data-dir '" + (dir.path / "data").string() + "'");
   EXPECT_EQ(r.exitCode, 2) << r.output;
   EXPECT_NE(r.output.find(GetParam().says), std::string::npos) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir.path / "data" / "prefs.json")) << "nothing was played";
@@ -67,7 +68,37 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, ReplayRefusal,
     ::testing::Values(Refusal{"version 0.0.1", "recorded by version 0.0.1 of the game, and this is version"},
                       Refusal{"screen 1080 1920", "recorded on a 1080 x 1920 screen, and a headless run has a 750 x 1334"},
-                      Refusal{"language xx", "the language \"xx\""}, Refusal{"step 30", "steps 30 frames a second"}));
+                      Refusal{"language xx", "the language \"xx\""}, Refusal{"step 30", "steps 30 frames a second"},
+                      Refusal{"language ja", "and --lang asks for \"en\"", "--lang en"}));
+
+// The language a run plays in: --lang for that run, else a recording's own,
+// else the one the save holds (the option dialog's choice), else English;
+// never the machine's locale.
+TEST(ReplayRun, TheLanguageComesFromLangTheRecordingOrTheSave) {
+  TempDataDir dir("replay-language");
+  const std::string record = (dir.path / "game.replay").string();
+  std::ofstream(record) << "language ja\n60 tap 0 375 227\n";
+  const std::filesystem::path chose = dir.path / "chose-ja";
+  std::filesystem::create_directories(chose);
+  std::ofstream(chose / "prefs.json") << R"({"format": 1, "values": {"PREF_LANGUAGE": {"string": "ja"}}})" << "\n";
+  const std::string fresh = "--data-dir '" + (dir.path / "fresh").string() + "'";
+  const std::string japanese = "--data-dir '" + chose.string() + "'";
+  struct Case {
+    std::string args;
+    const char* language;
+    const char* env = "";
+  };
+  for (const Case& c : {Case{fresh, "en"}, Case{fresh + " --lang ja", "ja"}, Case{japanese, "ja"},
+                        Case{japanese + " --lang en", "en"}, Case{fresh + " --script '" + record + "'", "ja"},
+                        Case{fresh, "en", "LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "}}) {
+    const ProgramResult r = RunShell(c.env + GameCommand("--headless --frames 30 --log " + c.args) + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(std::string("Language: ") + c.language), std::string::npos) << c.args << "\n" << r.output;
+  }
+  const ProgramResult bad = RunGame("--headless --frames 30 --lang fr");
+  EXPECT_EQ(bad.exitCode, 2) << bad.output;
+  EXPECT_NE(bad.output.find("--lang"), std::string::npos) << bad.output;
+}
 
 TEST(ReplayRun, RecordingIsForAPersonInAWindow) {
   for (const char* args : {"--headless --record x.replay", "--autoplay --record x.replay", "--record ''"}) {

@@ -1,7 +1,12 @@
 // Packs rasterised sprites into one atlas picture with an index, the sprite
 // collection the game loads.
 //
-//   spritepack NAME OUT_DIR PIXELS_PER_UNIT SVG_DIR PNG...
+//   spritepack [--pixels PIXELS_DIR] NAME OUT_DIR PIXELS_PER_UNIT SVG_DIR PNG...
+//
+// With --pixels the atlas is also written as a pixel file (PIXELS_DIR/NAME.rgba,
+// the layout of platform/render/PixelFile.h) that the desktop game reads
+// without decoding; the index names it as "pixels". It stays out of OUT_DIR,
+// which the browser build packs as it is.
 //
 // Each PNG is named after its sprite. The sprite's SVG (SVG_DIR/NAME.svg) may
 // carry data-pivot="x y" and data-border="left right top bottom" on its root
@@ -80,13 +85,33 @@ bool Pack(std::vector<Picture>& pictures, int width, int height) {
   return true;
 }
 
+// "PCPX", width and height as little-endian 32-bit numbers, the RGBA rows.
+bool WritePixelFile(const std::filesystem::path& path, int width, int height, const std::vector<unsigned char>& rgba) {
+  std::ofstream out(path, std::ios::binary);
+  unsigned char header[12] = {'P', 'C', 'P', 'X'};
+  for (int i = 0; i < 4; ++i) {
+    header[4 + i] = static_cast<unsigned char>((static_cast<unsigned>(width) >> (8 * i)) & 0xffu);
+    header[8 + i] = static_cast<unsigned char>((static_cast<unsigned>(height) >> (8 * i)) & 0xffu);
+  }
+  out.write(reinterpret_cast<const char*>(header), sizeof header);
+  out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 // Exit codes as the game's: 0 done, 1 failed while running (cannot write),
 // 2 bad usage or bad input (a picture that cannot be read).
 int main(int argc, char** argv) {
+  std::filesystem::path pixelsDir;
+  if (argc > 2 && std::string(argv[1]) == "--pixels") {
+    pixelsDir = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 6) {
-    std::cerr << "usage: spritepack NAME OUT_DIR PIXELS_PER_UNIT SVG_DIR PNG...\n";
+    std::cerr << "usage: spritepack [--pixels PIXELS_DIR] NAME OUT_DIR PIXELS_PER_UNIT SVG_DIR PNG...\n";
     return 2;
   }
   const std::string name = argv[1];
@@ -158,6 +183,15 @@ int main(int argc, char** argv) {
   nlohmann::json index;
   index["name"] = name;
   index["texture"] = name + ".png";
+  if (!pixelsDir.empty()) {
+    std::filesystem::create_directories(pixelsDir);
+    const std::filesystem::path pixelsOut = pixelsDir / (name + ".rgba");
+    if (!WritePixelFile(pixelsOut, width, height, atlas)) {
+      std::cerr << "spritepack: cannot write " << pixelsOut << "\n";
+      return 1;
+    }
+    index["pixels"] = std::filesystem::absolute(pixelsOut).lexically_relative(std::filesystem::absolute(outDir)).generic_string();
+  }
   index["width"] = width;
   index["height"] = height;
   index["pixelsPerUnit"] = ppu;

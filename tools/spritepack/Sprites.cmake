@@ -1,10 +1,14 @@
 # The game's sprites, made by the build: every SVG under assets/sprites/<Collection>/
 # is rasterised by rsvg-convert at PENCATCH_SPRITE_SCALE pixels per design unit
 # (sharp on high-density screens), then packed with its collection into
-# <build>/assets/sprites/<Collection>.png and .json.
+# <build>/assets/sprites/<Collection>.png and .json, with the atlas's pixels in
+# <build>/assets/sprite_pixels/<Collection>.rgba.
 include_guard(GLOBAL)
 
 set(PENCATCH_SPRITE_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets/sprites CACHE INTERNAL "Where the build puts the sprite collections")
+# The same atlases as pixel files the desktop game reads without decoding
+# (kept apart: the browser build packs the sprites folder alone).
+set(PENCATCH_SPRITE_PIXELS_DIR ${PROJECT_BINARY_DIR}/assets/sprite_pixels CACHE INTERNAL "Where the build puts the atlases' pixel files")
 set(PENCATCH_SPRITE_SCALE 1.5 CACHE INTERNAL "Pixels per design unit of the sprite pictures")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -34,9 +38,10 @@ foreach(dir IN LISTS collection_dirs)
       VERBATIM)
     list(APPEND pngs ${png})
   endforeach()
-  set(atlas ${PENCATCH_SPRITE_ASSETS_DIR}/${collection}.png ${PENCATCH_SPRITE_ASSETS_DIR}/${collection}.json)
+  set(atlas ${PENCATCH_SPRITE_ASSETS_DIR}/${collection}.png ${PENCATCH_SPRITE_ASSETS_DIR}/${collection}.json
+            ${PENCATCH_SPRITE_PIXELS_DIR}/${collection}.rgba)
   add_custom_command(OUTPUT ${atlas}
-    COMMAND spritepack ${collection} ${PENCATCH_SPRITE_ASSETS_DIR} ${PENCATCH_SPRITE_SCALE} ${dir} ${pngs}
+    COMMAND spritepack --pixels ${PENCATCH_SPRITE_PIXELS_DIR} ${collection} ${PENCATCH_SPRITE_ASSETS_DIR} ${PENCATCH_SPRITE_SCALE} ${dir} ${pngs}
     DEPENDS spritepack ${pngs}
     COMMENT "Packing sprite collection ${collection}"
     VERBATIM)

@@ -74,6 +74,8 @@ const line = (what, ourUs, peerUs, peer, check) =>
 console.log(`mesh: ${meshData.indices.length / 3} triangles; volumes ours ${ourVolumes.map((v) => v.toFixed(9)).join(' / ')}, manifold ${peerVolumes.map((v) => v.toFixed(9)).join(' / ')}`);
 line('slice + both volumes', slice.real_time, splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
 line('slice + both volumes (manifold incl. build)', slice.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
+const firstCut = find('BM_SliceLatheFirstCut');
+if (firstCut) line('first cut of an unseen mesh + both volumes', firstCut.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
 const benchOf = { polygon: 'BM_TriangulatePolygonWithHoles', star: 'BM_TriangulateStarWithHoles', spiral: 'BM_TriangulateSpiral' };
 for (const name of polygonFiles) {
   const [family, n] = name.split('_');

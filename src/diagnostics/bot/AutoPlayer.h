@@ -60,13 +60,17 @@ struct PlayerModel {
   int speedFrames = 6;           // frames of sight the speed is judged from
 };
 
+// The share of pens the Perfect setting plays without a slip.
+constexpr float kPerfectSkill = 0.85f;
+
 class AutoPlayer final : public eng::input::TouchSource {
  public:
-  explicit AutoPlayer(BotPlay play = BotPlay::Player, float perfectSkill = 0.85f, PlayerModel model = {})
+  explicit AutoPlayer(BotPlay play = BotPlay::Player, float perfectSkill = kPerfectSkill, PlayerModel model = {},
+                      CutFoodEye eye = {})
       : play_(play),
         skill_(perfectSkill),
         model_(model),
-        cutFood_(play == BotPlay::Perfect ? CutFoodBot::Cook::Oracle : CutFoodBot::Cook::Person) {}
+        cutFood_(play == BotPlay::Perfect ? CutFoodBot::Cook::Oracle : CutFoodBot::Cook::Person, CutFoodAim{}, eye) {}
 
   void Collect(std::int64_t frame, const eng::ScreenInfo& screen, eng::input::SourceFrame& out) override;
 

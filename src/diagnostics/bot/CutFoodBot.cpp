@@ -133,9 +133,9 @@ float Area(const std::vector<glm::vec2>& polygon) {
   return std::abs(twice) * 0.5f;
 }
 
-// The area of the outline left of the line x = u.
-float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u) {
-  std::vector<glm::vec2> kept;
+// The area of the outline left of the line x = u; `kept` is room for the cut outline.
+float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u, std::vector<glm::vec2>& kept) {
+  kept.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const glm::vec2& a = polygon[i];
     const glm::vec2& b = polygon[(i + 1) % polygon.size()];
@@ -146,10 +146,8 @@ float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u) {
   return kept.size() < 3 ? 0.0f : Area(kept);
 }
 
-}  // namespace
-
-bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
-                            float& width, float& area) {
+// The food's outline on screen and its area; false when nothing of it is drawn.
+bool Outline(const eng::GameObject& food, std::vector<glm::vec2>& outline, float& area) {
   eng::Camera* cam = WorldCamera();
   const eng::MeshData* local = MeshOf(food);
   if (!cam || !local || local->positions.empty()) return false;
@@ -160,9 +158,17 @@ bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, 
     const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
     if (s.z > 0.0f) drawn.push_back({s.x, s.y});
   }
-  const std::vector<glm::vec2> outline = Hull(std::move(drawn));
+  outline = Hull(std::move(drawn));
   area = outline.size() >= 3 ? Area(outline) : 0.0f;
-  if (!(area > 0.0f)) return false;
+  return area > 0.0f;
+}
+
+}  // namespace
+
+bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
+                            float& width, float& area) {
+  std::vector<glm::vec2> outline;
+  if (!Outline(food, outline, area)) return false;
   float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
   for (const glm::vec2& p : outline) {
     minX = std::min(minX, p.x);
@@ -174,9 +180,11 @@ bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, 
   yHigh = maxY;
   width = maxX - minX;
   float lo = minX, hi = maxX;
+  std::vector<glm::vec2> kept;
+  kept.reserve(outline.size() + 2);
   for (int i = 0; i < 20; ++i) {
     const float mid = (lo + hi) * 0.5f;
-    (AreaLeftOf(outline, mid) < share * area ? lo : hi) = mid;
+    (AreaLeftOf(outline, mid, kept) < share * area ? lo : hi) = mid;
   }
   x = (lo + hi) * 0.5f;
   return true;
@@ -243,9 +251,11 @@ bool CutFoodBot::PlanByEye(eng::Random& random, glm::vec2& from, glm::vec2& to) 
   auto* targets = CutFoodTargetManager::Live();
   if (!targets) return false;
   float share = 0.5f;
-  eng::GameObject* food = ChooseFood(*targets, share, [](const eng::GameObject& p) {
-    float x = 0.0f, lo = 0.0f, hi = 0.0f, w = 0.0f, area = 0.0f;
-    return JudgeByEye(p, 0.5f, x, lo, hi, w, area) ? static_cast<double>(area) : 0.0;
+  // Sizing up the pieces needs only their outlines' areas, not where to cut them.
+  std::vector<glm::vec2> outline;
+  eng::GameObject* food = ChooseFood(*targets, share, [&outline](const eng::GameObject& p) {
+    float area = 0.0f;
+    return Outline(p, outline, area) ? static_cast<double>(area) : 0.0;
   });
   float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f, area = 0.0f;
   if (!food || !JudgeByEye(*food, share, x, yLow, yHigh, width, area)) return false;

@@ -138,8 +138,14 @@ void AudioService::MixFrame(Engine& engine) {
   const int frames = static_cast<int>(std::floor(framesOwed_));
   if (frames <= 0) return;
   framesOwed_ -= frames;
+  const bool kept = capturing_ || recorder_;
   // Nothing sounds and nobody keeps the mix: the silence need not be made.
-  if (!capturing_ && !recorder_ && !device_->AnySounding()) return;
+  if (!kept && !device_->AnySounding()) return;
+  if (!kept && device_->OnlyLoopsSounding()) {
+    device_->Owe(frames);
+    return;
+  }
+  device_->SetHeard(kept);
   scratch_.resize(static_cast<std::size_t>(frames) * 2);
   device_->Render(scratch_.data(), frames);
   if (capturing_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());

@@ -20,6 +20,7 @@ bool AudioSource::Live() {
   }
   if (!device_ || !device_->IsLive()) return false;
   device_->MakeCurrent();
+  device_->Settle();  // the loops' owed frames first: this call may start, stop or turn a sound
   return true;
 }
 
@@ -39,6 +40,7 @@ unsigned AudioSource::NewSource() {
 void AudioSource::DeleteSource(unsigned source) {
   if (!source) return;
   if (device_) {
+    device_->Settle();
     device_->Forget(source);
     device_->Untrack(source);
   }
@@ -116,6 +118,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 void AudioSource::Stop() {
   if (!device_ || !device_->IsLive()) return;
   device_->MakeCurrent();
+  device_->Settle();
   if (main_) alSourceStop(main_);
   for (auto& s : oneShots_) DeleteSource(s.source);
   oneShots_.clear();
@@ -150,6 +153,7 @@ void AudioSource::SetLoop(bool loop) {
 float AudioSource::time() const {
   if (device_ && device_->IsLive() && main_) {
     device_->MakeCurrent();
+    device_->Settle();
     ALint state = AL_STOPPED;
     alGetSourcei(main_, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING || state == AL_PAUSED) {

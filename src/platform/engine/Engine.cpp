@@ -157,6 +157,7 @@ void Engine::DontDestroyOnLoad(GameObject* root) {
   }
   if (root->scene_ == persistent_.get()) return;
   std::shared_ptr<GameObject> self = root->DetachFromOwner();
+  index_.TreeChanged();
   persistent_->roots_.push_back(self);
   root->SetSceneRecursive(persistent_.get());
 }

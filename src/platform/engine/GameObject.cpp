@@ -75,7 +75,9 @@ bool GameObject::SetParent(GameObject* newParent, bool keepWorld) {
 
   std::shared_ptr<GameObject> self = DetachFromOwner();
   if (!self) return false;
+  engine_.index().TreeChanged();
   parent_ = newParent;
+  transform_.Moved();
   if (newParent) {
     newParent->children_.push_back(self);
     SetSceneRecursive(newParent->scene_);
@@ -106,6 +108,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   std::shared_ptr<GameObject> self = DetachFromOwner();
   if (!self) return;
+  engine_.index().TreeChanged();
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, self);
 }

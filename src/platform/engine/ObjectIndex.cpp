@@ -50,7 +50,19 @@ void ObjectIndex::Fill(std::size_t slot, Matches matches) {
   });
 }
 
+std::uint32_t ObjectIndex::SceneOrder(const Component& c) {
+  if (orderVersion_ != treeVersion_) {
+    sceneOrder_.clear();
+    std::uint32_t next = 0;
+    walkAll_([this, &next](Component& each) { sceneOrder_[&each] = next++; });
+    orderVersion_ = treeVersion_;
+  }
+  auto it = sceneOrder_.find(&c);
+  return it == sceneOrder_.end() ? UINT32_MAX : it->second;
+}
+
 void ObjectIndex::Added(Component& c) {
+  ++treeVersion_;  // a new component takes a place in the order
   for (std::size_t s : Classify(c).lists) lists_[s].members.push_back(&c);
 }
 

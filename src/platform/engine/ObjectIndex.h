@@ -10,7 +10,13 @@
 //
 // The lists hold every live component of the type, active or not; the
 // engine's finds filter them (Engine::FindObjectOfType and friends).
+//
+// Scene order (the order a walk of the scenes meets components in) is a
+// number per component, given by one walk after the tree last changed, so a
+// list from here is put in scene order by sorting numbers: the per-frame
+// paths (the frame's drawing) keep a walk's order without walking.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <typeindex>
@@ -44,6 +50,12 @@ class ObjectIndex {
   // The objects with this tag, in no set order; empty for "Untagged".
   const std::vector<GameObject*>& WithTag(const std::string& tag) const;
 
+  // Grows in scene order over the live components; renumbered by one walk when
+  // the tree changed since the last question.
+  std::uint32_t SceneOrder(const Component& component);
+  // An object moved (a new parent, sibling place or scene): the order is stale.
+  void TreeChanged() { ++treeVersion_; }
+
   // Kept up to date by the engine's life-cycle steps.
   void Added(Component& component);
   void Removed(Component& component);
@@ -69,6 +81,9 @@ class ObjectIndex {
   std::vector<TypeList> lists_;
   std::unordered_map<std::type_index, ConcreteType> concrete_;
   std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+  std::unordered_map<const Component*, std::uint32_t> sceneOrder_;
+  std::uint64_t treeVersion_ = 1;
+  std::uint64_t orderVersion_ = 0;
 };
 
 }  // namespace eng

@@ -20,9 +20,27 @@ glm::mat4 Transform::localMatrix() const {
   return m;
 }
 
+void Transform::Forget() {
+  worldKnown_ = false;
+  for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.GetChild(i)->transform().Moved();
+}
+
+void Transform::KnowWorld() const {
+  if (worldKnown_) return;
+  if (const Transform* p = parent()) {
+    p->KnowWorld();
+    world_ = p->world_ * localMatrix();
+    worldRotation_ = p->worldRotation_ * localRotation_;
+  } else {
+    world_ = localMatrix();
+    worldRotation_ = localRotation_;
+  }
+  worldKnown_ = true;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
-  const Transform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+  KnowWorld();
+  return world_;
 }
 
 glm::vec3 Transform::position() const {
@@ -33,16 +51,18 @@ glm::vec3 Transform::position() const {
 void Transform::SetPosition(const glm::vec3& pos) {
   const Transform* p = parent();
   localPosition_ = p ? glm::vec3(p->worldToLocalMatrix() * glm::vec4(pos, 1.0f)) : pos;
+  Moved();
 }
 
 glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  KnowWorld();
+  return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
   const Transform* p = parent();
   localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * q : q);
+  Moved();
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -59,9 +79,10 @@ void Transform::Translate(const glm::vec3& delta, Space space) {
 
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
   const glm::quat r = FromEuler(eulerDegrees);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
-  else
+    Moved();
+  } else
     SetRotation(r * rotation());
 }
 

@@ -3,6 +3,12 @@
 // the world. Conventions: y is up, z is forward, units are metres for 3-D and
 // design pixels for 2-D screens; Euler angles are degrees applied z, then x,
 // then y (roll, pitch, yaw), the usual order for game cameras and characters.
+//
+// The world matrix and rotation are asked for far more often than they change
+// (physics, cameras, the bot every frame), so each transform remembers them
+// until its own local values or those of an ancestor change. A change marks
+// the transform and everything under it; a transform already marked has its
+// whole subtree marked, so moving an object every frame stays cheap.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,13 +29,25 @@ class Transform {
 
   // Local values.
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+    Moved();
+  }
   glm::vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = FromEuler(degrees); }
+  void SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = FromEuler(degrees);
+    Moved();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
 
   // World values.
   glm::vec3 position() const;
@@ -62,10 +80,23 @@ class Transform {
   static glm::vec3 ToEuler(const glm::quat& q);
 
  private:
+  friend class GameObject;  // tells of a new parent
+  // This transform's world values are no longer known, nor those under it.
+  void Moved() {
+    if (worldKnown_) Forget();
+  }
+  void Forget();
+  void KnowWorld() const;
+
   GameObject& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // Remembered world values, valid while worldKnown_. A known transform's
+  // parent is known too, so an unknown one has nothing known under it.
+  mutable bool worldKnown_ = false;
+  mutable glm::mat4 world_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace eng

@@ -24,6 +24,33 @@ std::uint64_t Mix(std::uint64_t k) {
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return std::uint64_t(a) << 32 | b; }
 
+void PushTriangle(std::vector<std::uint32_t>& to, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+  to.push_back(a);
+  to.push_back(b);
+  to.push_back(c);
+}
+
+// Triangles, three indices each, in storage kept from cut to cut: the hot
+// loop appends without the vector's out-of-line growth checks.
+class TriangleList {
+ public:
+  void Clear() { size_ = 0; }
+  [[gnu::always_inline]] void Push(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+    if (size_ + 3 > store_.size()) store_.resize(store_.size() * 2 + 192);
+    std::uint32_t* at = store_.data() + size_;
+    at[0] = a;
+    at[1] = b;
+    at[2] = c;
+    size_ += 3;
+  }
+  const std::uint32_t* data() const { return store_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::vector<std::uint32_t> store_;
+  std::size_t size_ = 0;
+};
+
 // Open-addressing table from a 64-bit key (never all ones) to an index.
 class KeyMap {
  public:
@@ -103,7 +130,7 @@ bool InsideLoop(const glm::dvec2* ring, std::size_t n, glm::dvec2 p) {
   return inside;
 }
 
-std::uint32_t Find(std::vector<std::uint32_t>& parent, std::uint32_t a) {
+[[gnu::always_inline]] inline std::uint32_t Find(std::vector<std::uint32_t>& parent, std::uint32_t a) {
   while (parent[a] != a) {
     parent[a] = parent[parent[a]];
     a = parent[a];
@@ -111,7 +138,7 @@ std::uint32_t Find(std::vector<std::uint32_t>& parent, std::uint32_t a) {
   return a;
 }
 
-void Unite(std::vector<std::uint32_t>& parent, std::uint32_t a, std::uint32_t b) {
+[[gnu::always_inline]] inline void Unite(std::vector<std::uint32_t>& parent, std::uint32_t a, std::uint32_t b) {
   a = Find(parent, a);
   b = Find(parent, b);
   if (a != b) parent[std::max(a, b)] = std::min(a, b);
@@ -125,8 +152,8 @@ void RunningSums(std::vector<std::uint32_t>& start) {
 
 }  // namespace
 
-// One cut's working state. Slice runs its stages in order: Prepare, Weld,
-// Classify, FindRepeats, Orient, Split, then Loops and Caps per side, then
+// One cut's working state. Slice runs its stages in order: Prepare, then
+// Recall or else Weld, FindRepeats, Orient and Remember, then Classify, Split, then Loops and Caps per side, then
 // Components per side. The buffers live on between cuts.
 struct MeshSlicer::Work {
   // This call's input.
@@ -151,12 +178,57 @@ struct MeshSlicer::Work {
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
 
+  // The input's edges between two triangles, one running each way (most of
+  // them), and the half-edges of all other edges, by node. Where both ends
+  // of an edge lie off the plane on one side, the side holds that edge just
+  // as the input does, so the parts of a side need only look afresh at the
+  // edges near the plane.
+  struct EdgePair {
+    std::uint32_t a, b, first, second;  // nodes, then triangles
+  };
+  struct LoneEdge {
+    std::uint32_t from, to, triangle;  // as the input runs it
+  };
+  std::vector<EdgePair> pairs;
+  std::vector<LoneEdge> loneEdges;
+  // This cut: the triangle of its side holding each input triangle's edges
+  // off the plane, and whether a cut point fell on a point of the input (the
+  // side then holds more than the input's edges there; its parts are worked
+  // out from all its edges).
+  std::vector<std::uint32_t> carrier;
+  bool pairsReady = false;
+  bool cutOnInputPoint = false;
+  std::size_t inputNodeCount = 0;
+
+  // What depends on the input mesh alone (its nodes, their hash table before
+  // any cut point, its repeated triangles, whether it is inside out), kept
+  // for the last few meshes: a food cut again and again is welded once.
+  struct InputForm {
+    std::vector<glm::vec3> positions;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> slots, nodeOfVertex;
+    std::vector<glm::vec3> nodePos;
+    std::vector<std::uint8_t> repeated;
+    std::vector<EdgePair> pairs;
+    std::vector<LoneEdge> loneEdges;
+    std::size_t slotMask = 0;
+    bool flip = false;
+    bool pairsFound = false;  // on its second cut: a first cut does without
+    std::uint64_t lastUse = 0;
+  };
+  static constexpr std::size_t kRememberedInputs = 4;
+  std::vector<InputForm> forms;
+  std::size_t lent = kNone;  // the form whose unchanging buffers the work holds now
+  std::uint64_t useClock = 0;
+
   struct Side {
     MeshData mesh;
     std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
-    std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of mesh
+    TriangleList surface;                   // Split's triangles, into mesh.indices after it
+    TriangleList triangleNodes;             // the nodes of each triangle of mesh
     std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
+    std::vector<std::uint32_t> nearPlane;   // triangles of mesh from split or touching input triangles
     std::vector<std::uint64_t> planeEdges;  // directed edges lying in the plane, node to node
     std::size_t capStart = 0;
     bool offPlane = false;  // holds a triangle reaching off the plane
@@ -197,20 +269,37 @@ struct MeshSlicer::Work {
   std::vector<std::uint32_t> parent, partOfTriangle, remap, remapPart;
 
   bool Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions);
+  bool Recall();
+  void SwapLent();
+  void Remember();
   bool Weld();
   bool Classify();
   void FindRepeats();
+  void FindEdgePairs();
   void Orient();
   void Split();
   bool Loops(int si);
   void Caps(int si);
   void Components(int si, SliceResult& result);
+  bool PartsFromPairs(int si);
+  void PartsFromAllEdges(int si);
+  void FileHalfEdge(std::uint32_t a, std::uint32_t b, std::uint32_t t) {
+    if (a < b) halfEdges[edgeStart[a + 1]++] = std::uint64_t(b) << 32 | t << 1 | 1u;
+    else halfEdges[edgeStart[b + 1]++] = std::uint64_t(a) << 32 | t << 1;
+  }
+  void JoinGroups(std::size_t nodeCount);
 
   std::uint32_t InternPosition(const glm::vec3& p);
-  std::uint32_t InputVertex(Side& side, std::uint32_t v);
+  // The side's copy of input vertex v, made when first asked for.
+  std::uint32_t InputVertex(Side& side, std::uint32_t v) {
+    const std::uint32_t out = side.fromInput[v];
+    return out != kNone ? out : AddInputVertex(side, v);
+  }
+  std::uint32_t AddInputVertex(Side& side, std::uint32_t v);
   std::uint32_t CutNode(std::uint32_t a, std::uint32_t b);
   std::uint32_t CutVertex(Side& side, std::uint32_t va, std::uint32_t vb);
-  void AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c);
+  // The new triangle's number in the side, or kNone when it has no area.
+  std::uint32_t AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c);
   static void PlaneEdge(Side& side, std::uint32_t a, std::uint32_t b) {
     if (a != b) side.planeEdges.push_back(PairKey(a, b));
   }
@@ -230,8 +319,12 @@ MeshSlicer::~MeshSlicer() = default;
 bool MeshSlicer::Work::Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions) {
   mesh = &input;
   options = &sliceOptions;
-  // Triangle numbers must fit in 31 bits (see HalfEdge).
-  if (!input.IsValid() || input.indices.empty() || input.positions.size() >= kNone / 2 ||
+  // Triangle numbers must fit in 31 bits (see HalfEdge). The indices are
+  // checked in Weld, unless the mesh is one already seen (Recall).
+  const std::size_t vertexCount = input.positions.size();
+  const auto fits = [vertexCount](std::size_t size) { return size == 0 || size == vertexCount; };
+  if (input.indices.size() % 3 != 0 || !fits(input.normals.size()) || !fits(input.uvs.size()) ||
+      !fits(input.colors.size()) || input.indices.empty() || vertexCount >= kNone / 2 ||
       input.indices.size() / 3 >= kNone / 8)
     return false;
   const glm::dvec3 n(plane.normal);
@@ -276,10 +369,72 @@ std::uint32_t MeshSlicer::Work::InternPosition(const glm::vec3& p) {
   return slots[s];
 }
 
+// The input's own form, when this very mesh (same points, same triangles)
+// was cut lately.
+bool MeshSlicer::Work::Recall() {
+  if (lent != kNone) SwapLent();  // given back before the work buffers are filled anew
+  lent = kNone;
+  const std::vector<glm::vec3>& positions = mesh->positions;
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  for (InputForm& form : forms) {
+    if (form.positions.size() != positions.size() || form.indices.size() != indices.size() ||
+        std::memcmp(form.indices.data(), indices.data(), indices.size() * sizeof indices[0]) != 0 ||
+        std::memcmp(form.positions.data(), positions.data(), positions.size() * sizeof positions[0]) != 0)
+      continue;
+    form.lastUse = ++useClock;
+    slots = form.slots;
+    slotMask = form.slotMask;
+    nodePos = form.nodePos;
+    flip = form.flip;
+    lent = static_cast<std::size_t>(&form - forms.data());
+    SwapLent();
+    if (!form.pairsFound) {
+      FindEdgePairs();  // into the lent buffers, so the form keeps them
+      form.pairsFound = true;
+    }
+    pairsReady = true;
+    return true;
+  }
+  return false;
+}
+
+// What never changes during a cut is lent to the work buffers, not copied.
+void MeshSlicer::Work::SwapLent() {
+  InputForm& form = forms[lent];
+  std::swap(form.nodeOfVertex, nodeOfVertex);
+  std::swap(form.repeated, repeated);
+  std::swap(form.pairs, pairs);
+  std::swap(form.loneEdges, loneEdges);
+}
+
+void MeshSlicer::Work::Remember() {
+  InputForm* form = nullptr;
+  if (forms.size() < kRememberedInputs) {
+    form = &forms.emplace_back();
+  } else {
+    form = &*std::min_element(forms.begin(), forms.end(),
+                              [](const InputForm& a, const InputForm& b) { return a.lastUse < b.lastUse; });
+  }
+  form->lastUse = ++useClock;
+  form->positions = mesh->positions;
+  form->indices = mesh->indices;
+  form->slots = slots;
+  form->slotMask = slotMask;
+  form->nodeOfVertex = nodeOfVertex;
+  form->nodePos = nodePos;
+  form->repeated = repeated;
+  form->pairs = pairs;
+  form->loneEdges = loneEdges;
+  form->flip = flip;
+  form->pairsFound = false;
+}
+
 // Vertices at one position become one node, so that the loops where the
 // surface meets the plane close across seams of normals or uvs.
 bool MeshSlicer::Work::Weld() {
   const std::size_t vertexCount = mesh->positions.size();
+  for (const std::uint32_t i : mesh->indices)
+    if (i >= vertexCount) return false;
   std::size_t capacity = 16;
   while (capacity < vertexCount * 2 + 64) capacity <<= 1;
   slots.assign(capacity, kNone);
@@ -366,15 +521,81 @@ void MeshSlicer::Work::FindRepeats() {
   }
 }
 
+// The input triangles Split keeps (not collapsed, finite, not repeated),
+// their edges grouped by node pair into pairs, and lone edges for the rest.
+// Worked out when a mesh is cut the second time: on a first cut, filing all
+// its edges once costs no more.
+void MeshSlicer::Work::FindEdgePairs() {
+  const std::size_t triangleCount = mesh->indices.size() / 3;
+  const std::size_t nodeCount = nodePos.size();
+  const auto finite = [this](std::uint32_t node) {
+    const glm::vec3& p = nodePos[node];
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  };
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  rotated.resize(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) rotated[i] = nodeOfVertex[indices[i]];
+  const auto kept = [&](std::size_t t) {
+    const std::uint32_t* n = &rotated[3 * t];
+    return !repeated[t] && n[0] != n[1] && n[1] != n[2] && n[2] != n[0] && finite(n[0]) && finite(n[1]) &&
+           finite(n[2]);
+  };
+  edgeStart.assign(nodeCount + 2, 0);
+  std::size_t halfEdgeCount = 0;
+  for (std::size_t t = 0; t < triangleCount; ++t) {
+    if (!kept(t)) continue;
+    const std::uint32_t* n = &rotated[3 * t];
+    ++edgeStart[std::min(n[0], n[1]) + 2];
+    ++edgeStart[std::min(n[1], n[2]) + 2];
+    ++edgeStart[std::min(n[2], n[0]) + 2];
+    halfEdgeCount += 3;
+  }
+  RunningSums(edgeStart);
+  halfEdges.resize(halfEdgeCount);
+  for (std::size_t t = 0; t < triangleCount; ++t) {
+    if (!kept(t)) continue;
+    const std::uint32_t* n = &rotated[3 * t];
+    const auto ti = static_cast<std::uint32_t>(t);
+    FileHalfEdge(n[0], n[1], ti);
+    FileHalfEdge(n[1], n[2], ti);
+    FileHalfEdge(n[2], n[0], ti);
+  }
+  pairs.clear();
+  loneEdges.clear();
+  for (std::uint32_t node = 0; node < nodeCount; ++node) {
+    const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
+    std::sort(halfEdges.begin() + begin, halfEdges.begin() + end);
+    for (std::uint32_t i = begin; i < end;) {
+      std::uint32_t j = i + 1;
+      while (j < end && OtherOf(halfEdges[j]) == OtherOf(halfEdges[i])) ++j;
+      const std::uint32_t other = OtherOf(halfEdges[i]);
+      if (j - i == 2 && DirectionOf(halfEdges[i]) != DirectionOf(halfEdges[i + 1])) {
+        pairs.push_back({node, other, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1])});
+      } else {
+        for (std::uint32_t k = i; k < j; ++k) {
+          const bool up = DirectionOf(halfEdges[k]) > 0;
+          loneEdges.push_back({up ? node : other, up ? other : node, TriangleOf(halfEdges[k])});
+        }
+      }
+      i = j;
+    }
+  }
+}
+
 // An inside-out mesh (negative volume) is read the other way round, so its
 // pieces face outwards and its caps cover the cut rather than overlap.
 void MeshSlicer::Work::Orient() {
   const std::vector<std::uint32_t>& indices = mesh->indices;
   const std::size_t triangleCount = indices.size() / 3;
   // About the first finite point, so that far-off meshes lose no digits.
+  // (A point is off the plane's reach, side 2, exactly when it is not finite.)
+  const auto finite = [this](std::uint32_t node) {
+    const glm::vec3& p = nodePos[node];
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  };
   glm::dvec3 origin(0.0);
-  for (std::size_t i = 0; i < nodePos.size(); ++i)
-    if (nodeSide[i] != 2) {
+  for (std::uint32_t i = 0; i < nodePos.size(); ++i)
+    if (finite(i)) {
       origin = glm::dvec3(nodePos[i]);
       break;
     }
@@ -382,7 +603,7 @@ void MeshSlicer::Work::Orient() {
   for (std::size_t t = 0; t < triangleCount; ++t) {
     const std::uint32_t* n = &rotated[3 * t];
     if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
-    if (nodeSide[n[0]] == 2 || nodeSide[n[1]] == 2 || nodeSide[n[2]] == 2) continue;
+    if (!finite(n[0]) || !finite(n[1]) || !finite(n[2])) continue;
     const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
                      c = glm::dvec3(nodePos[n[2]]) - origin;
     volume += glm::dot(a, glm::cross(b, c));
@@ -390,16 +611,14 @@ void MeshSlicer::Work::Orient() {
   flip = volume < 0.0;
 }
 
-std::uint32_t MeshSlicer::Work::InputVertex(Side& side, std::uint32_t v) {
-  std::uint32_t& out = side.fromInput[v];
-  if (out == kNone) {
-    out = static_cast<std::uint32_t>(side.mesh.positions.size());
-    side.mesh.positions.push_back(mesh->positions[v]);
-    if (hasNormals) side.mesh.normals.push_back(mesh->normals[v]);
-    side.mesh.uvs.push_back(hasUvs ? mesh->uvs[v] : glm::vec2(0.0f));
-    if (hasColors) side.mesh.colors.push_back(mesh->colors[v]);
-    side.vertexNode.push_back(nodeOfVertex[v]);
-  }
+std::uint32_t MeshSlicer::Work::AddInputVertex(Side& side, std::uint32_t v) {
+  const auto out = static_cast<std::uint32_t>(side.mesh.positions.size());
+  side.fromInput[v] = out;
+  side.mesh.positions.push_back(mesh->positions[v]);
+  if (hasNormals) side.mesh.normals.push_back(mesh->normals[v]);
+  side.mesh.uvs.push_back(hasUvs ? mesh->uvs[v] : glm::vec2(0.0f));
+  if (hasColors) side.mesh.colors.push_back(mesh->colors[v]);
+  side.vertexNode.push_back(nodeOfVertex[v]);
   return out;
 }
 
@@ -416,6 +635,8 @@ std::uint32_t MeshSlicer::Work::CutNode(std::uint32_t a, std::uint32_t b) {
   if (nodePos.size() > before) {
     nodeDist.push_back(0.0);
     nodeSide.push_back(0);
+  } else if (node < inputNodeCount) {
+    cutOnInputPoint = true;
   }
   cutNodes.FindOrAdd(PairKey(a, b), node);
   return node;
@@ -444,14 +665,17 @@ std::uint32_t MeshSlicer::Work::CutVertex(Side& side, std::uint32_t va, std::uin
   return id;
 }
 
-void MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+std::uint32_t MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   // A cut point may land on another (edges running the same way from one
   // corner): the triangle then has no area and its edges cancel out.
   const std::uint32_t na = side.vertexNode[a], nb = side.vertexNode[b], nc = side.vertexNode[c];
-  if (na == nb || nb == nc || nc == na) return;
+  if (na == nb || nb == nc || nc == na) return kNone;
   if (nodeSide[na] != 0 || nodeSide[nb] != 0 || nodeSide[nc] != 0) side.offPlane = true;
-  side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
-  side.triangleNodes.insert(side.triangleNodes.end(), {na, nb, nc});
+  const auto triangle = static_cast<std::uint32_t>(side.surface.size() / 3);
+  side.nearPlane.push_back(triangle);
+  side.surface.Push(a, b, c);
+  side.triangleNodes.Push(na, nb, nc);
+  return triangle;
 }
 
 // Every input triangle goes whole to its side, or is split along the plane;
@@ -461,6 +685,9 @@ void MeshSlicer::Work::Split() {
   const std::vector<std::uint32_t>& indices = mesh->indices;
   const std::size_t triangleCount = indices.size() / 3;
   cutNodes.Reset(64);
+  inputNodeCount = nodePos.size();
+  cutOnInputPoint = false;
+  carrier.assign(triangleCount, kNone);
   // Buffers sized for the vertices off the plane on each side; every vertex
   // is copied when a triangle of its side first asks for it, so pieces keep
   // the order in which their triangles use them.
@@ -478,9 +705,9 @@ void MeshSlicer::Work::Split() {
     if (hasNormals) side.mesh.normals.reserve(reserve);
     side.mesh.uvs.reserve(reserve);
     if (hasColors) side.mesh.colors.reserve(reserve);
-    side.mesh.indices.reserve(2 * counts[si] * 3 + 192);
-    side.triangleNodes.clear();
-    side.triangleNodes.reserve(2 * counts[si] * 3 + 192);
+    side.surface.Clear();
+    side.triangleNodes.Clear();
+    side.nearPlane.clear();
     side.vertexNode.clear();
     side.vertexNode.reserve(reserve);
     side.fromInput.assign(vertexCount, kNone);
@@ -500,8 +727,9 @@ void MeshSlicer::Work::Split() {
       // Wholly on one side, the common case: copied straight.
       Side& side = SideOf(s[0]);
       const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
-      side.mesh.indices.insert(side.mesh.indices.end(), {a, b, c});
-      side.triangleNodes.insert(side.triangleNodes.end(), {n[0], n[1], n[2]});
+      carrier[t] = static_cast<std::uint32_t>(side.surface.size() / 3);
+      side.surface.Push(a, b, c);
+      side.triangleNodes.Push(n[0], n[1], n[2]);
       side.offPlane = true;
       continue;
     }
@@ -517,7 +745,7 @@ void MeshSlicer::Work::Split() {
         to = facing > 0.0 ? -1 : (facing < 0.0 ? 1 : -1);
       }
       Side& side = SideOf(to);
-      AddTriangle(side, InputVertex(side, v[0]), InputVertex(side, v[1]), InputVertex(side, v[2]));
+      carrier[t] = AddTriangle(side, InputVertex(side, v[0]), InputVertex(side, v[1]), InputVertex(side, v[2]));
       for (int k = 0; k < 3; ++k)
         if (s[k] == 0 && s[(k + 1) % 3] == 0) PlaneEdge(side, n[k], n[(k + 1) % 3]);
       continue;
@@ -546,11 +774,16 @@ void MeshSlicer::Work::Split() {
     const std::uint32_t xo = CutVertex(other, a, b), yo = CutVertex(other, c, a);
     AddTriangle(alone, InputVertex(alone, a), xa, ya);
     const std::uint32_t ob = InputVertex(other, b), oc = InputVertex(other, c);
-    AddTriangle(other, xo, ob, oc);
+    carrier[t] = AddTriangle(other, xo, ob, oc);
     AddTriangle(other, xo, oc, yo);
     const std::uint32_t x = alone.vertexNode[xa], y = alone.vertexNode[ya];
     PlaneEdge(alone, x, y);
     PlaneEdge(other, y, x);
+  }
+  for (Side& side : sides) {
+    // Room for the cap, which follows.
+    side.mesh.indices.reserve(side.surface.size() + side.surface.size() / 8 + 192);
+    side.mesh.indices.assign(side.surface.data(), side.surface.data() + side.surface.size());
   }
 }
 
@@ -700,7 +933,7 @@ void MeshSlicer::Work::Caps(int si) {
   capNodes.clear();
   const auto fan = [&](std::uint32_t l) {
     const std::uint32_t b = loopStarts[l], e = loopStarts[l + 1];
-    for (std::uint32_t i = b + 1; i + 1 < e; ++i) capNodes.insert(capNodes.end(), {loopNodes[b], loopNodes[i], loopNodes[i + 1]});
+    for (std::uint32_t i = b + 1; i + 1 < e; ++i) PushTriangle(capNodes, loopNodes[b], loopNodes[i], loopNodes[i + 1]);
   };
   loopDone.assign(loopCount, 0);
   for (const std::uint32_t o : outers) {
@@ -776,55 +1009,17 @@ void MeshSlicer::Work::Caps(int si) {
       }
       side.mesh.indices.push_back(vertex);
     }
-    side.triangleNodes.insert(side.triangleNodes.end(), {t[0], t[1], t[2]});
+    side.triangleNodes.Push(t[0], t[1], t[2]);
   }
   // Reset only what this side touched, for the other side.
   for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
     capVertexOfNode[side.vertexNode[side.mesh.indices[i]]] = kNone;
 }
 
-// Splits a side into its parts. Triangles belong together when they share
-// an edge, one running each way; parts meeting only at an edge or a corner
-// come apart. Where more than two triangles share an edge, parts left open
-// there are joined again, so every piece stays closed.
-void MeshSlicer::Work::Components(int si, SliceResult& result) {
-  Side& side = sides[si];
-  const int sideSign = si == 0 ? 1 : -1;
-  const std::size_t indexCount = side.mesh.indices.size();
-  const std::size_t triangleCount = indexCount / 3;
-  const auto wholeSide = [&] {
-    SlicePiece piece;
-    piece.capIndexStart = side.capStart;
-    piece.side = sideSign;
-    piece.mesh = std::move(side.mesh);
-    result.pieces.push_back(std::move(piece));
-  };
-  if (triangleCount == 0) return;
-  if (!options->separateParts) return wholeSide();
-
-  const std::size_t nodeCount = nodePos.size();
-  const std::uint32_t* nodes = side.triangleNodes.data();
-  edgeStart.assign(nodeCount + 2, 0);
-  for (std::size_t i = 0; i < indexCount; i += 3) {
-    const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
-    ++edgeStart[std::min(a, b) + 2];
-    ++edgeStart[std::min(b, c) + 2];
-    ++edgeStart[std::min(c, a) + 2];
-  }
-  RunningSums(edgeStart);
-  halfEdges.resize(indexCount);
-  const auto file = [&](std::uint32_t a, std::uint32_t b, std::uint32_t t) {
-    if (a < b) halfEdges[edgeStart[a + 1]++] = std::uint64_t(b) << 32 | t << 1 | 1u;
-    else halfEdges[edgeStart[b + 1]++] = std::uint64_t(a) << 32 | t << 1;
-  };
-  for (std::size_t i = 0; i < indexCount; i += 3) {
-    const auto t = static_cast<std::uint32_t>(i / 3);
-    file(nodes[i], nodes[i + 1], t);
-    file(nodes[i + 1], nodes[i + 2], t);
-    file(nodes[i + 2], nodes[i], t);
-  }
-  parent.resize(triangleCount);
-  std::iota(parent.begin(), parent.end(), 0u);
+// Joins the triangles whose half-edges are filed in halfEdges by lower
+// node (edgeStart): two sharing an edge, one running each way, belong
+// together; where more share an edge, parts left open there are joined.
+void MeshSlicer::Work::JoinGroups(std::size_t nodeCount) {
   sharedByMore.clear();
   for (std::size_t node = 0; node < nodeCount; ++node) {
     const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
@@ -861,6 +1056,104 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
         else Unite(parent, open, root);
       }
   }
+
+}
+
+// The parts from every edge of the side.
+void MeshSlicer::Work::PartsFromAllEdges(int si) {
+  Side& side = sides[si];
+  const std::size_t nodeCount = nodePos.size();
+  const std::size_t indexCount = side.mesh.indices.size();
+  const std::uint32_t* nodes = side.triangleNodes.data();
+  edgeStart.assign(nodeCount + 2, 0);
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
+    ++edgeStart[std::min(a, b) + 2];
+    ++edgeStart[std::min(b, c) + 2];
+    ++edgeStart[std::min(c, a) + 2];
+  }
+  RunningSums(edgeStart);
+  halfEdges.resize(indexCount);
+  for (std::size_t i = 0; i < indexCount; i += 3) {
+    const auto t = static_cast<std::uint32_t>(i / 3);
+    FileHalfEdge(nodes[i], nodes[i + 1], t);
+    FileHalfEdge(nodes[i + 1], nodes[i + 2], t);
+    FileHalfEdge(nodes[i + 2], nodes[i], t);
+  }
+  parent.resize(indexCount / 3);
+  std::iota(parent.begin(), parent.end(), 0u);
+  JoinGroups(nodeCount);
+}
+
+// The same parts, the input's edge pairs off the plane joined as they are
+// and only the edges near the plane (and the input's lone edges) filed
+// afresh. False when the side holds edges the input does not (a cut point
+// fell on an input point): PartsFromAllEdges then.
+bool MeshSlicer::Work::PartsFromPairs(int si) {
+  if (cutOnInputPoint) return false;
+  Side& side = sides[si];
+  const std::int8_t s = si == 0 ? 1 : -1;
+  const std::size_t nodeCount = nodePos.size();
+  const std::size_t triangleCount = side.mesh.indices.size() / 3;
+  parent.resize(triangleCount);
+  std::iota(parent.begin(), parent.end(), 0u);
+  for (const EdgePair& pair : pairs) {
+    if (nodeSide[pair.a] != s || nodeSide[pair.b] != s) continue;
+    const std::uint32_t first = carrier[pair.first], second = carrier[pair.second];
+    if (first == kNone || second == kNone) return false;
+    Unite(parent, first, second);
+  }
+  const std::uint32_t* nodes = side.triangleNodes.data();
+  const auto near = [&](std::uint32_t a, std::uint32_t b) { return nodeSide[a] != s || nodeSide[b] != s; };
+  const auto capBegin = static_cast<std::uint32_t>(side.capStart / 3);
+  // Twice over the same edges: counted, then filed.
+  const auto eachEdge = [&](auto&& use) {
+    const auto triangle = [&](std::uint32_t t) {
+      const std::uint32_t* n = nodes + 3 * static_cast<std::size_t>(t);
+      if (near(n[0], n[1])) use(n[0], n[1], t);
+      if (near(n[1], n[2])) use(n[1], n[2], t);
+      if (near(n[2], n[0])) use(n[2], n[0], t);
+    };
+    for (const std::uint32_t t : side.nearPlane) triangle(t);
+    for (auto t = capBegin; t < triangleCount; ++t) triangle(t);
+    for (const LoneEdge& lone : loneEdges)
+      if (nodeSide[lone.from] == s && nodeSide[lone.to] == s) {
+        const std::uint32_t t = carrier[lone.triangle];
+        if (flip) use(lone.to, lone.from, t);
+        else use(lone.from, lone.to, t);
+      }
+  };
+  for (const LoneEdge& lone : loneEdges)
+    if (nodeSide[lone.from] == s && nodeSide[lone.to] == s && carrier[lone.triangle] == kNone) return false;
+  edgeStart.assign(nodeCount + 2, 0);
+  eachEdge([&](std::uint32_t a, std::uint32_t b, std::uint32_t) { ++edgeStart[std::min(a, b) + 2]; });
+  RunningSums(edgeStart);
+  halfEdges.resize(edgeStart[nodeCount + 1]);
+  eachEdge([&](std::uint32_t a, std::uint32_t b, std::uint32_t t) { FileHalfEdge(a, b, t); });
+  JoinGroups(nodeCount);
+  return true;
+}
+
+// Splits a side into its parts. Triangles belong together when they share
+// an edge, one running each way; parts meeting only at an edge or a corner
+// come apart. Where more than two triangles share an edge, parts left open
+// there are joined again, so every piece stays closed.
+void MeshSlicer::Work::Components(int si, SliceResult& result) {
+  Side& side = sides[si];
+  const int sideSign = si == 0 ? 1 : -1;
+  const std::size_t indexCount = side.mesh.indices.size();
+  const std::size_t triangleCount = indexCount / 3;
+  const auto wholeSide = [&] {
+    SlicePiece piece;
+    piece.capIndexStart = side.capStart;
+    piece.side = sideSign;
+    piece.mesh = std::move(side.mesh);
+    result.pieces.push_back(std::move(piece));
+  };
+  if (triangleCount == 0) return;
+  if (!options->separateParts) return wholeSide();
+
+  if (!pairsReady || !PartsFromPairs(si)) PartsFromAllEdges(si);
 
   partOfTriangle.assign(triangleCount, kNone);
   std::uint32_t parts = 0;
@@ -904,9 +1197,15 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
 SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   SliceResult result;
   Work& w = *work_;
-  if (!w.Prepare(mesh, plane, options_) || !w.Weld() || !w.Classify()) return result;
-  w.FindRepeats();
-  w.Orient();
+  if (!w.Prepare(mesh, plane, options_)) return result;
+  if (!w.Recall()) {
+    if (!w.Weld()) return result;
+    w.FindRepeats();
+    w.Orient();
+    w.pairsReady = false;
+    w.Remember();
+  }
+  if (!w.Classify()) return result;
   w.Split();
   // Cut only when both sides hold more than faces lying in the plane, and
   // the plane crosses the surface somewhere (lumps wholly on either side of

@@ -132,9 +132,16 @@ void MonotoneTriangulator::AddDiagonal(std::uint32_t a, std::uint32_t b) { diago
 // neighbours above) one down, to the helper of the edge west of it.
 void MonotoneTriangulator::Sweep() {
   const auto n = static_cast<std::uint32_t>(vertices_.size());
+  // Sorted on copies of the keys, in the order Above gives, for speed.
+  sortKeys_.resize(n);
+  for (std::uint32_t i = 0; i < n; ++i) sortKeys_[i] = {vertices_[i].y, vertices_[i].x, i};
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+    if (a.y != b.y) return a.y > b.y;
+    if (a.x != b.x) return a.x < b.x;
+    return a.vertex < b.vertex;
+  });
   order_.resize(n);
-  for (std::uint32_t i = 0; i < n; ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) { return Above(a, b); });
+  for (std::uint32_t i = 0; i < n; ++i) order_[i] = sortKeys_[i].vertex;
   rank_.resize(n);
   for (std::uint32_t i = 0; i < n; ++i) rank_[order_[i]] = i;
   kind_.resize(n);
@@ -147,17 +154,24 @@ void MonotoneTriangulator::Sweep() {
     else kind_[i] = Kind::Regular;
   }
   helper_.assign(n, 0);
-  std::set<std::uint32_t, EdgeOrder> status{EdgeOrder{this}};
+  // Each edge goes into the tree once: room for n nodes of any library's size.
+  arena_.used = 0;
+  const std::size_t unitsPerNode = (64 + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
+  if (arena_.store.size() < (n + 1) * unitsPerNode) arena_.store.resize((n + 1) * unitsPerNode);
+  Status status{EdgeOrder{this}, ArenaAllocator<std::uint32_t>(&arena_)};
   inStatus_.resize(n);
-  const auto insert = [&](std::uint32_t e) {
-    inStatus_[e] = status.insert(e).first;
+  // Edges go in where the sweep finds them: the hint is checked by the set
+  // against its neighbours (two comparisons) rather than searched for.
+  using Place = Status::iterator;
+  const auto insert = [&](std::uint32_t e, Place hint) {
+    inStatus_[e] = status.emplace_hint(hint, e);
     helper_[e] = e;
   };
-  const auto westOf = [&](std::uint32_t v) -> std::uint32_t {
-    auto it = status.lower_bound(EdgeOrder::Point{v});
-    if (it == status.begin()) return std::numeric_limits<std::uint32_t>::max();
-    return *--it;
+  const auto westOf = [&](Place at) -> std::uint32_t {
+    if (at == status.begin()) return std::numeric_limits<std::uint32_t>::max();
+    return *--at;
   };
+  const auto placeOf = [&](std::uint32_t v) { return status.lower_bound(EdgeOrder::Point{v}); };
   const auto fixUp = [&](std::uint32_t v, std::uint32_t e) {
     if (kind_[helper_[e]] == Kind::Merge) AddDiagonal(v, helper_[e]);
   };
@@ -165,27 +179,28 @@ void MonotoneTriangulator::Sweep() {
     const std::uint32_t before = vertices_[v].prev;  // the edge ending at v is named by it
     switch (kind_[v]) {
       case Kind::Start:
-        insert(v);
+        insert(v, placeOf(v));
         break;
       case Kind::End:
         fixUp(v, before);
         status.erase(inStatus_[before]);
         break;
       case Kind::Split: {
-        const std::uint32_t west = westOf(v);
+        const Place at = placeOf(v);
+        const std::uint32_t west = westOf(at);
         if (west != std::numeric_limits<std::uint32_t>::max()) {
           AddDiagonal(v, helper_[west]);
           helper_[west] = v;
         } else {
           flat_ = true;  // nothing west of a split corner: the rings are not what they claim
         }
-        insert(v);
+        insert(v, at);
         break;
       }
       case Kind::Merge: {
         fixUp(v, before);
         status.erase(inStatus_[before]);
-        const std::uint32_t west = westOf(v);
+        const std::uint32_t west = westOf(placeOf(v));
         if (west != std::numeric_limits<std::uint32_t>::max()) {
           fixUp(v, west);
           helper_[west] = v;
@@ -197,11 +212,11 @@ void MonotoneTriangulator::Sweep() {
       case Kind::Regular:
         if (rank_[before] < rank_[v]) {
           // Going down the west side: the inside lies east.
+          // v's own edge takes the place of the one ending at v.
           fixUp(v, before);
-          status.erase(inStatus_[before]);
-          insert(v);
+          insert(v, status.erase(inStatus_[before]));
         } else {
-          const std::uint32_t west = westOf(v);
+          const std::uint32_t west = westOf(placeOf(v));
           if (west != std::numeric_limits<std::uint32_t>::max()) {
             fixUp(v, west);
             helper_[west] = v;
@@ -322,7 +337,13 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
       const Vertex& w = vertices_[neighbours_[i]];
       angles_.emplace_back(PseudoAngle(w.x - vertices_[v].x, w.y - vertices_[v].y), neighbours_[i]);
     }
-    std::sort(angles_.begin(), angles_.end());
+    // Few neighbours each: sorted in place.
+    for (std::size_t i = 1; i < angles_.size(); ++i) {
+      const std::pair<double, std::uint32_t> a = angles_[i];
+      std::size_t j = i;
+      for (; j > 0 && a < angles_[j - 1]; --j) angles_[j] = angles_[j - 1];
+      angles_[j] = a;
+    }
     for (std::uint32_t i = begin; i < end; ++i) neighbours_[i] = angles_[i - begin].second;
   }
   walked_.assign(neighbours_.size(), 0);
@@ -339,10 +360,10 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
       face_.push_back(u);
       const std::uint32_t v = neighbours_[slot];
       // At v, the next neighbour clockwise from u keeps the face on the left.
-      const std::uint32_t begin = neighbourStart_[v], degree = neighbourStart_[v + 1] - begin;
+      const std::uint32_t begin = neighbourStart_[v];
       const std::uint32_t back = slotOf(v, u);
       if (back == std::numeric_limits<std::uint32_t>::max()) return false;
-      slot = begin + (back - begin + degree - 1) % degree;
+      slot = back > begin ? back - 1 : neighbourStart_[v + 1] - 1;
       u = v;
       if (face_.size() > vertices_.size()) return false;
     }

@@ -17,6 +17,10 @@ using namespace physics_detail;
 
 namespace {
 
+// The largest margin of a convex hull, and its share of the hull's thinnest half size.
+constexpr float kHullMargin = 0.02f;
+constexpr float kHullMarginShare = 0.2f;
+
 // A concave mesh shape that owns the triangles it reads.
 struct TriangleStore {
   std::unique_ptr<btTriangleMesh> mesh;
@@ -62,21 +66,27 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
       warnedHull_ = true;
       Log::Warning("MeshCollider " + name() + ": a concave mesh on a moving body collides as its convex hull");
     }
-    auto hull = std::make_unique<btConvexHullShape>();
     glm::vec3 lo(vertices_.front() * scale), hi = lo;
     for (const glm::vec3& v : vertices_) {
-      const glm::vec3 p = v * scale;
-      lo = glm::min(lo, p);
-      hi = glm::max(hi, p);
-      hull->addPoint(ToBt(p), false);
+      lo = glm::min(lo, v * scale);
+      hi = glm::max(hi, v * scale);
     }
+    // Bullet keeps shapes a margin apart and finds that gap cheaply; shapes
+    // that touch closer (a thin margin) make it search their overlap every
+    // step. So the points are drawn in towards the middle of their box by a
+    // margin that Bullet adds back outside: the shape stays where it is drawn
+    // (exactly at the sides of its box), its corners rounded.
+    const glm::vec3 half = (hi - lo) * 0.5f;
+    const float margin = std::min(kHullMargin, kHullMarginShare * std::min({half.x, half.y, half.z}));
+    const glm::vec3 middle = (lo + hi) * 0.5f;
+    const glm::vec3 shrink = glm::max(half - margin, glm::vec3(0.0f)) / glm::max(half, glm::vec3(1e-9f));
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const glm::vec3& v : vertices_) hull->addPoint(ToBt(middle + (v * scale - middle) * shrink), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
-    // A hull's margin lies outside its points, so it is kept thin: the piece
-    // should rest and be hit where it is drawn.
-    const glm::vec3 half = (hi - lo) * 0.5f;
-    hull->setMargin(std::min(0.005f, 0.01f * std::min({half.x, half.y, half.z})));
-    hull->initializePolyhedralFeatures();
+    hull->setMargin(margin);
+    // No face data for clipping: two hulls meet by Bullet's distance search
+    // alone, which keeps a few contact points of its own and costs far less.
     return hull;
   }
   auto triangles = std::make_unique<btTriangleMesh>();

@@ -3,6 +3,8 @@
 // order) with the renderers its culling mask sees, sorted and batched, then
 // the overlay canvases. Shared by the GL renderer and headless checks, so the
 // draw calls counted without a window are the ones a window would make.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -12,6 +14,9 @@
 #include "platform/render/DrawList.h"
 
 namespace eng::render {
+
+class OverlayCanvas;
+class Renderer;
 
 struct CameraPass {
   Camera* camera = nullptr;
@@ -45,7 +50,15 @@ class FrameBuilder {
   const FrameStats& stats() const { return stats_; }
 
  private:
-  std::vector<CameraPass> passes_;  // kept between frames so lists keep their memory
+  struct Seen {
+    Renderer* renderer;
+    unsigned layerBit;
+  };
+  // Kept between frames so the lists keep their memory.
+  std::vector<std::pair<std::uint32_t, Component*>> found_;
+  std::vector<Seen> renderers_;
+  std::vector<OverlayCanvas*> canvases_;
+  std::vector<CameraPass> passes_;
   std::size_t passCount_ = 0;
   DrawList overlay_;
   SceneLight light_;

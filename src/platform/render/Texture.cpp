@@ -19,6 +19,11 @@ Texture::Texture(int width, int height, std::string name)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), name_(std::move(name)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0) {}
 
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), name_(std::move(name)), pixels_(std::move(rgba)) {
+  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+}
+
 void Texture::ApplyRows(int top, int bottom) {
   ++revision_;
   top = std::clamp(top, 0, height_);
@@ -41,10 +46,9 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path) {
     Log::Warning(fmt::format("Texture: cannot read \"{}\" ({})", path, stbi_failure_reason()));
     return nullptr;
   }
-  auto tex = std::make_shared<Texture>(w, h, path);
-  std::copy(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, tex->pixels_.begin());
+  std::vector<std::uint8_t> pixels(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
   stbi_image_free(data);
-  return tex;
+  return std::make_shared<Texture>(w, h, std::move(pixels), path);
 }
 
 glm::vec4 Texture::GetPixel(int x, int y) const {

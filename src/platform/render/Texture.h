@@ -19,6 +19,9 @@ enum class TextureFilter { Linear, Nearest };
 class Texture {
  public:
   Texture(int width, int height, std::string name = {});
+  // Takes rows of RGBA pixels already made; fewer than width * height are
+  // filled out with transparent black.
+  Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string name);
 
   // A PNG file as a texture; nullptr and a warning when it cannot be read.
   static std::shared_ptr<Texture> LoadPng(const std::string& path);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/render/PixelFile.h"
 
 namespace eng::render {
 
@@ -49,6 +50,8 @@ std::shared_ptr<SpriteCollection> SpriteCollection::LoadIndex(const std::string&
   }
   const std::string textureFile = doc.value("texture", name + ".png");
   collection->texturePath_ = (std::filesystem::path(jsonPath).parent_path() / textureFile).string();
+  if (auto pixels = doc.find("pixels"); pixels != doc.end() && pixels->is_string())
+    collection->pixelsPath_ = (std::filesystem::path(jsonPath).parent_path() / pixels->get<std::string>()).string();
   return collection;
 }
 
@@ -71,7 +74,12 @@ const SpriteDefinition* SpriteCollection::GetDefinition(int id) const {
 const std::shared_ptr<Texture>& SpriteCollection::texture() const {
   if (!texture_ && !textureTried_ && !texturePath_.empty()) {
     textureTried_ = true;
-    texture_ = Texture::LoadPng(texturePath_);
+    // The build's ready pixels when they are there (the browser build packs
+    // only the PNGs, quantised); the PNG otherwise.
+    std::error_code error;
+    if (!pixelsPath_.empty() && std::filesystem::is_regular_file(pixelsPath_, error))
+      texture_ = LoadPixelFile(pixelsPath_);
+    if (!texture_) texture_ = Texture::LoadPng(texturePath_);
   }
   return texture_;
 }

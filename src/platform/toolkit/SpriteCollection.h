@@ -7,12 +7,14 @@
 //
 // Index file (JSON, written by the build's sprite packer):
 //   {"name": "MainUI", "texture": "MainUI.png", "width": 1024, "height": 1024,
-//    "pixelsPerUnit": 2,
+//    "pixels": "../sprite_pixels/MainUI.rgba", "pixelsPerUnit": 2,
 //    "sprites": [{"name": "btn_play", "x": 2, "y": 2, "w": 300, "h": 120,
 //                 "pivot": [0.5, 0.5], "border": [0.3, 0.3, 0.3, 0.3]}, ...]}
 // x, y, w, h are atlas pixels from the top-left; pivot is a fraction of the
 // sprite from its lower-left corner; border is left, right, top, bottom as
-// fractions of the sprite's width and height.
+// fractions of the sprite's width and height. "pixels" (optional) is the same
+// atlas as a pixel file (platform/render/PixelFile.h), read in its place when
+// it is there.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -60,6 +62,7 @@ class SpriteCollection {
   std::vector<SpriteDefinition> sprites_;
   std::unordered_map<std::string, int> byName_;
   std::string texturePath_;
+  std::string pixelsPath_;
   mutable std::shared_ptr<Texture> texture_;
   mutable bool textureTried_ = false;
 };

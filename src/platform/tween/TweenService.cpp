@@ -27,22 +27,24 @@ TweenService& TweenService::Of(Engine& engine) {
 
 TweenService::Tween TweenService::On(Kind kind, GameObject& target) {
   Tween t;
-  t.kind = kind;
   t.target = target.SelfRef();
   t.object = &target;
   t.extra = std::make_unique<Extra>();
+  t.extra->kind = kind;
   return t;
 }
 
 TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
   tween.id = nextId_++;
-  tween.ease = easing::Function(options.ease);
-  tween.delayLeft = options.delay;
-  tween.time = options.time;
-  tween.loop = options.loop;
+  tween.extra->curve = CurveLanes::Index(options.ease);
+  tween.extra->ease = easing::Function(options.ease);
+  tween.extra->delayLeft = options.delay;
+  tween.extra->motion.time = options.time;
+  tween.extra->loop = options.loop;
   tween.ignoreTimeScale = options.ignoreTimeScale;
-  tween.isLocal = options.isLocal;
+  tween.extra->isLocal = options.isLocal;
   tween.hasUpdate = static_cast<bool>(options.onUpdate);
+  tween.write = TargetOf(tween.extra->kind, tween.extra->isLocal);
   tween.extra->options = std::move(options);
   const TweenHandle handle{tween.id};
   (stepping_ ? added_ : tweens_).push_back(std::move(tween));
@@ -51,8 +53,8 @@ TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
 
 TweenHandle TweenService::ValueTo(GameObject& target, float from, float to, TweenOptions options) {
   Tween t = On(Kind::Value, target);
-  t.from = glm::vec4(from, 0, 0, 0);
-  t.to = glm::vec4(to, 0, 0, 0);
+  t.extra->motion.from = glm::vec4(from, 0, 0, 0);
+  t.extra->motion.to = glm::vec4(to, 0, 0, 0);
   return Add(std::move(t), std::move(options));
 }
 
@@ -87,7 +89,7 @@ TweenHandle TweenService::ColorTo(GameObject& target, const glm::vec4& to, Tween
     Log::Warning("Tween: " + target.name() + " has nothing with a colour to tween");
     return {};
   }
-  t.to = to;
+  t.extra->motion.to = to;
   return Add(std::move(t), std::move(options));
 }
 
@@ -110,19 +112,19 @@ void TweenService::ForEach(F&& visit) {
 
 void TweenService::Stop(TweenHandle handle) {
   ForEach([&](Tween& t) {
-    if (t.id == handle.id) t.dead = true;
+    if (t.id == handle.id) Kill(t);
   });
 }
 
 void TweenService::StopTweens(const GameObject& target, bool includeChildren) {
   ForEach([&](Tween& t) {
     const GameObject* o = t.target.IsEmpty() ? nullptr : t.object;
-    if (o == &target || (includeChildren && o && o->IsChildOf(&target))) t.dead = true;
+    if (o == &target || (includeChildren && o && o->IsChildOf(&target))) Kill(t);
   });
 }
 
 void TweenService::StopAll() {
-  ForEach([](Tween& t) { t.dead = true; });
+  ForEach([this](Tween& t) { Kill(t); });
 }
 
 bool TweenService::IsRunning(TweenHandle handle) const {
@@ -142,76 +144,129 @@ std::size_t TweenService::RunningCount() const {
                                   std::count_if(added_.begin(), added_.end(), live));
 }
 
-void TweenService::Begin(Tween& t, GameObject& target) {
+void TweenService::Begin(std::size_t index, GameObject& target) {
+  Tween& t = tweens_[index];
+  Motion& m = t.extra->motion;
   Transform& tr = target.transform();
-  switch (t.kind) {
+  switch (t.extra->kind) {
     case Kind::Move: {
-      const glm::vec3 p = t.isLocal ? tr.localPosition() : tr.position();
-      t.from = glm::vec4(p, 0);
-      t.to = glm::vec4(WithAxes(p, t.extra->axes), 0);
+      const glm::vec3 p = t.extra->isLocal ? tr.localPosition() : tr.position();
+      m.from = glm::vec4(p, 0);
+      m.to = glm::vec4(WithAxes(p, t.extra->axes), 0);
       break;
     }
     case Kind::Scale: {
       const glm::vec3 s = tr.localScale();
-      t.from = glm::vec4(s, 0);
-      t.to = glm::vec4(WithAxes(s, t.extra->axes), 0);
+      m.from = glm::vec4(s, 0);
+      m.to = glm::vec4(WithAxes(s, t.extra->axes), 0);
       break;
     }
     case Kind::Rotate: {
-      const glm::vec3 r = t.isLocal ? tr.localEulerAngles() : tr.eulerAngles();
+      const glm::vec3 r = t.extra->isLocal ? tr.localEulerAngles() : tr.eulerAngles();
       const glm::vec3 goal = WithAxes(r, t.extra->axes);
-      t.from = glm::vec4(r, 0);
-      t.to = glm::vec4(easing::clerp(r.x, goal.x, 1), easing::clerp(r.y, goal.y, 1), easing::clerp(r.z, goal.z, 1), 0);
+      m.from = glm::vec4(r, 0);
+      m.to = glm::vec4(easing::clerp(r.x, goal.x, 1), easing::clerp(r.y, goal.y, 1), easing::clerp(r.z, goal.z, 1), 0);
       break;
     }
     case Kind::Color:
-      t.from = t.extra->color->GetColor();
+      m.from = t.extra->color->GetColor();
       break;
     case Kind::Value:
     case Kind::Call:
       break;
   }
+  if (t.write != Target::None) {
+    t.lane = &lanes_.Of(t.extra->curve, t.ignoreTimeScale);
+    t.slot = t.lane->Add(LaneMotion{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards},
+                         static_cast<std::uint32_t>(index));
+  }
 }
 
-void TweenService::Apply(Tween& t, GameObject& target, float progress) {
+TweenService::Motion TweenService::LoadMotion(const Tween& t) {
+  if (t.slot == kNoSlot) return t.extra->motion;
+  const LaneMotion lane = t.lane->Motion(t.slot);
+  return Motion{glm::vec4(lane.from, 0), glm::vec4(lane.to, 0), lane.elapsed, lane.time, lane.backwards};
+}
+
+void TweenService::StoreMotion(Tween& t, const Motion& m) {
+  if (t.slot == kNoSlot) {
+    t.extra->motion = m;
+    return;
+  }
+  // Only the clock and the leg change once a run has begun.
+  CurveLane& lane = *t.lane;
+  lane.SetElapsed(t.slot, m.elapsed);
+  lane.SetBackwards(t.slot, m.backwards);
+}
+
+TweenService::Target TweenService::TargetOf(Kind kind, bool isLocal) {
+  switch (kind) {
+    case Kind::Move:
+      return isLocal ? Target::LocalPosition : Target::Position;
+    case Kind::Scale:
+      return Target::LocalScale;
+    case Kind::Rotate:
+      return isLocal ? Target::LocalEulerAngles : Target::EulerAngles;
+    case Kind::Value:
+    case Kind::Color:
+    case Kind::Call:
+      break;
+  }
+  return Target::None;
+}
+
+void TweenService::Write(const Tween& t, GameObject& target, const glm::vec3& value) {
+  Transform& tr = target.transform();
+  switch (t.write) {
+    case Target::LocalPosition:
+      tr.SetLocalPosition(value);
+      break;
+    case Target::Position:
+      tr.SetPosition(value);
+      break;
+    case Target::LocalScale:
+      tr.SetLocalScale(value);
+      break;
+    case Target::LocalEulerAngles:
+      tr.SetLocalEulerAngles(value);
+      break;
+    case Target::EulerAngles:
+      tr.SetEulerAngles(value);
+      break;
+    case Target::None:
+      break;
+  }
+}
+
+void TweenService::Apply(Tween& t, const Motion& m, GameObject& target, float progress) {
   // progress is the straight time fraction; the return leg of a ping-pong
   // runs the same curve mirrored.
-  const float p = t.backwards ? 1.0f - progress : progress;
+  const float p = m.backwards ? 1.0f - progress : progress;
   const bool exactEnd = progress >= 1.0f;
+  const easing::EaseFunction ease = t.extra->ease;
   auto at = [&](float from, float to) {
-    if (exactEnd) return t.backwards ? from : to;
-    return t.ease(from, to, p);
+    if (exactEnd) return m.backwards ? from : to;
+    return ease(from, to, p);
   };
-  auto vec3At = [&] { return glm::vec3(at(t.from.x, t.to.x), at(t.from.y, t.to.y), at(t.from.z, t.to.z)); };
+  auto vec3At = [&] { return glm::vec3(at(m.from.x, m.to.x), at(m.from.y, m.to.y), at(m.from.z, m.to.z)); };
 
-  Transform& tr = target.transform();
-  switch (t.kind) {
+  switch (t.extra->kind) {
     case Kind::Value: {
-      const float v = at(t.from.x, t.to.x);
+      const float v = at(m.from.x, m.to.x);
       if (t.hasUpdate) t.extra->options.onUpdate(v);
       return;
     }
     case Kind::Move:
-      if (t.isLocal)
-        tr.SetLocalPosition(vec3At());
-      else
-        tr.SetPosition(vec3At());
-      break;
     case Kind::Scale:
-      tr.SetLocalScale(vec3At());
-      break;
     case Kind::Rotate:
-      if (t.isLocal)
-        tr.SetLocalEulerAngles(vec3At());
-      else
-        tr.SetEulerAngles(vec3At());
+      Write(t, target, vec3At());
       break;
     case Kind::Color:
       if (t.extra->colorOwner.IsEmpty()) {
-        t.dead = true;
+        Kill(t);
         return;
       }
-      t.extra->color->SetColor(glm::vec4(vec3At(), at(t.from.w, t.to.w)));
+      t.extra->color->SetColor(glm::vec4(vec3At(), at(m.from.w, m.to.w)));
       break;
     case Kind::Call:
       return;
@@ -219,65 +274,124 @@ void TweenService::Apply(Tween& t, GameObject& target, float progress) {
   if (t.hasUpdate) t.extra->options.onUpdate(at(0.0f, 1.0f));
 }
 
+void TweenService::StepOne(std::size_t i, GameObject& target, double scaledDt, double unscaledDt) {
+  // A run the lanes stepped this frame already has its new elapsed time.
+  const bool advanced = tweens_[i].slot != kNoSlot && tweens_[i].lane->Stepped(tweens_[i].slot);
+  Tween& t = tweens_[i];
+  double dt = t.ignoreTimeScale ? unscaledDt : scaledDt;
+  if (t.extra->delayLeft > 0.0) {
+    t.extra->delayLeft -= dt;
+    if (t.extra->delayLeft > 0.0) return;
+    dt = -t.extra->delayLeft;  // what is left of this frame after the delay
+    t.extra->delayLeft = 0.0;
+  }
+  if (!t.extra->started) {
+    t.extra->started = true;
+    Begin(i, target);
+    if (t.extra->options.onStart) {
+      t.extra->options.onStart();
+      if (tweens_[i].dead) return;
+    }
+  }
+  Tween& run = tweens_[i];
+  Motion m = LoadMotion(run);
+  if (!advanced) {
+    m.elapsed += dt;
+    StoreMotion(run, m);
+  }
+  const float progress = m.time > 0.0f ? static_cast<float>(std::min(m.elapsed / m.time, 1.0)) : 1.0f;
+  Apply(run, m, target, progress);
+  if (progress < 1.0f || tweens_[i].dead) return;
+
+  // The end of a run.
+  Tween& done = tweens_[i];
+  m.elapsed = 0.0;
+  switch (done.extra->loop) {
+    case LoopType::None:
+      Kill(done);
+      break;
+    case LoopType::Loop:
+      break;
+    case LoopType::PingPong:
+      m.backwards = !m.backwards;
+      break;
+  }
+  StoreMotion(done, m);
+  // Called last, on a copy: the call may stop this tween or make others.
+  if (auto complete = done.extra->options.onComplete) complete();
+}
+
 void TweenService::AfterSequences(Engine& engine) {
   const float scaled = engine.clock().deltaTime();
   const float unscaled = engine.clock().unscaledDeltaTime();
+  // First the arithmetic of every begun move, scale and turn, a loop per
+  // curve; it touches nothing but the lanes, so callbacks below see the
+  // objects exactly as if each tween had been stepped in its turn.
+  lanes_.Step(scaled, unscaled);
   stepping_ = true;
   // Callbacks may stop tweens (marked dead) or make new ones (added_), never
-  // move tweens_, so index i stays valid across them.
-  for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    if (tweens_[i].dead) continue;
+  // move tweens_ or a lane, so the list, index i and every slot stay valid
+  // across them.
+  Tween* const all = tweens_.data();
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& t = all[i];
+    if (t.dead) continue;
     // Whether the object lives is a plain read of its count; no lock per tween.
-    if (tweens_[i].target.IsEmpty()) {
-      tweens_[i].dead = true;
+    if (t.target.IsEmpty()) {
+      Kill(t);
       continue;
     }
-    GameObject* target = tweens_[i].object;
-    if (!target->activeInHierarchy()) continue;
-    Tween& t = tweens_[i];
-    double dt = t.ignoreTimeScale ? unscaled : scaled;
-    if (t.delayLeft > 0.0) {
-      t.delayLeft -= dt;
-      if (t.delayLeft > 0.0) continue;
-      dt = -t.delayLeft;  // what is left of this frame after the delay
-      t.delayLeft = 0.0;
+    GameObject* target = t.object;
+    const bool laneStepped = t.slot != kNoSlot && t.lane->Stepped(t.slot);
+    if (!target->activeInHierarchy()) {
+      if (laneStepped) t.lane->Unstep(t.slot);  // a tween on an inactive object holds
+      continue;
     }
-    if (!t.started) {
-      t.started = true;
-      Begin(t, *target);
-      if (t.extra->options.onStart) {
-        t.extra->options.onStart();
-        if (tweens_[i].dead) continue;
+    if (laneStepped && !t.hasUpdate) {
+      const LaneResult& step = t.lane->Result(t.slot);
+      if (!step.finished) {
+        const glm::vec3 value(step.x, step.y, step.z);
+        if (t.write == Target::LocalPosition)  // most tweens: straight in, no switch
+          target->transform().SetLocalPosition(value);
+        else
+          Write(t, *target, value);
+        continue;
       }
     }
-    Tween& run = tweens_[i];
-    run.elapsed += dt;
-    const float progress = run.time > 0.0f ? static_cast<float>(std::min(run.elapsed / run.time, 1.0)) : 1.0f;
-    Apply(run, *target, progress);
-    if (progress < 1.0f || tweens_[i].dead) continue;
-
-    // The end of a run.
-    Tween& done = tweens_[i];
-    done.elapsed = 0.0;
-    switch (done.loop) {
-      case LoopType::None:
-        done.dead = true;
-        break;
-      case LoopType::Loop:
-        break;
-      case LoopType::PingPong:
-        done.backwards = !done.backwards;
-        break;
-    }
-    // Called last, on a copy: the call may stop this tween or make others.
-    if (auto complete = done.extra->options.onComplete) complete();
+    StepOne(i, *target, scaled, unscaled);
   }
   stepping_ = false;
+  lanes_.ForgetStep();
 
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.dead; }), tweens_.end());
+  RemoveDead();
   for (auto& t : added_)
     if (!t.dead) tweens_.push_back(std::move(t));
   added_.clear();
+}
+
+void TweenService::RemoveDead() {
+  if (!anyDead_) return;
+  anyDead_ = false;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    Tween& t = tweens_[i];
+    if (!t.dead || t.slot == kNoSlot) continue;
+    const std::uint32_t moved = t.lane->Remove(t.slot);
+    if (moved != i) tweens_[moved].slot = t.slot;
+    t.slot = kNoSlot;
+  }
+  // Keep the order of the living; a begun one tells its lane where it went.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    if (tweens_[i].dead) continue;
+    if (kept != i) {
+      tweens_[kept] = std::move(tweens_[i]);
+      if (tweens_[kept].slot != kNoSlot)
+        tweens_[kept].lane->SetOwner(tweens_[kept].slot, static_cast<std::uint32_t>(kept));
+    }
+    ++kept;
+  }
+  tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept), tweens_.end());
 }
 
 }  // namespace eng::tween

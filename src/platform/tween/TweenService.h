@@ -21,6 +21,7 @@
 
 #include "platform/engine/EngineService.h"
 #include "platform/engine/Ref.h"
+#include "platform/tween/CurveLanes.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/easing/Easing.h"
 
@@ -64,49 +65,75 @@ class TweenService : public EngineService {
 
  private:
   enum class Kind : std::uint8_t { Value, Move, Scale, Rotate, Color, Call };
+  // What a move, scale or turn writes, from its kind and space.
+  enum class Target : std::uint8_t { None, LocalPosition, Position, LocalScale, LocalEulerAngles, EulerAngles };
+  static constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
-  // What the step seldom reads: the callbacks and the settings of a start.
+  // Where a run stands: the values it goes between, its clock and its leg.
+  struct Motion {
+    glm::vec4 from{0.0f};
+    glm::vec4 to{0.0f};
+    double elapsed = 0.0;  // double, so that n frames of 1/60 s add up to n/60 s
+    float time = 1.0f;
+    bool backwards = false;  // the return leg of a ping-pong
+  };
+  // What the step seldom reads: the settings of a start and the callbacks,
+  // and the motion of values, colours and calls (a begun move, scale or turn
+  // keeps its motion in its curve's lane instead).
   struct Extra {
     TweenOptions options;
     Axes axes;
     Ref<Component> colorOwner;     // the component that is the colour target
     ColorTarget* color = nullptr;  // valid while colorOwner lives
+    easing::EaseFunction ease = easing::linear;
+    easing::EASE_TYPE curve = easing::EASE_TYPE::linear;
+    Motion motion;
+    double delayLeft = 0.0;
+    Kind kind = Kind::Value;
+    LoopType loop = LoopType::None;
+    bool isLocal = true;
+    bool started = false;
   };
-  // What every step reads, kept small so that thousands of tweens stay in
-  // cache; the step calls no virtual function and takes no lock.
+  // One tween in the order tweens were made, which is the order the step
+  // writes values and calls callbacks in. Only what every step reads.
   struct Tween {
     std::uint64_t id = 0;
     Ref<GameObject> target;        // tells whether the object still lives
     GameObject* object = nullptr;  // the object itself, valid while target is not empty
-    easing::EaseFunction ease = easing::linear;
-    glm::vec4 from{0.0f};
-    glm::vec4 to{0.0f};
-    double delayLeft = 0.0;  // double, so that n frames of 1/60 s add up to n/60 s
-    double elapsed = 0.0;
-    float time = 1.0f;
-    Kind kind = Kind::Value;
-    LoopType loop = LoopType::None;
-    bool ignoreTimeScale = false;
-    bool isLocal = true;
-    bool hasUpdate = false;  // extra->options.onUpdate is set
-    bool started = false;
-    bool backwards = false;  // the return leg of a ping-pong
-    bool dead = false;
     std::unique_ptr<Extra> extra;
+    CurveLane* lane = nullptr;     // once a move, scale or turn has begun: its curve's lane
+    std::uint32_t slot = kNoSlot;  // and its place there
+    Target write = Target::None;
+    bool ignoreTimeScale = false;
+    bool hasUpdate = false;  // extra->options.onUpdate is set
+    bool dead = false;
   };
 
   TweenHandle Add(Tween tween, TweenOptions options);
   TweenHandle AddAxes(Kind kind, GameObject& target, Axes to, TweenOptions options);
   static Tween On(Kind kind, GameObject& target);
-  void Begin(Tween& tween, GameObject& target);
-  void Apply(Tween& tween, GameObject& target, float progress);
+  static Target TargetOf(Kind kind, bool isLocal);
+  void Begin(std::size_t index, GameObject& target);
+  // A step that may start, end, loop or call back: one tween at a time.
+  void StepOne(std::size_t index, GameObject& target, double scaledDt, double unscaledDt);
+  Motion LoadMotion(const Tween& tween);
+  void StoreMotion(Tween& tween, const Motion& motion);
+  void Apply(Tween& tween, const Motion& motion, GameObject& target, float progress);
+  static void Write(const Tween& tween, GameObject& target, const glm::vec3& value);
+  void Kill(Tween& tween) {
+    tween.dead = true;
+    anyDead_ = true;
+  }
+  void RemoveDead();
   template <class F>
   void ForEach(F&& visit);
 
   std::vector<Tween> tweens_;
   std::vector<Tween> added_;  // tweens made while the package steps, joining next frame
+  CurveLanes lanes_;
   std::uint64_t nextId_ = 1;
   bool stepping_ = false;
+  bool anyDead_ = false;  // some tween was stopped or ended since the last clean-up
 };
 
 }  // namespace eng::tween

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "ToneFiles.h"
@@ -167,6 +169,44 @@ TEST_F(LoopbackTest, TheMixIsWrittenAsAWaveFile) {
   EXPECT_EQ(info.channels, 2);
   EXPECT_EQ(info.samplerate, kRate);
   EXPECT_EQ(info.frames, kRate);  // one second of frames
+}
+
+// A run nobody listens to skips the mix while only loops play (the music) and
+// moves them on when it mixes again: the game must see the same as in a run
+// whose every frame is mixed, sound by sound and frame by frame.
+TEST(UnheardMix, LoopsMovedOnUnmixedMatchARunMixedThroughout) {
+  struct Run {
+    explicit Run(bool heard) {
+      if (heard) audio.StartCapture();
+    }
+    eng::Engine engine{1};
+    AudioService& audio = engine.AddService<AudioService>(
+        eng::audio::AudioSettings{.clipFolder = ClipFolder(), .output = Output::Loopback, .sampleRate = kRate});
+    AudioSource& music = engine.CreateObject("music").AddComponent<AudioSource>();
+    AudioSource& effect = engine.CreateObject("effect").AddComponent<AudioSource>();
+  };
+  Run heard(true), unheard(false);
+  if (heard.audio.output() != Output::Loopback) GTEST_SKIP() << "OpenAL Soft without loopback";
+  for (Run* run : {&heard, &unheard}) {
+    run->music.SetClip(run->audio.LoadClip("tone_one"));
+    run->music.SetLoop(true);
+    run->music.SetPitch(1.25f);
+    run->music.Play();
+    run->effect.SetClip(run->audio.LoadClip("tone_half"));
+  }
+  for (int frame = 0; frame < 200; ++frame) {
+    for (Run* run : {&heard, &unheard}) {
+      if (frame == 40 || frame == 95) run->effect.Play();  // effects start over the music and end by themselves
+      if (frame == 120) run->music.SetPitch(0.8f);
+      if (frame == 150) run->music.Stop();
+      if (frame == 170) run->music.Play();
+      run->engine.Step(kFrame);
+    }
+    ASSERT_EQ(unheard.effect.isPlaying(), heard.effect.isPlaying()) << "frame " << frame;
+    ASSERT_EQ(unheard.music.isPlaying(), heard.music.isPlaying()) << "frame " << frame;
+    const float apart = std::fabs(unheard.music.time() - heard.music.time());
+    ASSERT_LT(std::min(apart, 1.0f - apart), 2e-3f) << "frame " << frame << ": in the one-second loop";
+  }
 }
 
 TEST(SilentAudio, SourcesKeepTheirSettingsAndPlayNothing) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -70,6 +72,60 @@ TEST(TransformTest, ParentingWithAndWithoutKeepingTheWorldPlace) {
   other.SetParent(&parent, false);
   EXPECT_NEAR(other.transform().position().z, -2.0f, 1e-4) << "local kept: turned 90 degrees and scaled by 2";
   EXPECT_FALSE(parent.SetParent(&child)) << "no cycles";
+}
+
+// The world values are remembered between changes: every kind of change to an
+// object or any ancestor must reach the objects under it, read at once or after
+// the ancestors' world values were read first.
+TEST(TransformTest, RememberedWorldValuesFollowEveryChangeAbove) {
+  eng::Engine engine;
+  auto& root = engine.CreateObject("root");
+  auto& middle = engine.CreateObject("middle", &root);
+  auto& leaf = engine.CreateObject("leaf", &middle);
+  auto& elsewhere = engine.CreateObject("elsewhere");
+  elsewhere.transform().SetPosition({0, 50, 0});
+  leaf.transform().SetLocalPosition({1, 2, 3});
+  // The world matrix worked out afresh from the local values up the chain.
+  const auto fresh = [](const eng::GameObject& o) {
+    glm::mat4 m(1.0f);
+    for (const eng::GameObject* p = &o; p; p = p->parent()) m = p->transform().localMatrix() * m;
+    return m;
+  };
+  const auto expectCurrent = [&](const char* after) {
+    for (const eng::GameObject* o : {&root, &middle, &leaf}) {
+      const glm::mat4 want = fresh(*o);
+      const glm::mat4 got = o->transform().localToWorldMatrix();
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(got[c][r], want[c][r], 1e-3f) << o->name() << " after " << after;
+      const glm::vec3 at = o->transform().position();
+      EXPECT_NEAR(glm::length(at - glm::vec3(want[3])), 0.0f, 1e-3f) << o->name() << " after " << after;
+      glm::quat turn(1.0f, 0.0f, 0.0f, 0.0f);
+      for (const eng::GameObject* p = o; p; p = p->parent()) turn = p->transform().localRotation() * turn;
+      const glm::vec3 up = o->transform().up();
+      EXPECT_NEAR(glm::length(up - turn * glm::vec3(0, 1, 0)), 0.0f, 1e-3f) << o->name() << " after " << after;
+    }
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the root's local position", [&] { root.transform().SetLocalPosition({5, 0, 0}); }},
+      {"the root's world position", [&] { root.transform().SetPosition({-3, 1, 0}); }},
+      {"the middle's local rotation", [&] { middle.transform().SetLocalEulerAngles({0, 90, 0}); }},
+      {"the middle's world rotation", [&] { middle.transform().SetRotation(eng::Transform::FromEuler({30, 0, 0})); }},
+      {"the root's scale", [&] { root.transform().SetLocalScale({2, 3, 2}); }},
+      {"a turn in the root's own axes", [&] { root.transform().Rotate({0, 0, 45}); }},
+      {"a turn in world axes", [&] { middle.transform().Rotate({10, 0, 0}, eng::Space::World); }},
+      {"a move", [&] { root.transform().Translate({0, 0, 4}); }},
+      {"a look", [&] { middle.transform().LookAt({9, 9, 9}); }},
+      {"a new parent, keeping the world place", [&] { middle.SetParent(&elsewhere, true); }},
+      {"the new parent moving", [&] { elsewhere.transform().SetLocalPosition({0, -7, 2}); }},
+      {"a new parent, keeping the local values", [&] { middle.SetParent(&root, false); }},
+      {"leaving the parent", [&] { middle.SetParent(nullptr, false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    expectCurrent("the reads before");
+    change();
+    leaf.transform().localToWorldMatrix();  // the leaf first: its ancestors come known with it
+    expectCurrent(what);
+  }
 }
 
 TEST(TransformTest, EulerAnglesRoundTripAndRotateInOwnAxes) {

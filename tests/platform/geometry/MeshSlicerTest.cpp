@@ -420,6 +420,39 @@ TEST(MeshSlicer, RandomPlanesThroughManyShapesKeepEveryPieceSound) {
   EXPECT_GT(cuts, 500);
 }
 
+// A slicer remembers the meshes it cut lately. Cutting one mesh, others in
+// between, and the same mesh again after it was changed in place must give
+// just what a fresh slicer gives.
+TEST(MeshSlicer, RememberedMeshesCutAsFreshOnes) {
+  const auto same = [](const eng::SliceResult& a, const eng::SliceResult& b) {
+    if (a.pieces.size() != b.pieces.size()) return false;
+    for (std::size_t p = 0; p < a.pieces.size(); ++p) {
+      const eng::SlicePiece &x = a.pieces[p], &y = b.pieces[p];
+      if (x.side != y.side || x.capIndexStart != y.capIndexStart || x.mesh.indices != y.mesh.indices ||
+          x.mesh.positions != y.mesh.positions || x.mesh.uvs != y.mesh.uvs)
+        return false;
+    }
+    return true;
+  };
+  eng::MeshData sphere = testshapes::Sphere(1.0, 24, 12);
+  const eng::MeshData torus = testshapes::Torus();
+  const eng::Plane plane = eng::Plane::FromNormalAndPoint(glm::normalize(glm::vec3(0.2f, 1.0f, 0.1f)), {0, 0.1f, 0});
+  eng::MeshSlicer slicer;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    EXPECT_TRUE(same(slicer.Slice(sphere, plane), eng::SliceMesh(sphere, plane)));
+    EXPECT_TRUE(same(slicer.Slice(torus, plane), eng::SliceMesh(torus, plane)));
+    // Changed in place, sizes kept: squashed, then two corners made one.
+    for (glm::vec3& p : sphere.positions) p.y *= 0.5f;
+    sphere.positions[5] = sphere.positions[6];
+  }
+  for (int i = 0; i < 6; ++i) {  // more meshes than it keeps
+    const eng::MeshData lump = testshapes::Sphere(1.0 + 0.1 * i, 12 + i, 8);
+    EXPECT_TRUE(same(slicer.Slice(lump, plane), eng::SliceMesh(lump, plane)));
+  }
+  EXPECT_TRUE(same(slicer.Slice(torus, plane), eng::SliceMesh(torus, plane)));
+}
+
 TEST(PlaneThroughRays, HoldsBothRays) {
   // A perspective eye: both rays start at the camera.
   const glm::vec3 eye(0.2f, 0.5f, 5.0f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layers.h"
@@ -138,4 +141,39 @@ TEST_F(FrameBuildTest, OpaqueMeshesDrawBeforeBlendedOnesNearestFirst) {
   EXPECT_EQ(depths, (std::vector<float>{12, 18, 16, 11}));
 }
 
+}  // namespace
+
+namespace {
+// Equal sprites (same order, same depth) draw in scene order however the tree
+// got that way: moved among siblings, under another parent, into the
+// persistent scene, or added later under an early parent.
+TEST_F(FrameBuildTest, EqualsDrawInSceneOrderAfterTheTreeChanges) {
+  auto drawnXs = [&] {
+    engine.Step(1.0f / 60.0f);
+    std::vector<int> xs;
+    const auto& list = FirstPass();
+    for (const DrawItem& item : list.items())
+      xs.push_back(static_cast<int>(std::lround(list.vertices()[item.firstVertex].position.x + 5.0f)));
+    return xs;
+  };
+  eng::render::Sprite& a = AddSprite("a", {0, 0, 2});
+  eng::render::Sprite& b = AddSprite("b", {20, 0, 2});
+  eng::render::Sprite& c = AddSprite("c", {40, 0, 2});
+  EXPECT_EQ(drawnXs(), (std::vector<int>{0, 20, 40}));
+  c.gameObject().SetSiblingIndex(0);  // the camera's place: c is now the first root
+  EXPECT_EQ(drawnXs(), (std::vector<int>{40, 0, 20}));
+  a.gameObject().SetParent(&b.gameObject(), true);  // a after its new parent b
+  EXPECT_EQ(drawnXs(), (std::vector<int>{40, 20, 0}));
+  engine.DontDestroyOnLoad(&c.gameObject());  // the persistent scene draws after the loaded one
+  EXPECT_EQ(drawnXs(), (std::vector<int>{20, 0, 40}));
+  eng::render::Sprite& d = AddSprite("d", {60, 0, 2});
+  d.gameObject().SetParent(&b.gameObject(), true);
+  d.gameObject().SetSiblingIndex(0);  // b's first child, before a
+  EXPECT_EQ(drawnXs(), (std::vector<int>{20, 60, 0, 40}));
+  b.gameObject().SetActive(false);
+  EXPECT_EQ(drawnXs(), (std::vector<int>{40}));
+  b.gameObject().SetActive(true);
+  engine.Destroy(&a.gameObject());
+  EXPECT_EQ(drawnXs(), (std::vector<int>{20, 60, 40}));
+}
 }  // namespace

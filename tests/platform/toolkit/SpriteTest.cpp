@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/toolkit/ClippedSprite.h"
@@ -167,4 +171,36 @@ TEST_F(SpriteTest, AClippedSpriteDrawsOnlyItsRectangleInPlace) {
   EXPECT_EQ(list.quadCount(), 0u);
 }
 
+}  // namespace
+
+namespace {
+// Every built collection draws the same pixels from its ready pixel file as
+// from its PNG (the browser build reads the PNG), and a pixel file that has
+// gone missing leaves the PNG to be read.
+TEST(SpriteCollectionTest, TheReadyPixelsAreThePngsPixels) {
+  for (const char* name : {"MainUI", "Loading", "Numbers", "CutFoodGuests"}) {
+    const std::string index = std::string(PENCATCH_SPRITES_DIR) + "/" + name + ".json";
+    auto c = eng::render::SpriteCollection::LoadIndex(index);
+    ASSERT_TRUE(c) << name;
+    ASSERT_TRUE(c->texture()) << name;
+    EXPECT_NE(c->texture()->name().find(".rgba"), std::string::npos) << name << " was not read from its pixel file";
+    auto png = eng::render::Texture::LoadPng(c->texturePath());
+    ASSERT_TRUE(png) << name;
+    EXPECT_EQ(c->texture()->width(), png->width()) << name;
+    EXPECT_EQ(c->texture()->height(), png->height()) << name;
+    EXPECT_TRUE(c->texture()->pixels() == png->pixels()) << name;
+  }
+  const std::string moved = ::testing::TempDir() + "/MovedPixels.json";
+  {
+    std::ifstream in(std::string(PENCATCH_SPRITES_DIR) + "/Numbers.json");
+    nlohmann::json doc = nlohmann::json::parse(in);
+    doc["texture"] = std::string(PENCATCH_SPRITES_DIR) + "/Numbers.png";
+    doc["pixels"] = "no_such_folder/Numbers.rgba";
+    std::ofstream(moved) << doc.dump();
+  }
+  auto c = eng::render::SpriteCollection::LoadIndex(moved);
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(c->texture());
+  EXPECT_NE(c->texture()->name().find(".png"), std::string::npos);
+}
 }  // namespace

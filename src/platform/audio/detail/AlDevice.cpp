@@ -115,9 +115,56 @@ bool AlDevice::AnySounding() {
   return !sounding_.empty();
 }
 
+void AlDevice::SetHeard(bool heard) {
+  if (heard == heard_ || !context_) return;
+  heard_ = heard;
+  MakeCurrent();
+  alListenerf(AL_GAIN, heard ? 1.0f : 0.0f);
+}
+
+bool AlDevice::OnlyLoopsSounding() {
+  if (!context_) return false;
+  MakeCurrent();
+  for (unsigned source : sounding_) {
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    if (looping != AL_TRUE) return false;
+  }
+  return true;
+}
+
+void AlDevice::Settle() {
+  if (owedFrames_ == 0 || !context_) return;
+  const std::int64_t owed = owedFrames_;
+  owedFrames_ = 0;
+  MakeCurrent();
+  for (unsigned source : sounding_) {
+    ALint state = AL_STOPPED, looping = AL_FALSE, buffer = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    alGetSourcei(source, AL_LOOPING, &looping);
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    if (state != AL_PLAYING || looping != AL_TRUE || buffer == 0) continue;
+    ALint rate = 0, bytes = 0, bits = 0, channels = 0, at = 0;
+    alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &rate);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &bytes);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
+    alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+    const std::int64_t length = bits > 0 && channels > 0 ? static_cast<std::int64_t>(bytes) * 8 / (bits * channels) : 0;
+    if (length <= 0 || rate <= 0) continue;
+    ALfloat pitch = 1.0f;
+    alGetSourcef(source, AL_PITCH, &pitch);
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &at);
+    // The mixer steps through the clip at the pitch times the clip's rate over the mix's.
+    const double step = static_cast<double>(pitch) * rate / sampleRate_;
+    const auto moved = static_cast<std::int64_t>(static_cast<double>(owed) * step);
+    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>((at + moved) % length));
+  }
+}
+
 void AlDevice::Render(float* stereoOut, int frames) {
   if (!render_ || frames <= 0) return;
   MakeCurrent();
+  Settle();
   render_(device_, stereoOut, frames);
 }
 
@@ -131,6 +178,7 @@ void AlDevice::Untrack(unsigned source) {
 void AlDevice::PauseAll() {
   if (!context_) return;
   MakeCurrent();
+  Settle();
   for (unsigned source : sources_) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -143,6 +191,7 @@ void AlDevice::PauseAll() {
 void AlDevice::ResumeAll() {
   if (!context_) return;
   MakeCurrent();
+  Settle();
   for (unsigned source : paused_) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);

@@ -45,6 +45,18 @@ class AlDevice {
   void Started(unsigned source);
   void Forget(unsigned source);
   bool AnySounding();
+  // Whether the mix is heard (kept by someone): a mix nobody keeps still runs,
+  // so that sounds end when they would, but at no volume, which lets the
+  // mixer skip the per-sample work of every voice.
+  void SetHeard(bool heard);
+  // A mix nobody keeps while only looping sounds go on (the music between
+  // effects) changes nothing the game can see but where in its loop each one
+  // is: such frames are owed instead of mixed, and Settle moves each looping
+  // sound on by them. Settle comes before anything that starts, stops, turns
+  // or reads a sound, and before the next mix.
+  bool OnlyLoopsSounding();
+  void Owe(int frames) { owedFrames_ += frames; }
+  void Settle();
   // The sources made on this device, so that all of them can be held at once.
   void Track(unsigned source);
   void Untrack(unsigned source);
@@ -62,6 +74,8 @@ class AlDevice {
   ALCcontext* context_;
   int sampleRate_;
   RenderFunction render_ = nullptr;
+  bool heard_ = true;
+  std::int64_t owedFrames_ = 0;
   std::vector<unsigned> sounding_;
   std::vector<unsigned> sources_;
   std::vector<unsigned> paused_;

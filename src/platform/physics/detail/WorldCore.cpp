@@ -22,10 +22,13 @@ bool Near(const glm::quat& a, const glm::quat& b) { return std::abs(glm::dot(a, 
 
 glm::vec3 ShapeCentre(const Collider& c) { return c.transform().TransformPoint(c.center()); }
 
-// A dynamic body slower than this (metres, radians per second) for Bullet's
-// two seconds goes to rest and costs nothing until something wakes it.
-constexpr btScalar kRestSpeed = btScalar(0.05);
-constexpr btScalar kRestSpin = btScalar(0.1);
+// A dynamic body slower than this (metres, radians per second) for half a
+// second goes to rest and costs nothing until something wakes it. A cut
+// piece that slow (a few pixels a second, and slowing under its drag) is
+// seen to lie still; one that rocks or creeps on would cost every step.
+constexpr btScalar kRestSpeed = btScalar(0.1);
+constexpr btScalar kRestSpin = btScalar(0.2);
+constexpr btScalar kRestTime = btScalar(0.5);
 
 struct WakeBodies final : btBroadphaseAabbCallback {
   const btCollisionObject* self = nullptr;
@@ -64,10 +67,20 @@ void WorldCore::WakeAround(const btCollisionObject& object) {
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
     return false;
-  const Rigidbody* b0 = WorldCore::BodyOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
-  const Rigidbody* b1 = WorldCore::BodyOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+  const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  const Rigidbody* b0 = WorldCore::BodyOf(o0);
+  const Rigidbody* b1 = WorldCore::BodyOf(o1);
   if (!b0 && !b1) return false;
-  return b0 != b1;
+  if (b0 == b1) return false;
+  // Solid shapes of which neither is a loose (dynamic) body neither push nor
+  // notice each other (a still food on the board): no contacts to compute.
+  // A trigger notices anything.
+  const bool trigger = p0->m_collisionFilterGroup == kTriggerGroup || p1->m_collisionFilterGroup == kTriggerGroup;
+  const auto loose = [](const btCollisionObject* o, const Rigidbody* b) {
+    return b && o->getUserIndex() == kBodyObject && !o->isStaticOrKinematicObject();
+  };
+  return trigger || loose(o0, b0) || loose(o1, b1);
 }
 
 WorldCore::WorldCore(PhysicsWorld& owner)
@@ -78,6 +91,8 @@ WorldCore::WorldCore(PhysicsWorld& owner)
   world_.getPairCache()->setOverlapFilterCallback(&filter_);
   // Static shapes get their bounds updated when they move, not every step.
   world_.setForceUpdateAllAabbs(false);
+  // Bullet keeps the rest time in one global; every world of the game uses the same.
+  gDeactivationTime = kRestTime;
 }
 
 WorldCore::~WorldCore() {

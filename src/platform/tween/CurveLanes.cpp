@@ -1,0 +1,136 @@
+#include "platform/tween/CurveLanes.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/tween/easing/Easing.h"
+
+namespace eng::tween {
+
+std::uint32_t CurveLane::Add(const LaneMotion& motion, std::uint32_t owner) {
+  fromX_.push_back(motion.from.x);
+  fromY_.push_back(motion.from.y);
+  fromZ_.push_back(motion.from.z);
+  toX_.push_back(motion.to.x);
+  toY_.push_back(motion.to.y);
+  toZ_.push_back(motion.to.z);
+  elapsed_.push_back(motion.elapsed);
+  time_.push_back(motion.time);
+  backwards_.push_back(motion.backwards ? 1.0f : 0.0f);
+  owner_.push_back(owner);
+  results_.emplace_back();
+  elapsedBefore_.push_back(0.0);
+  return static_cast<std::uint32_t>(owner_.size() - 1);
+}
+
+std::uint32_t CurveLane::Remove(std::uint32_t slot) {
+  const std::size_t last = owner_.size() - 1;
+  auto move = [&](auto& v) {
+    v[slot] = v[last];
+    v.pop_back();
+  };
+  const std::uint32_t moved = owner_[last];
+  move(fromX_);
+  move(fromY_);
+  move(fromZ_);
+  move(toX_);
+  move(toY_);
+  move(toZ_);
+  move(elapsed_);
+  move(time_);
+  move(backwards_);
+  move(owner_);
+  move(results_);
+  move(elapsedBefore_);
+  stepped_ = std::min(stepped_, owner_.size());
+  return moved;
+}
+
+LaneMotion CurveLane::Motion(std::uint32_t slot) const {
+  LaneMotion m;
+  m.from = {fromX_[slot], fromY_[slot], fromZ_[slot]};
+  m.to = {toX_[slot], toY_[slot], toZ_[slot]};
+  m.elapsed = elapsed_[slot];
+  m.time = time_[slot];
+  m.backwards = backwards_[slot] != 0.0f;
+  return m;
+}
+
+// The hot loop: the same arithmetic, operation for operation, as the tween
+// service's own per-tween path, so a value is the same whichever path made it.
+// Written without branches so that the compiler runs several tweens at once.
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+// On x86-64 the loop is also built for AVX2 (twice as many tweens per
+// instruction, and blends in one instruction), picked when the processor has
+// it. AVX2 alone brings no fused multiply-add, so every value stays the same.
+#define LANE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define LANE_CLONES
+#endif
+
+template <easing::EASE_TYPE kCurve>
+LANE_CLONES void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const float* __restrict fromY,
+              const float* __restrict fromZ, const float* __restrict toX, const float* __restrict toY,
+              const float* __restrict toZ, const float* __restrict time, const float* __restrict backwards,
+              double* __restrict elapsed, double* __restrict before, LaneResult* __restrict out) {
+  for (std::size_t k = 0; k < n; ++k) {
+    const double now = elapsed[k] + dt;
+    before[k] = elapsed[k];
+    elapsed[k] = now;
+    // A run of no length ends at once; the division by 1 is never used then.
+    const bool timed = time[k] > 0.0f;
+    const double ratio = now / static_cast<double>(timed ? time[k] : 1.0f);
+    const float progress = timed ? static_cast<float>(std::min(ratio, 1.0)) : 1.0f;
+    const float p = backwards[k] != 0.0f ? 1.0f - progress : progress;
+    out[k].x = easing::Evaluate(kCurve, fromX[k], toX[k], p);
+    out[k].y = easing::Evaluate(kCurve, fromY[k], toY[k], p);
+    out[k].z = easing::Evaluate(kCurve, fromZ[k], toZ[k], p);
+    out[k].finished = progress >= 1.0f ? 1 : 0;
+  }
+}
+
+template <easing::EASE_TYPE kCurve>
+void StepLane(CurveLane& lane, double dt) {
+  EaseLane<kCurve>(lane.size(), dt, lane.fromX_.data(), lane.fromY_.data(), lane.fromZ_.data(), lane.toX_.data(),
+                   lane.toY_.data(), lane.toZ_.data(), lane.time_.data(), lane.backwards_.data(),
+                   lane.elapsed_.data(), lane.elapsedBefore_.data(), lane.results_.data());
+  lane.stepped_ = lane.size();
+}
+
+namespace {
+
+using StepFunction = void (*)(CurveLane&, double);
+
+template <int... kCurves>
+constexpr std::array<StepFunction, easing::kEaseTypeCount> StepTable(std::integer_sequence<int, kCurves...>) {
+  return {&StepLane<static_cast<easing::EASE_TYPE>(kCurves)>...};
+}
+
+constexpr auto kStepByCurve = StepTable(std::make_integer_sequence<int, easing::kEaseTypeCount>());
+
+}  // namespace
+
+void CurveLane::Step(easing::EASE_TYPE curve, double dt) {
+  if (size() > 0) kStepByCurve[static_cast<std::size_t>(CurveLanes::Index(curve))](*this, dt);
+}
+
+easing::EASE_TYPE CurveLanes::Index(easing::EASE_TYPE curve) {
+  const int i = static_cast<int>(curve);
+  if (i < 0 || i >= easing::kEaseTypeCount) return easing::EASE_TYPE::linear;
+  return curve;
+}
+
+void CurveLanes::Step(double scaledDt, double unscaledDt) {
+  for (std::size_t i = 0; i < lanes_[0].size(); ++i) {
+    const auto curve = static_cast<easing::EASE_TYPE>(i);
+    lanes_[0][i].Step(curve, scaledDt);
+    lanes_[1][i].Step(curve, unscaledDt);
+  }
+}
+
+void CurveLanes::ForgetStep() {
+  for (auto& clock : lanes_)
+    for (auto& lane : clock) lane.ForgetStep();
+}
+
+}  // namespace eng::tween
