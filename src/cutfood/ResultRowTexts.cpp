@@ -14,7 +14,7 @@ std::string AskedText(int divideNum, int targetPercent) {
 std::string CutText(int divideNum, int resultPercent, int errorPercent) {
   if (divideNum <= 0) return std::to_string(resultPercent) + "%";
   if (errorPercent == 0) return Define::IsEnglishLanguage() ? "even" : "ぴったり";
-  return std::to_string(std::abs(errorPercent)) + (Define::IsEnglishLanguage() ? "% off" : "% ずれ");
+  return std::to_string(std::abs(errorPercent)) + (Define::IsEnglishLanguage() ? "% off" : "%ずれ");
 }
 
 }  // namespace cutfood
