@@ -7,6 +7,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/detail/GlyphAtlas.h"
 
 namespace {
 
@@ -179,5 +180,34 @@ TEST(GlyphPageTest, ACountGoingUpSendsNothingNewToTheGpu) {
     for (std::uint32_t revision : collect(text)) EXPECT_EQ(revision, first[0]) << text;
   const std::vector<std::uint32_t> kana = collect("\xe3\x81\x82");  // a Japanese character, from the fallback font
   for (std::uint32_t revision : kana) EXPECT_GT(revision, first[0]);
+}
+}  // namespace
+
+namespace {
+// The browser fetches the Japanese font only once Japanese is chosen, after
+// texts have been laid out with gaps: once it comes, they measure and draw it.
+TEST(LateFallbackTest, TextsLaidOutBeforeTheFallbackCameTakeItOn) {
+  std::shared_ptr<Font> latin = Font::Load(Font::DefaultPath());
+  ASSERT_TRUE(latin);
+  eng::Engine engine;
+  auto& t = engine.CreateObject("title").AddComponent<eng::render::TextMesh>();
+  t.SetFont(latin);
+  t.SetFontSize(32);
+  t.SetText("A\xE3\x81\x82\xE6\xBC\xA2");  // A, hiragana a, a kanji
+  const float gapWidth = t.layout().size().x;
+  EXPECT_FALSE(latin->GetGlyph(0x3042, 32).provided);
+  EXPECT_LT(latin->atlas().Get(0x3042, 32).page, 0);
+
+  const int before = Font::Generation();
+  std::shared_ptr<Font> japanese = Font::Load(Font::DefaultFallbackPath());
+  ASSERT_TRUE(japanese) << "the fallback font (fonts-vlgothic) is missing";
+  latin->SetFallback(japanese);
+  EXPECT_GT(Font::Generation(), before);
+  for (std::uint32_t cp : {0x3042u, 0x6F22u}) {
+    EXPECT_TRUE(latin->GetGlyph(cp, 32).fromFallback) << std::hex << cp;
+    EXPECT_GE(latin->atlas().Get(cp, 32).page, 0) << std::hex << cp;
+  }
+  EXPECT_FLOAT_EQ(t.layout().size().x,
+                  gapWidth + latin->Advance(0x3042, 32) + latin->Advance(0x6F22, 32));
 }
 }  // namespace
