@@ -43,6 +43,12 @@ function(pencatch_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   pencatch_warnings(${name})
+  # Under the sanitizers a suite's own code compiles unoptimised (still
+  # instrumented): GoogleTest's expanded checks cost two thirds more to compile
+  # at -O1, and a test's time goes into the game's libraries, which keep -O1.
+  if(PENCATCH_SANITIZE)
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()

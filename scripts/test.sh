@@ -17,7 +17,9 @@ cd "$(dirname "$0")/.."
 stage_wall=${SECONDS}
 stage_cpu=0
 times_file=$(mktemp)
-trap 'rm -f "${times_file}"' EXIT
+web_libraries_log=$(mktemp)
+web_libraries=""
+trap 'rm -f "${times_file}" "${web_libraries_log}"; if [ -n "${web_libraries}" ]; then kill "${web_libraries}" 2>/dev/null || true; fi' EXIT
 stage_done() {
   local cpu
   # The CPU seconds of every finished child so far: `times` in this shell
@@ -36,6 +38,13 @@ drop_tree() {
 
 bash scripts/setup.sh
 stage_done setup
+
+# The browser build's C libraries (Debian's sources built with emscripten,
+# kept in a cache) need nothing of ours. On a cold machine they are mostly
+# downloads and one-core configure scripts, so they build beside the desktop
+# builds; the web stage waits for them (and counts their CPU seconds).
+bash scripts/web/libraries.sh >"${web_libraries_log}" 2>&1 &
+web_libraries=$!
 
 prefix=""
 if [ "${CI:-}" = "true" ]; then prefix="ci-"; fi
@@ -75,6 +84,13 @@ drop_tree build/fuzz
 # The browser build, made with the release build's assets, and its test in a
 # headless browser. Its libraries come from a cache after the first run.
 echo "== web: build"
+if ! wait "${web_libraries}"; then
+  cat "${web_libraries_log}"
+  echo "== web: the C libraries failed to build" >&2
+  exit 1
+fi
+web_libraries=""
+grep -v '^W: ' "${web_libraries_log}" || true
 PENCATCH_WEB_PRESET="${prefix}release" bash scripts/web.sh --no-serve
 stage_done "web build"
 echo "== web: browser test"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Visits the option dialog in the real window under Xvfb, with clicks and the
 # Escape key from outside the program (tools/window_player, options mode):
-# effects off and on (the save file printed after each), the notice of a
-# machine that cannot vibrate, Escape, then Play. Then the window is made wide
+# music and effects off and on (the save file printed after each), the
+# language to the next one and back, the notice of a machine that cannot
+# vibrate and its OK, Escape, then Play. Then the window is made wide
 # and the dialog opened once more. Screenshots and the save go to the folder
 # given (default /tmp/pencatch-options).
 set -euo pipefail

@@ -38,42 +38,68 @@ void AudioManager::Awake() {
   mVoiceGirlObjs.assign(kGirlCount, Channel{});
   mVoiceBoyObjs.assign(kBoyCount, Channel{});
   mSeObjs.assign(kSeCount, Channel{});
-  LoadAll(mBgmResources, arrayBgmName, "");
-  LoadAll(mVoiceGirlResources, arrayVoiceGirlName, "Girl/");
-  LoadAll(mVoiceBoyResources, arrayVoiceBoyName, "Boy/");
-  LoadAll(mSeResources, arraySeName, "");
+  // Music first: the background decodes in the order asked.
+  RequestAll(mBgmResources, arrayBgmName, "");
+  RequestAll(mSeResources, arraySeName, "");
+  RequestAll(mVoiceGirlResources, arrayVoiceGirlName, "Girl/");
+  RequestAll(mVoiceBoyResources, arrayVoiceBoyName, "Boy/");
   StartSequence(_LoadResources());
 }
 
-void AudioManager::LoadAll(ClipList& clips, const std::vector<std::string>& names, const std::string& prefix) {
-  clips.assign(names.size(), nullptr);
+void AudioManager::RequestAll(ClipSet& set, const std::vector<std::string>& names, const std::string& prefix) {
+  set.clips.assign(names.size(), nullptr);
+  set.requests.assign(names.size(), nullptr);
   auto* service = eng::audio::AudioService::Of(engine());
   if (!service) return;  // no audio in this run: every place stays empty
-  for (std::size_t i = 0; i < names.size(); ++i) clips[i] = service->LoadClip(prefix + names[i]);
+  for (std::size_t i = 0; i < names.size(); ++i) set.requests[i] = service->LoadClipAsync(prefix + names[i]);
 }
 
 eng::Sequence AudioManager::_LoadResources() {
-  // A second try in the background for every place the first load left empty.
-  struct Set {
-    ClipList* clips;
-    const std::vector<std::string>* names;
-    const char* prefix;
-  };
-  const Set sets[] = {{&mBgmResources, &arrayBgmName, ""},
-                      {&mVoiceGirlResources, &arrayVoiceGirlName, "Girl/"},
-                      {&mVoiceBoyResources, &arrayVoiceBoyName, "Boy/"},
-                      {&mSeResources, &arraySeName, ""}};
-  for (const Set& set : sets) {
-    for (std::size_t i = 0; i < set.clips->size(); ++i) {
-      if ((*set.clips)[i]) continue;
-      auto* service = eng::audio::AudioService::Of(engine());
-      if (!service) break;
-      auto request = service->LoadClipAsync(set.prefix + (*set.names)[i]);
+  // Places whose file is missing are settled (empty) on the next frame; found
+  // ones count as loaded, as they can be decoded whenever asked for.
+  ClipSet* const sets[] = {&mBgmResources, &mSeResources, &mVoiceGirlResources, &mVoiceBoyResources};
+  for (ClipSet* set : sets) {
+    // Copies: a place's request is dropped once its clip is taken, meanwhile.
+    const auto requests = set->requests;
+    for (const auto& request : requests) {
+      if (!request || request->found()) continue;
       while (!request->isDone()) co_await eng::NextFrame();
-      (*set.clips)[i] = request->clip();
     }
   }
   mIsLoadResource = true;
+}
+
+void AudioManager::TakeFinishedClips(ClipSet& set) {
+  for (std::size_t i = 0; i < set.requests.size(); ++i) {
+    auto& request = set.requests[i];
+    if (!request || !request->isDone()) continue;
+    if (!set.clips[i]) set.clips[i] = request->clip();
+    request.reset();
+  }
+}
+
+const std::shared_ptr<eng::audio::AudioClip>& AudioManager::ClipOf(ClipSet& set, int index) {
+  static const std::shared_ptr<eng::audio::AudioClip> none;
+  if (index < 0 || index >= static_cast<int>(set.clips.size())) return none;
+  const auto i = static_cast<std::size_t>(index);
+  auto& request = set.requests[i];
+  if (request) {
+    if (request->isDone()) {
+      set.clips[i] = request->clip();
+    } else if (request->found()) {
+      // Asked for before the background got to it: decoded now, so it plays whole.
+      if (auto* service = eng::audio::AudioService::Of(engine())) set.clips[i] = service->LoadClip(request->path());
+    }
+    if (request->isDone() || set.clips[i]) request.reset();
+  }
+  return set.clips[i];
+}
+
+bool AudioManager::IsEveryClipDecoded() const {
+  for (const ClipSet* set : {&mBgmResources, &mSeResources, &mVoiceGirlResources, &mVoiceBoyResources})
+    for (const auto& request : set->requests)
+      if (request && !request->isDone()) return false;
+  return true;
 }
 
 // ---- channels ----
@@ -83,7 +109,7 @@ AudioSource* AudioManager::Existing(const std::vector<Channel>& channels, int in
   return channels[static_cast<std::size_t>(index)].Get();
 }
 
-AudioSource& AudioManager::UseChannel(std::vector<Channel>& channels, const ClipList& clips, int index,
+AudioSource& AudioManager::UseChannel(std::vector<Channel>& channels, ClipSet& set, int index,
                                       std::string_view name) {
   AudioSource* source = Existing(channels, index);
   if (!source) {
@@ -91,9 +117,7 @@ AudioSource& AudioManager::UseChannel(std::vector<Channel>& channels, const Clip
     source = &object.AddComponent<AudioSource>();
     channels[static_cast<std::size_t>(index)] = source->SelfRef<AudioSource>();
   }
-  // The clip may have arrived from the background load since the channel was made.
-  const auto i = static_cast<std::size_t>(index);
-  source->SetClip(i < clips.size() ? clips[i] : nullptr);
+  source->SetClip(ClipOf(set, index));
   return *source;
 }
 
@@ -101,10 +125,8 @@ bool AudioManager::AnyPlaying(const std::vector<Channel>& channels) {
   return std::any_of(channels.begin(), channels.end(), [](const Channel& c) { return c && c->isPlaying(); });
 }
 
-const std::shared_ptr<eng::audio::AudioClip>& AudioManager::SeClip(SE_INDEX index) const {
-  static const std::shared_ptr<eng::audio::AudioClip> none;
-  const auto i = static_cast<std::size_t>(index);
-  return i < mSeResources.size() ? mSeResources[i] : none;
+const std::shared_ptr<eng::audio::AudioClip>& AudioManager::SeClip(SE_INDEX index) {
+  return ClipOf(mSeResources, static_cast<int>(index));
 }
 AudioSource* AudioManager::SeChannel(SE_INDEX index) const { return Existing(mSeObjs, static_cast<int>(index)); }
 AudioSource* AudioManager::BgmChannel(BGM_INDEX index) const { return Existing(mBgmObjs, static_cast<int>(index)); }
@@ -223,6 +245,8 @@ eng::Sequence AudioManager::_BgmPlay(BGM_INDEX index, bool loop, float setTime, 
   channel.SetLoop(loop);
   lastBgmNo = i;
   selectBgmNo = i;
+  // Where there is nothing to hear (no sound device, a test), the log says what plays.
+  eng::Log::Info("music: " + std::string(IndexName(index)));
 }
 
 void AudioManager::BgmStop(BGM_INDEX _bgmIndex, bool _fade) {
@@ -454,6 +478,8 @@ void AudioManager::SetSoundFlg(bool _flg) {
 // ---- play list ----
 
 void AudioManager::Update() {
+  for (ClipSet* set : {&mBgmResources, &mSeResources, &mVoiceGirlResources, &mVoiceBoyResources})
+    TakeFinishedClips(*set);
   const float dt = engine().clock().deltaTime();
   for (tagPlayList& entry : mTagPlayLists) {
     if (entry.mType == AUDIO_TYPE::NONE) continue;

@@ -25,6 +25,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Ref.h"
 
+namespace eng::audio {
+class ClipRequest;
+}
+
 class AudioManager : public SingletonCustom<AudioManager> {
  public:
   static constexpr int AUDIO_LIST_NUM = 100;
@@ -38,8 +42,13 @@ class AudioManager : public SingletonCustom<AudioManager> {
   std::vector<std::string> arrayVoiceBoyName = audio_clips::VoiceBoyNames();
   std::vector<std::string> arraySeName = audio_clips::SeNames();
 
-  // True once every clip has been loaded (or given up on).
+  // True once every clip's file has been found (or given up on). The clips
+  // are decoded in the background a share per frame from the second frame
+  // on, music first, and any clip played before its turn is decoded then, at
+  // once, so no sound is lost and the start decodes only what it plays.
   bool IsLoadResource() const { return mIsLoadResource; }
+  // True once every found clip has been decoded.
+  bool IsEveryClipDecoded() const;
 
   // Effects.
   void SePlay(SE_INDEX _seIndex, bool _loop = false, float _setTime = 0.0f, float _volume = 1.0f, float _pitch = 1.0f,
@@ -114,8 +123,8 @@ class AudioManager : public SingletonCustom<AudioManager> {
   int lastVoiceBoyNo = 0;
   int selectVoiceBoyNo = 0;
 
-  // The loaded clip of an index (nullptr when its file gave none).
-  const std::shared_ptr<eng::audio::AudioClip>& SeClip(SE_INDEX index) const;
+  // The clip of an index, decoded now if it was not yet (nullptr when its file gave none).
+  const std::shared_ptr<eng::audio::AudioClip>& SeClip(SE_INDEX index);
   // The channel of an index, or nullptr before its first use.
   eng::audio::AudioSource* SeChannel(SE_INDEX index) const;
   eng::audio::AudioSource* BgmChannel(BGM_INDEX index) const;
@@ -127,6 +136,11 @@ class AudioManager : public SingletonCustom<AudioManager> {
  private:
   using Channel = eng::Ref<eng::audio::AudioSource>;
   using ClipList = std::vector<std::shared_ptr<eng::audio::AudioClip>>;
+  // One set of clips by index, each either decoded or still on its way.
+  struct ClipSet {
+    ClipList clips;
+    std::vector<std::shared_ptr<const eng::audio::ClipRequest>> requests;  // empty once taken
+  };
 
   eng::Sequence _SePlay(SE_INDEX index, bool loop, float setTime, float volume, float pitch, float delay);
   eng::Sequence _BgmPlay(BGM_INDEX index, bool loop, float setTime, float volume, float delay);
@@ -136,8 +150,12 @@ class AudioManager : public SingletonCustom<AudioManager> {
   void EndBgmFadeIn();
 
   // The channel of an index, made on first use, carrying that index's clip.
-  eng::audio::AudioSource& UseChannel(std::vector<Channel>& channels, const ClipList& clips, int index,
+  eng::audio::AudioSource& UseChannel(std::vector<Channel>& channels, ClipSet& set, int index,
                                       std::string_view name);
+  // The clip of an index; one still on its way is decoded now.
+  const std::shared_ptr<eng::audio::AudioClip>& ClipOf(ClipSet& set, int index);
+  // Takes the clips the background has finished since the last frame.
+  void TakeFinishedClips(ClipSet& set);
   static eng::audio::AudioSource* Existing(const std::vector<Channel>& channels, int index);
   static bool AnyPlaying(const std::vector<Channel>& channels);
   // A fade on the tween package, on real time; done calls its completion.
@@ -147,7 +165,7 @@ class AudioManager : public SingletonCustom<AudioManager> {
   static void LowerOrSet(const std::vector<Channel>& channels, int select, int maxNum, float value);
   static void StopSelected(const std::vector<Channel>& channels, int select, int maxNum);
   void StoreFlag(const char* key, int value);
-  void LoadAll(ClipList& clips, const std::vector<std::string>& names, const std::string& prefix);
+  void RequestAll(ClipSet& set, const std::vector<std::string>& names, const std::string& prefix);
   void RunPlayListEntry(tagPlayList& entry);
 
   BGM_INDEX mScreenBgm = BGM_INDEX::MAX_NUM;
@@ -162,8 +180,8 @@ class AudioManager : public SingletonCustom<AudioManager> {
   std::vector<Channel> mVoiceGirlObjs;
   std::vector<Channel> mVoiceBoyObjs;
   std::vector<Channel> mSeObjs;
-  ClipList mBgmResources;
-  ClipList mVoiceGirlResources;
-  ClipList mVoiceBoyResources;
-  ClipList mSeResources;
+  ClipSet mBgmResources;
+  ClipSet mVoiceGirlResources;
+  ClipSet mVoiceBoyResources;
+  ClipSet mSeResources;
 };

@@ -165,8 +165,11 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
     if (auto* u = self.Get()) u->ClickUpgradeBtn();
   });
   hud.upgradePointLevel = ui::Label("UpgradeLevel", &upgrade.gameObject(), "Lv.1", {0.0f, 18.0f}, 28, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
-  hud.upgradePointText = ui::Label("UpgradePoint", &upgrade.gameObject(), "1000", {-14.0f, -16.0f}, 32, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
-  ui::Japanese(ui::Label("UpgradePointUnit", &upgrade.gameObject(), "pts", {66.0f, -18.0f}, 22, glm::vec4(1.0f), 7), "pt");
+  hud.upgradePointText = ui::Label("UpgradePoint", &upgrade.gameObject(), "1000", {CutFoodUiManager::kUpgradePriceX, -16.0f}, 32, glm::vec4(1.0f), 7).SelfRef<eng::render::TextMesh>();
+  hud.upgradePointUnit =
+      ui::Japanese(ui::Label("UpgradePointUnit", &upgrade.gameObject(), "pts", {66.0f, -18.0f}, 22, glm::vec4(1.0f), 7), "pt")
+          .gameObject()
+          .SelfRef();
   hud.upgradeButton = upgrade.gameObject().SelfRef();
 
   // The stage bar: the best count, one mark per guest, the next count; over
@@ -183,7 +186,7 @@ void BuildHud(eng::Engine& e, eng::GameObject& root, CutFoodUiManager& hud, CutF
   hud.nextLevelHolder = nextHolder.SelfRef();
   hud.stageText[1] = ui::Label("NextLevelText", &nextHolder, "1", {40.0f, 0.0f}, 34).SelfRef<eng::render::TextMesh>();
   for (int i = 0; i < 9; ++i) {
-    auto& mark = ui::Panel(fmt::format("StageMark{}", i).c_str(), &stage, "white", {20.0f + 32.5f * static_cast<float>(i), 0.0f},
+    auto& mark = ui::Panel(fmt::format("StageMark{}", i).c_str(), &stage, "white", {CutFoodUiManager::kStageMarkFirstX + CutFoodUiManager::kStageMarkStep * static_cast<float>(i), 0.0f},
                            {24.0f, 24.0f}, 3);
     hud.stageSprite.push_back(mark.SelfRef<eng::render::BaseSprite>());
   }

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/DebugScreens.h"
 #include "core/DebugManager.h"
+#include "core/Define.h"
 #include "diagnostics/tools/ObjectStress.h"
 #include "content/CutFoodArtTemplates.h"
 #include "content/CutFoodTemplates.h"
@@ -287,8 +288,9 @@ void BuildMainGameScreen(eng::GameObject& root) {
       ui::Label("ResultNewBest", &resultRoot, "NEW BEST", {0.0f, 240.0f}, 56, ui::kCoral, kResultOrder + 3), "新記録！");
   newBest.gameObject().SetActive(false);
   auto& resultText = ui::Label("ResultScoreText", &resultRoot, "0", {0.0f, 120.0f}, 150, ui::kCoral, kResultOrder + 3);
-  ui::Japanese(ui::Label("ResultCaption", &resultRoot, "pens caught", {0.0f, 5.0f}, 40, ui::kInk, kResultOrder + 3),
-               "本キャッチ");
+  // Its words follow the count ("1 pen caught"), set with the count itself.
+  auto& resultCaption = ui::Label("ResultCaption", &resultRoot, Define::IsEnglishLanguage() ? "pens caught" : "本キャッチ",
+                                  {0.0f, 5.0f}, 40, ui::kInk, kResultOrder + 3);
   auto& banner = ui::Panel("ResultUnlockBanner", &resultRoot, "btn_base_teal", {0.0f, -95.0f}, {480.0f, 84.0f},
                            kResultOrder + 3);
   ui::Japanese(ui::Label("ResultUnlockText", &banner.gameObject(), "New skin unlocked!", {0.0f, 4.0f}, 40,
@@ -300,6 +302,7 @@ void BuildMainGameScreen(eng::GameObject& root) {
     if (auto* r = resultRef.Get()) r->ClickNextButton();
   }, kResultOrder + 3);
   result.resultScoreText = resultText.InterfaceRef<eng::TextTarget>();
+  result.resultCaption = resultCaption.InterfaceRef<eng::TextTarget>();
   result.rootObj = resultRoot.SelfRef();
   result.title = title.SelfRef<TitleScript>();
   result.newBestObj = newBest.gameObject().SelfRef();

@@ -62,20 +62,27 @@ void CutFoodUiManager::Init() {
       s->gameObject().SetActive(static_cast<int>(i) < guests);
       s->SetColor(STAGE_COLOR_NONE);
     }
-  const glm::vec2 bar = guests == 3 ? glm::vec2(150, 35) : guests == 6 ? glm::vec2(230, 35) : glm::vec2(300, 35);
-  const float labelX = guests == 3 ? 91.4f : guests == 6 ? 177.5f : 264.8f;
+  // The bar holds the marks in use and no more; the next count stands after
+  // it as far out as the best count stands before it, and the whole bar is
+  // centred under the guest counter.
+  const int marks = guests == 3 || guests == 6 ? guests : 9;
+  const glm::vec2 bar(kStageMarkStep * static_cast<float>(marks) + kStageBarPad, 35.0f);
   if (auto* line = stageLine.Get()) {
     line->SetDimensions(bar);
-    // The bar starts where the marks do, whatever its length.
     const glm::vec3 at = line->transform().localPosition();
     line->transform().SetLocalPosition({bar.x * 0.5f, at.y, at.z});
   }
   if (auto* holder = nextLevelHolder.Get()) {
     glm::vec3 p = holder->transform().localPosition();
-    holder->transform().SetLocalPosition({labelX, p.y, p.z});
+    holder->transform().SetLocalPosition({bar.x, p.y, p.z});
   }
-  SetText(stageText[0], std::to_string(GameSaveData::GetHighLevel()));
-  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighLevel()) + 1));
+  if (auto* root = stageRoot.Get()) {
+    const glm::vec3 p = root->transform().localPosition();
+    root->transform().SetLocalPosition({-bar.x * 0.5f, p.y, p.z});
+  }
+  // The counts read as the title's BEST does: pens caught, then the next one.
+  SetText(stageText[0], std::to_string(GameSaveData::GetHighPensCaught()));
+  SetText(stageText[1], std::to_string(static_cast<long long>(GameSaveData::GetHighPensCaught()) + 1));
   SetActive(stageRoot, false);
   SetActive(eachFoodPercentRoot, false);
   if (auto* t = addScoreText.Get()) {
@@ -322,7 +329,14 @@ void CutFoodUiManager::SetUpgradePoint() {
   // Held to 0..UPGRADE_MAX, whatever the file says: the price is never negative and never overflows.
   const int upgrades = std::clamp(GameSaveData::GetUpgradeNum(), 0, UPGRADE_MAX);
   nextUpgradePoint = std::min(INIT_UPGRADE_POINT * upgrades + INIT_UPGRADE_POINT, INIT_UPGRADE_POINT * UPGRADE_MAX);
-  SetText(upgradePointText, std::to_string(nextUpgradePoint));
+  // With all of them bought the button offers no price it would not sell at.
+  const bool allBought = upgrades >= UPGRADE_MAX;
+  SetText(upgradePointText, allBought ? std::string("MAX") : std::to_string(nextUpgradePoint));
+  SetActive(upgradePointUnit, !allBought);
+  if (auto* price = upgradePointText.Get()) {
+    const glm::vec3 p = price->transform().localPosition();
+    price->transform().SetLocalPosition({allBought ? 0.0f : kUpgradePriceX, p.y, p.z});
+  }
   SetText(upgradePointLevel, "Lv." + std::to_string(std::min(upgrades + 1, UPGRADE_MAX)));
 }
 

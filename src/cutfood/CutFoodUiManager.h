@@ -38,6 +38,14 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>,
  public:
   static constexpr int INIT_UPGRADE_POINT = 1000;
   static constexpr int UPGRADE_MAX = 10;
+  // The stage bar's marks stand this far apart, the first one's middle half a
+  // step plus a little in from the bar's start; the bar is a step per mark
+  // plus this much, so the marks keep the same margin at both ends.
+  static constexpr float kStageMarkStep = 32.5f;
+  static constexpr float kStageMarkFirstX = 20.0f;
+  static constexpr float kStageBarPad = 7.5f;
+  // The price stands left of its "pts" on the upgrade button; "MAX" alone is centred.
+  static constexpr float kUpgradePriceX = -14.0f;
   static constexpr glm::vec4 STAGE_COLOR_NONE{92 / 255.0f, 92 / 255.0f, 92 / 255.0f, 1.0f};
 
   // Scene settings.
@@ -59,6 +67,7 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>,
   eng::Ref<eng::GameObject> confettiParent;
   eng::Ref<TutorialAnimation> tutorial;
   eng::Ref<eng::render::TextMesh> upgradePointText, upgradePointLevel;
+  eng::Ref<eng::GameObject> upgradePointUnit;  // "pts" after the price; hidden once all are bought
   eng::Ref<eng::GameObject> upgradeButton;
   eng::Ref<CutPointsPopup> pointsPopup;  // the "+points" each graded cut shows
   eng::Ref<eng::Camera> hudCamera;  // the 2-D camera the labels are placed for

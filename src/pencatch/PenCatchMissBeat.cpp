@@ -9,6 +9,7 @@
 #include "pencatch/PenCatchPlayerManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
@@ -40,7 +41,9 @@ void PenCatchMissBeat::Begin() {
     audio->StopScreenBgm();
     // One of the three, chosen by the count: the game's random draws stay as they were.
     const int score = PenCatchGameManager::Instance() ? PenCatchGameManager::Instance()->Score() : 0;
-    audio->SePlay(static_cast<SE_INDEX>(static_cast<int>(SE_INDEX::SE_PEN_FAILURE_1) + std::abs(score) % 3));
+    const auto clip = static_cast<SE_INDEX>(static_cast<int>(SE_INDEX::SE_PEN_FAILURE_1) + std::abs(score) % 3);
+    audio->SePlay(clip);
+    eng::Log::Info("miss: " + std::string(IndexName(clip)) + ", the game-over beat");
   }
   if (const PenCatchPlayerManager* players = PenCatchPlayerManager::Instance())
     if (PenCatchPlayer* hand = players->GetPlayer()) {

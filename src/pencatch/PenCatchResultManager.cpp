@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "core/Define.h"
 #include "frame/scene/SceneManager.h"
 #include "platform/engine/GameObject.h"
 #include "save/GameSaveData.h"
@@ -21,7 +22,10 @@ void PenCatchResultManager::ShowResult() {
 }
 
 void PenCatchResultManager::SetResultScoreText(int _score) {
-  if (auto* text = resultScoreText.Get()) text->SetText(std::to_string(_score - 1));
+  const int caught = _score - 1;
+  if (auto* text = resultScoreText.Get()) text->SetText(std::to_string(caught));
+  if (auto* caption = resultCaption.Get())
+    caption->SetText(Define::IsEnglishLanguage() ? (caught == 1 ? "pen caught" : "pens caught") : "本キャッチ");
 }
 
 void PenCatchResultManager::ClickNextButton() {

@@ -13,6 +13,7 @@ class TitleScript;
 class PenCatchResultManager : public SingletonCustom<PenCatchResultManager> {
  public:
   eng::Ref<eng::TextTarget> resultScoreText;  // scene setting
+  eng::Ref<eng::TextTarget> resultCaption;    // "pens caught" under it (scene setting)
   eng::Ref<eng::GameObject> rootObj;           // scene setting
   eng::Ref<TitleScript> title;                 // scene setting
   eng::Ref<eng::GameObject> newBestObj;        // "NEW BEST" (scene setting)
@@ -21,7 +22,8 @@ class PenCatchResultManager : public SingletonCustom<PenCatchResultManager> {
   void Init() { HideResult(); }
   void HideResult();
   void ShowResult();
-  // The game passes its count; the screen shows the pens caught, one less.
+  // The game passes its count; the screen shows the pens caught, one less,
+  // over "pens caught" ("pen caught" for one).
   void SetResultScoreText(int _score);
   void SetNewBest(bool _newBest) { isNewBest = _newBest; }
   bool IsNewBest() const { return isNewBest; }

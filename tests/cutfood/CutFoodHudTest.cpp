@@ -120,6 +120,37 @@ TEST_F(CutFoodHudTest, StageMarksTakeTheColourOfTheirGuestsGrade) {
   EXPECT_NEAR(hud->stageSprite[8]->GetColor().r, 92.0f / 255.0f, 0.002f);
 }
 
+// With 3, 6 or 9 guests the bar holds just its marks, the two counts stand
+// clear of it at the same distance on both sides, and it is centred under
+// the guest counter (the next count once sat on the bar's end); the counts
+// are pens caught, as the title's BEST reads.
+TEST_F(CutFoodHudTest, TheStageBarFitsItsMarksWithTheCountsClearOfIt) {
+  const std::pair<int, int> bestAndGuests[] = {{1, 3}, {5, 6}, {7, 9}};
+  for (const auto& [best, guests] : bestAndGuests) {
+    SCOPED_TRACE(guests);
+    store.SetInt(GameSaveData::KEY_HIGH_LEVEL, best);
+    ASSERT_TRUE(EnterCutFood());
+    CutFoodUiManager* hud = CutFoodUiManager::Live();
+    ASSERT_EQ(Game()->GuestNum, guests);
+    const float barX = hud->stageLine->transform().position().x;
+    const float halfBar = hud->stageLine->dimensions().x * 0.5f;
+    const float barStart = barX - halfBar, barEnd = barX + halfBar;
+    EXPECT_NEAR(barX, hud->guestCountText->transform().position().x, 0.01f) << "centred";
+    const float firstMark = hud->stageSprite[0]->transform().position().x;
+    const float lastMark = hud->stageSprite[static_cast<std::size_t>(guests) - 1]->transform().position().x;
+    EXPECT_NEAR(firstMark - barStart, barEnd - lastMark, 0.01f) << "same margin at both ends";
+    EXPECT_GT(firstMark - barStart, 12.0f) << "marks inside the bar";
+    const float bestAt = hud->stageText[0]->transform().position().x;
+    const float nextAt = hud->stageText[1]->transform().position().x;
+    EXPECT_NEAR(barStart - bestAt, nextAt - barEnd, 0.01f);
+    EXPECT_GE(nextAt - barEnd, 30.0f) << "a two-digit count stays off the bar";
+    // The best count as the title shows it: pens caught, one less than stored.
+    EXPECT_EQ(hud->stageText[0]->text(), std::to_string(best - 1));
+    EXPECT_EQ(hud->stageText[1]->text(), std::to_string(best));
+    QuitCutFood();
+  }
+}
+
 TEST_F(CutFoodHudTest, TheSavedPointsCountUpAndAStopLeavesNoSoundRepeating) {
   ASSERT_TRUE(EnterCutFood());
   CutFoodUiManager* hud = CutFoodUiManager::Live();

@@ -209,6 +209,7 @@ TEST_F(CutFoodPlayTest, UpgradesBuyDecorationsUpToTen) {
   int spent = 0;
   for (int n = 1; n <= 10; ++n) {
     EXPECT_EQ(Shown("UpgradeLevel"), "Lv." + std::to_string(n));
+    EXPECT_EQ(Shown("UpgradePoint"), std::to_string(1000 * n));
     ui->ClickUpgradeBtn();
     spent += 1000 * n;
     EXPECT_EQ(GameSaveData::GetUpgradeNum(), n);
@@ -218,7 +219,8 @@ TEST_F(CutFoodPlayTest, UpgradesBuyDecorationsUpToTen) {
       EXPECT_TRUE(Active(("Decoration" + std::to_string(n - 1)).c_str()));
     }
   }
-  EXPECT_EQ(Shown("UpgradePoint"), "10000");
+  EXPECT_EQ(Shown("UpgradePoint"), "MAX") << "no price offered for an upgrade that is not sold";
+  EXPECT_FALSE(Active("UpgradePointUnit"));
   EXPECT_EQ(Shown("UpgradeLevel"), "Lv.10");
   ui->ClickUpgradeBtn();
   EXPECT_EQ(GameSaveData::GetUpgradeNum(), 10);

@@ -44,7 +44,6 @@ TEST_F(NumbersAgreeTest, TheResultTheToastTheCountAndTheTitleAgreeOverAHundredGa
     ASSERT_GT(RunUntil([&] { return Game()->IsGameEnd(); }, 600), 0);
     const bool newBest = catches > bestPens && catches > 0;
     ASSERT_EQ(Shown("ResultScoreText"), std::to_string(catches));
-    ASSERT_EQ(Shown("ResultCaption"), "pens caught");
     if (newBest && bestPens >= 0) {
       ++toasts;
       ASSERT_EQ(Toasts().Newest(), "New best: " + std::to_string(catches) + "!");
@@ -58,6 +57,7 @@ TEST_F(NumbersAgreeTest, TheResultTheToastTheCountAndTheTitleAgreeOverAHundredGa
     RunSeconds(1.0f);
     Run(2);
     ASSERT_TRUE(Active("ResultScoreText"));
+    ASSERT_EQ(Shown("ResultCaption"), catches == 1 ? "pen caught" : "pens caught") << "as the panel shows it";
     ASSERT_EQ(Active("ResultNewBest"), newBest);
     ASSERT_EQ(GameSaveData::GetHighLevel(), bestPens + 1) << "stored as the count";
     ASSERT_EQ(GameSaveData::GetAllLevel(), total) << "the total of game counts";

@@ -18,7 +18,9 @@ TEST_F(RestartMemoryTest, AHundredRestartsCostNoMoreThanTen) {
   };
   ASSERT_TRUE(playUntil(10));
   const long afterTen = ResidentBytes();
-  ASSERT_TRUE(playUntil(100));
+  // Under AddressSanitizer the figure means nothing (its quarantine keeps freed
+  // memory): the games still run for the sanitizer's checks, and twenty do.
+  ASSERT_TRUE(playUntil(kUnderAddressSanitizer ? 20 : 100));
   const long afterHundred = ResidentBytes();
   EXPECT_EQ(engine.FindObjectsOfType<PenCatchGameManager>(true).size(), 1u);
   if (kUnderAddressSanitizer) GTEST_SKIP() << "resident memory is not meaningful under AddressSanitizer";

@@ -106,17 +106,37 @@ int VisitOptions(const std::string& prefix, const std::string& save) {
   ClickDesign(300, 590);  // Option
   Sleep(1000);
   Shot(prefix + "options.png");
-  ClickDesign(160, 30);  // effects: off
+  // The dialog's body stands 40 above the middle; its rows at 135, 40, -55
+  // and -150 within it, the switches on their right.
+  ClickDesign(160, 175);  // music: off
+  Sleep(600);
+  PrintSave(save, "after music off");
+  Shot(prefix + "music_off.png");
+  ClickDesign(160, 175);  // music: on again
+  Sleep(600);
+  ClickDesign(160, 80);  // effects: off
   Sleep(600);
   PrintSave(save, "after effects off");
   Shot(prefix + "effects_off.png");
-  ClickDesign(160, 30);  // effects: on again
+  ClickDesign(160, 80);  // effects: on again
   Sleep(600);
   PrintSave(save, "after effects on");
-  ClickDesign(160, -90);  // vibration: this machine cannot
+  // A language change closes the dialog and builds the title anew in it.
+  ClickDesign(160, -110);  // language: the next one
+  Sleep(1800);
+  Shot(prefix + "language_next.png");
+  ClickDesign(300, 590);  // Option, in that language
+  Sleep(1000);
+  Shot(prefix + "options_next_language.png");
+  ClickDesign(160, -110);  // language: back to the first
+  Sleep(1800);
+  Shot(prefix + "language_back.png");
+  ClickDesign(300, 590);  // Option
+  Sleep(1000);
+  ClickDesign(160, -15);  // vibration: this machine cannot
   Sleep(900);
   Shot(prefix + "notice.png");
-  ClickDesign(0, -500);  // a tap anywhere closes the notice
+  ClickDesign(0, -70);  // the notice's OK closes it
   Sleep(900);
   Key("Escape");  // leaves the options
   Sleep(900);
@@ -230,7 +250,7 @@ bool ResultShown() { return IsPanelColour(PixelAtDesign(kResultBandX, kResultBan
 // The cut-food screen in a window of another shape: one picture of the first request.
 int LookAtCutFood(const std::string& shot) {
   Sleep(1500);
-  ClickDesign(250, -570);  // Cut food
+  ClickDesign(125, -575);  // Cut food
   if (!WaitFor(RequestShown, 10.0)) return 1;
   Sleep(600);
   Shot(shot);

@@ -84,7 +84,23 @@ std::shared_ptr<const ClipRequest> AudioService::LoadClipAsync(const std::string
     request->done_ = true;
     return request;
   }
+  // Whether the clip can be had is told at once (its header is read now); the
+  // decoding waits for the frames.
   request->file_ = Resolve(path);
+  if (request->file_.empty()) {
+    if (!clipsArriving_) {
+      Log::Warning("Audio: no clip at \"" + path + "\"");
+      request->toldMissing_ = true;
+    }
+  } else {
+    request->decoder_ = std::make_unique<ClipDecoder>(request->file_);
+    if (!request->decoder_->ok()) {
+      Log::Warning("Audio: cannot read \"" + path + "\": " + request->decoder_->error());
+      request->decoder_.reset();
+      request->done_ = true;
+      return request;
+    }
+  }
   loading_.push_back(request);
   return request;
 }
@@ -110,7 +126,13 @@ void AudioService::PumpLoads() {
       if (r.file_.empty() && clipsArriving_) continue;  // asked again next frame
     }
     if (r.file_.empty()) {
-      Log::Warning("Audio: no clip at \"" + r.path_ + "\"");
+      if (!r.toldMissing_) Log::Warning("Audio: no clip at \"" + r.path_ + "\"");
+      r.done_ = true;
+      continue;
+    }
+    // Loaded at once meanwhile (played before its turn came): nothing left to decode.
+    if ((r.clip_ = Cached(r.path_))) {
+      r.decoder_.reset();
       r.done_ = true;
       continue;
     }

@@ -46,19 +46,24 @@ struct AudioSettings {
 };
 
 // A background load; done after some frames, with a clip or with nothing.
+// A path with no readable file is known (and warned about) at once, and done
+// on the next frame, unless the files are still arriving.
 class ClipRequest {
  public:
   const std::string& path() const { return path_; }
   bool isDone() const { return done_; }
+  // False while no readable file answers to the path (it may still arrive).
+  bool found() const { return clip_ || (!done_ && !file_.empty()); }
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
 
  private:
   friend class AudioService;
   std::string path_;
-  std::filesystem::path file_;
+  std::filesystem::path file_;  // empty: none found (yet)
   std::unique_ptr<ClipDecoder> decoder_;
   std::shared_ptr<AudioClip> clip_;
   bool done_ = false;
+  bool toldMissing_ = false;  // warned about when asked for
 };
 
 class AudioService : public EngineService {
@@ -73,7 +78,8 @@ class AudioService : public EngineService {
   const std::shared_ptr<AlDevice>& device() const { return device_; }
   const AudioSettings& settings() const { return settings_; }
 
-  // The clip at a resource path, or nullptr with a warning line.
+  // The clip at a resource path, or nullptr with a warning line. A clip
+  // another load already made is shared, not decoded again.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
   std::shared_ptr<const ClipRequest> LoadClipAsync(const std::string& path);
 
