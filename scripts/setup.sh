@@ -27,6 +27,8 @@ packages=(
   file
   # the browser build (scripts/web.sh) and its test in a headless browser
   emscripten binaryen brotli pngquant dpkg-dev chromium nodejs python3
+  # the browser's cut-down fonts (pyftsubset)
+  python3-fonttools
 )
 
 missing=()

@@ -69,6 +69,19 @@ if [ ! -f "$assets/font/DejaVuSans.ttf" ] || [ "$font" -nt "$assets/font/DejaVuS
     --unicodes="U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193" 2>/dev/null
 fi
 
+# Japanese: VL Gothic cut down to the characters the game's texts write (read
+# from its source) and ASCII; a package of its own that the page fetches only
+# when the player plays in Japanese.
+ja_font=/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf
+ja_unicodes=$(python3 scripts/web/japanese-characters.py src)
+if [ ! -f "$assets/font-ja/VL-Gothic-Regular.ttf" ] || [ "$(cat "$assets/font-ja/unicodes" 2>/dev/null)" != "$ja_unicodes" ] \
+  || [ "$ja_font" -nt "$assets/font-ja/VL-Gothic-Regular.ttf" ]; then
+  mkdir -p "$assets/font-ja"
+  /usr/bin/python3 -m fontTools.subset "$ja_font" --output-file="$assets/font-ja/VL-Gothic-Regular.ttf" --no-hinting \
+    --unicodes="$ja_unicodes" 2>/dev/null
+  echo "$ja_unicodes" >"$assets/font-ja/unicodes"
+fi
+
 prefix=$(bash scripts/web/libraries.sh | tail -1)
 libraries_built="$prefix $(sha256sum <"$prefix/../keys.all" | cut -c1-16)"
 sysroot=$(em-config CACHE)/sysroot
@@ -95,6 +108,9 @@ cp build/web-cmake/src/app/index.{html,js,wasm,data} src/app/web/manifest.webman
 # so they do not hold back the first frame.
 (cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" sounds.data \
   --preload "$OLDPWD/$assets/audio@/assets/audio" --js-output=sounds.js >/dev/null)
+# The Japanese font, at the place the game looks for it.
+(cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" japanese.data \
+  --preload "$OLDPWD/$assets/font-ja/VL-Gothic-Regular.ttf@$ja_font" --js-output=japanese.js >/dev/null)
 # The icons a phone asks for, drawn from our own picture.
 for size in 180 192 512; do rsvg-convert -w "$size" -h "$size" src/app/web/icons/icon.svg -o "build/web/icon-$size.png"; done
 # The loading bar's byte counts.
@@ -119,6 +135,8 @@ bytes() { (cd build/web && cat "$@" | wc -c); }
 echo "web: built build/web (version $version)"
 echo "web: the title waits for $(bytes "${title[@]}") bytes ($(bytes "${title[@]/%/.gz}") gzip, $(bytes "${title[@]/%/.br}") brotli)"
 echo "web: the first visit downloads $(bytes "${all[@]}") bytes ($(bytes "${all[@]/%/.gz}") gzip, $(bytes "${all[@]/%/.br}") brotli)"
+ja=(japanese.js japanese.data)
+echo "web: Japanese adds $(bytes "${ja[@]}") bytes ($(bytes "${ja[@]/%/.gz}") gzip, $(bytes "${ja[@]/%/.br}") brotli), fetched only when it is chosen"
 
 if [ "$serve" -eq 1 ]; then
   echo "web: serving the game at http://$host:$port/ (Ctrl-C stops)"

@@ -7,7 +7,9 @@
 #include "app/Host.h"
 #include "app/RenderSetup.h"
 #include "platform/audio/AudioService.h"
+#include "core/Define.h"
 #include "platform/engine/Log.h"
+#include "platform/render/Font.h"
 
 namespace {
 
@@ -32,6 +34,21 @@ EM_BOOL OnVisibilityChange(int /*eventType*/, const EmscriptenVisibilityChangeEv
   return EM_FALSE;
 }
 
+// Japanese needs its font, which the page fetches only for a player in
+// Japanese (from the start, or once chosen); until it is in, texts draw with
+// the Latin font.
+void FollowJapaneseFont() {
+  static bool asked = false, attached = false;
+  if (attached || Define::IsEnglishLanguage()) return;
+  if (!asked) {
+    asked = true;
+    EM_ASM({ if (Module.loadJapaneseFont) Module.loadJapaneseFont(); });
+  }
+  if (EM_ASM_INT({ return Module.japaneseFontArrived ? 1 : 0; }) == 0) return;
+  attached = true;
+  if (!eng::render::Font::TakeArrivedFallback()) eng::Log::Warning("browser: the Japanese font came but could not be opened");
+}
+
 void StepFrame(void* arg) {
   auto* b = static_cast<BrowserRun*>(arg);
   const double now = emscripten_get_now();
@@ -39,6 +56,7 @@ void StepFrame(void* arg) {
   const float dt = b->played == 0 || b->run->fixedStep() ? 1.0f / 60.0f : static_cast<float>((now - b->lastMs) / 1000.0);
   b->lastMs = now;
   PumpRenderWindow();
+  FollowJapaneseFont();
   // The sound files the page fetches after the title: a clip still missing
   // once they are in is missing for good.
   auto* audio = eng::audio::AudioService::Of(b->run->engine());

@@ -32,6 +32,7 @@ const RESULT_BUTTON = { x: 0.5, y: 0.68 };
 const OPTION = { x: 0.9, y: 0.058 };
 const MUSIC_SWITCH = { x: 0.713, y: 0.388 };
 const OPTION_OK = { x: 0.5, y: 0.65 };
+const LANGUAGE_BUTTON = { x: 0.713, y: 0.5825 };
 const CATCHES = 3;
 
 const devices = {
@@ -663,4 +664,45 @@ test('debug mode: "save replay" downloads a script the desktop game replays to t
   assert.equal(replayed.PREF_HIGH_LEVEL?.int, shown.PREF_HIGH_LEVEL?.int, `best: page ${JSON.stringify(shown)}, replay ${JSON.stringify(replayed)}`);
   assert.equal(replayed.PREF_ALL_LEVEL?.int, shown.PREF_ALL_LEVEL?.int, 'total');
   figures.replay = { frames: Number(header.frames ?? lines[lines.length - 1].split(' ')[1]), best: shown.PREF_HIGH_LEVEL?.int };
+});
+
+// Japanese has a font file of its own, fetched only for a player in
+// Japanese: an English visit never asks for it; choosing Japanese fetches
+// it, the texts take it on, and a reload in Japanese fetches it at start.
+test('Japanese: its font comes only once it is chosen, and the screen draws it', async () => {
+  const device = devices.phone;
+  const context = await browser.newContext(device);
+  const { page, log, errors } = await openGame(device, context);
+  const requests = [];
+  page.on('request', (r) => requests.push(new URL(r.url()).pathname));
+  await page.waitForFunction(() => pencatchPage.soundsArrivedAt > 0, null, { timeout: 30000 });
+  await page.waitForTimeout(1500);
+  assert.ok(!requests.some((r) => /japanese\./.test(r)), `an English visit fetched the Japanese font: ${requests.join(' ')}`);
+  assert.equal(await page.evaluate(() => pencatchPage.japaneseRequestedAt), undefined);
+
+  // Options, then the language row's button.
+  for (const [p, wait] of [[OPTION, 1200], [LANGUAGE_BUTTON, 100]]) {
+    const at = toPage(device, p);
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(wait);
+  }
+  await waitForLine(page, log, 'Language: ja', 5000);
+  await waitForLine(page, log, 'Font: the fallback font', 15000);
+  assert.ok(requests.some((r) => /japanese\.data$/.test(r)), `no japanese.data request: ${requests.join(' ')}`);
+  await page.waitForTimeout(2000);
+  await page.screenshot({ path: path.join(outDir, 'japanese-title.png') });
+  const at = toPage(device, OPTION);
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(1200);
+  await page.screenshot({ path: path.join(outDir, 'japanese-options.png') });
+  // The language was saved: a reload asks for the font at start.
+  await page.waitForTimeout(500);  // the flush to IndexedDB runs in the background
+  const from = log.length;
+  await page.reload();
+  await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
+  await waitForLine(page, log, 'Font: the fallback font', 15000, from);
+  assert.deepEqual(errors, [], 'the page threw');
+  assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
+  figures.japaneseFontBytes = bytesOf(webDir, ['japanese.js', 'japanese.data']);
+  await context.close();
 });

@@ -26,6 +26,11 @@ std::string& SetFallbackPath() {
   return path;
 }
 
+int& GenerationCounter() {
+  static int generation = 0;
+  return generation;
+}
+
 bool EnsureTtf() {
   if (TTF_WasInit()) return true;
   if (TTF_Init() != 0) {
@@ -80,6 +85,32 @@ std::shared_ptr<Font> Font::Default() {
                             DefaultFallbackPath()));
   }
   return font;
+}
+
+bool Font::TakeArrivedFallback() {
+  std::shared_ptr<Font> font = Default();
+  if (!font) return false;
+  if (font->fallback()) return true;
+  std::error_code ec;
+  if (!std::filesystem::exists(DefaultFallbackPath(), ec)) return false;
+  std::shared_ptr<Font> fallback = Load(DefaultFallbackPath());
+  if (!fallback) return false;
+  font->SetFallback(std::move(fallback));
+  Log::Info(fmt::format("Font: the fallback font \"{}\" is in", DefaultFallbackPath()));
+  return true;
+}
+
+int Font::Generation() { return GenerationCounter(); }
+
+void Font::SetFallback(std::shared_ptr<Font> fallback) {
+  fallback_ = std::move(fallback);
+  // Characters measured or drawn as missing may be there now.
+  for (auto& [size, face] : faces_) {
+    face->asciiKnown.fill(false);
+    face->other.clear();
+  }
+  if (atlas_) atlas_->ForgetMissing();
+  ++GenerationCounter();
 }
 
 Font::Font(std::string path) : path_(std::move(path)) {}

@@ -47,8 +47,15 @@ class Font {
   static void SetDefaultFallbackPath(const std::string& path);
   static std::string DefaultFallbackPath();
 
-  // Characters this font lacks are measured and drawn from `fallback`.
-  void SetFallback(std::shared_ptr<Font> fallback) { fallback_ = std::move(fallback); }
+  // Characters this font lacks are measured and drawn from `fallback`; texts
+  // laid out before it came are laid out again.
+  void SetFallback(std::shared_ptr<Font> fallback);
+  // The game's font takes on its fallback once the file is there: the browser
+  // fetches it only for a player in Japanese, after the game has started.
+  // True when the game's font has its fallback.
+  static bool TakeArrivedFallback();
+  // Goes up whenever a glyph a text was laid out with may have changed.
+  static int Generation();
   Font* fallback() const { return fallback_.get(); }
 
   explicit Font(std::string path);

@@ -57,7 +57,8 @@ void TextMesh::SetRichText(bool on) {
 }
 
 const TextLayout& TextMesh::layout() const {
-  if (dirty_) {
+  if (dirty_ || fontGeneration_ != Font::Generation()) {
+    fontGeneration_ = Font::Generation();
     TextStyle style;
     style.fontSize = effectiveFontSize();
     style.lineSpacing = lineSpacing_;

@@ -64,6 +64,7 @@ class TextMesh : public Renderer, public ColorTarget, public TextTarget {
   glm::vec4 color_{1.0f};
   mutable TextLayout layout_;
   mutable bool dirty_ = true;
+  mutable int fontGeneration_ = -1;  // Font::Generation() when last laid out
 };
 
 }  // namespace eng::render

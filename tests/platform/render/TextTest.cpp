@@ -181,3 +181,38 @@ TEST(GlyphPageTest, ACountGoingUpSendsNothingNewToTheGpu) {
   for (std::uint32_t revision : kana) EXPECT_GT(revision, first[0]);
 }
 }  // namespace
+
+namespace {
+// The browser fetches the Japanese font only once Japanese is chosen, after
+// texts have been laid out with gaps: once it comes, they measure and draw it.
+TEST(LateFallbackTest, TextsLaidOutBeforeTheFallbackCameTakeItOn) {
+  std::shared_ptr<Font> latin = Font::Load(Font::DefaultPath());
+  ASSERT_TRUE(latin);
+  eng::Engine engine;
+  auto& t = engine.CreateObject("title").AddComponent<eng::render::TextMesh>();
+  t.SetFont(latin);
+  t.SetFontSize(32);
+  t.SetText("A\xE3\x81\x82\xE6\xBC\xA2");  // A, hiragana a, a kanji
+  eng::render::DrawList list;
+  auto drawnQuads = [&] {
+    list.Begin(glm::mat4(1.0f), 10.0f, true);
+    t.Collect(list);
+    std::size_t quads = 0;
+    for (const eng::render::DrawItem& item : list.items()) quads += item.vertexCount / 4;
+    return quads;
+  };
+  const float gapWidth = t.layout().size().x;
+  EXPECT_FALSE(latin->GetGlyph(0x3042, 32).provided);
+  EXPECT_EQ(drawnQuads(), 1u);  // only the A
+
+  const int before = Font::Generation();
+  std::shared_ptr<Font> japanese = Font::Load(Font::DefaultFallbackPath());
+  ASSERT_TRUE(japanese) << "the fallback font (fonts-vlgothic) is missing";
+  latin->SetFallback(japanese);
+  EXPECT_GT(Font::Generation(), before);
+  for (std::uint32_t cp : {0x3042u, 0x6F22u}) EXPECT_TRUE(latin->GetGlyph(cp, 32).fromFallback) << std::hex << cp;
+  EXPECT_EQ(drawnQuads(), 3u);
+  EXPECT_FLOAT_EQ(t.layout().size().x,
+                  gapWidth + latin->Advance(0x3042, 32) + latin->Advance(0x6F22, 32));
+}
+}  // namespace

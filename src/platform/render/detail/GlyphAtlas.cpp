@@ -28,6 +28,10 @@ const AtlasGlyph& GlyphAtlas::Get(std::uint32_t cp, int pixelSize) {
   return it->second;
 }
 
+void GlyphAtlas::ForgetMissing() {
+  for (auto it = glyphs_.begin(); it != glyphs_.end();) it = it->second.page < 0 ? glyphs_.erase(it) : std::next(it);
+}
+
 bool GlyphAtlas::Reserve(int w, int h, int& x, int& y) {
   if (w + 2 * kPadding > pageSize_ || h + 2 * kPadding > pageSize_) return false;
   if (pages_.empty() || penX_ + w + 2 * kPadding > pageSize_) {

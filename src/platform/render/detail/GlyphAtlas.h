@@ -42,6 +42,8 @@ class GlyphAtlas {
   void SetCommonCharacters(std::u32string characters) { common_ = std::move(characters); }
   static constexpr int kLargestPrepared = 96;
   const std::vector<std::shared_ptr<Texture>>& pages() const { return pages_; }
+  // Characters that had no picture are looked up again (a fallback font came).
+  void ForgetMissing();
 
  private:
   AtlasGlyph Rasterise(std::uint32_t codepoint, int pixelSize);
