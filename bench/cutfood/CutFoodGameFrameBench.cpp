@@ -148,16 +148,21 @@ void LetNineFoodsGo(CutFoodTargetManager& targets) {
   }
 }
 
+// The game installed and the full board entered; null (the benchmark
+// skipped with the reason) when either fails.
+CutFoodTargetManager* FullBoardOrSkip(eng::Engine& engine, benchmark::State& state) {
+  if (!bench::InstallGame(engine, true, state)) return nullptr;
+  CutFoodTargetManager* targets = EnterFullBoard(engine);
+  if (!targets) state.SkipWithError("no cut-food screen");
+  return targets;
+}
+
 // One iteration is one frame, once the nine have settled (two seconds).
 void BM_CutFoodHeadlessFullBoardFrame(benchmark::State& state) {
   bench::PrepareGameProcess();
   eng::Engine engine{7};
-  if (!bench::InstallGame(engine, true, state)) return;
-  auto* targets = EnterFullBoard(engine);
-  if (!targets) {
-    state.SkipWithError("no cut-food screen");
-    return;
-  }
+  auto* targets = FullBoardOrSkip(engine, state);
+  if (!targets) return;
   LetNineFoodsGo(*targets);
   for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60.0f);  // let them settle
   std::vector<double> frames;
@@ -178,12 +183,8 @@ BENCHMARK(BM_CutFoodHeadlessFullBoardFrame)->Unit(benchmark::kMicrosecond)->Iter
 void BM_CutFoodHeadlessFullBoardSettling(benchmark::State& state) {
   bench::PrepareGameProcess();
   eng::Engine engine{7};
-  if (!bench::InstallGame(engine, true, state)) return;
-  auto* targets = EnterFullBoard(engine);
-  if (!targets) {
-    state.SkipWithError("no cut-food screen");
-    return;
-  }
+  auto* targets = FullBoardOrSkip(engine, state);
+  if (!targets) return;
   std::vector<double> frames, firstSecond;
   for (auto _ : state) {
     state.PauseTiming();
