@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/detail/FacedHull.h"
 
 namespace eng {
 
@@ -80,11 +81,12 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
     const float margin = std::min(kHullMargin, kHullMarginShare * std::min({half.x, half.y, half.z}));
     const glm::vec3 middle = (lo + hi) * 0.5f;
     const glm::vec3 shrink = glm::max(half - margin, glm::vec3(0.0f)) / glm::max(half, glm::vec3(1e-9f));
-    auto hull = std::make_unique<btConvexHullShape>();
+    auto hull = std::make_unique<FacedHull>();
     for (const glm::vec3& v : vertices_) hull->addPoint(ToBt(middle + (v * scale - middle) * shrink), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
     hull->setMargin(margin);
+    hull->FindFaces();  // for rays only
     // No face data for clipping: two hulls meet by Bullet's distance search
     // alone, which keeps a few contact points of its own and costs far less.
     return hull;

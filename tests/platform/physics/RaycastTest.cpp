@@ -175,6 +175,51 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   7.5f}));
 
+// A convex mesh on a body (a cut piece) meets rays where its faces are, as
+// exactly as a box of the same size: rays from all round, aimed at the middle
+// and past it, some of them beside it or starting inside it.
+TEST_F(PhysicsScene, ARayMeetsAHullOnABodyWhereABoxOfItsShapeIsMet) {
+  const glm::quat turn = glm::angleAxis(0.5f, glm::normalize(glm::vec3(0.3f, 1.0f, 0.2f)));
+  eng::GameObject& hull = Object("hull", {0, 0, 0});
+  hull.transform().SetRotation(turn);
+  std::vector<glm::vec3> corners;
+  for (int i = 0; i < 8; ++i) corners.push_back({(i & 1) ? 0.6f : -0.6f, (i & 2) ? 0.3f : -0.3f, (i & 4) ? 0.4f : -0.4f});
+  auto& mesh = hull.AddComponent<eng::MeshCollider>();
+  mesh.SetConvex(true);
+  mesh.SetMesh(corners, {});
+  hull.AddComponent<eng::Rigidbody>().SetUseGravity(false);
+  eng::GameObject& box = Object("box", {0, 0, 0});
+  box.transform().SetRotation(turn);
+  box.AddComponent<eng::BoxCollider>(glm::vec3(1.2f, 0.6f, 0.8f));
+  std::vector<Ray> rays;
+  for (int i = 0; i < 24; ++i) {
+    const float a = 0.2618f * static_cast<float>(i), up = 0.4f * std::sin(1.7f * static_cast<float>(i));
+    const glm::vec3 origin = 3.0f * glm::vec3(std::cos(a), up, std::sin(a));
+    for (const float aside : {0.0f, 0.25f, 0.5f, 0.9f})  // the last always beside it
+      rays.push_back({origin, glm::normalize(-origin + glm::vec3(0, aside, 0) * (i % 2 ? 1.0f : -1.0f) +
+                                             glm::cross(glm::vec3(0, 1, 0), origin) * aside / 3.0f)});
+  }
+  rays.push_back({{0.1f, 0, 0}, {1, 0, 0}});  // from inside
+  box.SetActive(false);
+  std::vector<RaycastHit> hullHits(rays.size());
+  std::vector<bool> hullMet(rays.size());
+  for (std::size_t i = 0; i < rays.size(); ++i) hullMet[i] = Physics::Raycast(rays[i], hullHits[i]);
+  hull.SetActive(false);
+  box.SetActive(true);
+  int met = 0;
+  for (std::size_t i = 0; i < rays.size(); ++i) {
+    RaycastHit boxHit;
+    const bool boxMet = Physics::Raycast(rays[i], boxHit);
+    ASSERT_EQ(hullMet[i], boxMet) << "ray " << i;
+    if (!boxMet) continue;
+    ++met;
+    EXPECT_NEAR(hullHits[i].distance, boxHit.distance, 2e-3f) << "ray " << i;
+    EXPECT_GT(glm::dot(hullHits[i].normal, boxHit.normal), 0.999f) << "ray " << i;
+  }
+  EXPECT_GT(met, 40);
+  EXPECT_FALSE(hullMet.back()) << "a ray from inside meets nothing";
+}
+
 TEST_F(PhysicsScene, ACastSeesWhatMovedSinceTheLastStep) {
   eng::GameObject& o = Box("box", {0, 0, 10}, {1, 1, 1});
   RaycastHit hit;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/detail/FacedHull.h"
+
 namespace eng::physics_detail {
 
 namespace {
@@ -103,7 +105,10 @@ bool RayHitSimpleShape(const btCollisionShape& shape, const btTransform& pose, c
     hit.normal = (from + (to - from) * t - pose.getOrigin()).normalized();
     return true;
   }
-  if (type != BOX_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE) {
+  const FacedHull* hull = type == CONVEX_HULL_SHAPE_PROXYTYPE && shape.getUserIndex2() == FacedHull::kMarker
+                              ? static_cast<const FacedHull*>(&shape)
+                              : nullptr;
+  if (type != BOX_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE && !(hull && hull->HasFaces())) {
     handled = false;
     return false;
   }
@@ -111,8 +116,13 @@ bool RayHitSimpleShape(const btCollisionShape& shape, const btTransform& pose, c
   const btMatrix3x3 toLocal = pose.getBasis().transpose();
   const btVector3 o = toLocal * (from - pose.getOrigin());
   const btVector3 d = toLocal * (to - from);
-  const bool met = type == BOX_SHAPE_PROXYTYPE ? RayBox(static_cast<const btBoxShape&>(shape), o, d, hit)
-                                               : RayCapsule(static_cast<const btCapsuleShape&>(shape), o, d, hit);
+  bool met = false;
+  if (hull)
+    met = hull->RayHit(o, d, hit.fraction, hit.normal);
+  else if (type == BOX_SHAPE_PROXYTYPE)
+    met = RayBox(static_cast<const btBoxShape&>(shape), o, d, hit);
+  else
+    met = RayCapsule(static_cast<const btCapsuleShape&>(shape), o, d, hit);
   if (met) hit.normal = pose.getBasis() * hit.normal;
   return met;
 }

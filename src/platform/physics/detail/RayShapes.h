@@ -13,7 +13,7 @@ struct ShapeRayHit {
   btVector3 normal{0, 0, 0};
 };
 
-// Box, sphere and capsule shapes; false for a miss. `handled` is set false for
+// Box, sphere and capsule shapes and faced hulls; false for a miss. `handled` is set false for
 // shapes this does not know, which the caller hands to Bullet instead.
 bool RayHitSimpleShape(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
                        const btVector3& to, ShapeRayHit& hit, bool& handled);
