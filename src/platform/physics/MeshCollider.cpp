@@ -86,7 +86,6 @@ std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const glm::vec3& scal
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
     hull->setMargin(margin);
-    hull->FindFaces();  // for rays only
     // No face data for clipping: two hulls meet by Bullet's distance search
     // alone, which keeps a few contact points of its own and costs far less.
     return hull;

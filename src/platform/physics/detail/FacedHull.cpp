@@ -4,7 +4,8 @@
 
 namespace eng::physics_detail {
 
-void FacedHull::FindFaces() {
+void FacedHull::FindFaces() const {
+  facesFound_ = true;
   faces_.clear();
   const int count = getNumPoints();
   if (count < 4) return;
@@ -40,7 +41,7 @@ void FacedHull::FindFaces() {
 }
 
 bool FacedHull::RayHit(const btVector3& o, const btVector3& d, btScalar& fraction, btVector3& normal) const {
-  if (faces_.empty()) return false;
+  if (!HasFaces()) return false;
   btScalar enter = 0, leave = 1;
   const Face* entered = nullptr;
   for (const Face& face : faces_) {

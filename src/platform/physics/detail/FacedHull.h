@@ -16,10 +16,13 @@ class FacedHull final : public btConvexHullShape {
   static constexpr int kMarker = 0x46616365;
 
   FacedHull() { setUserIndex2(kMarker); }
-  // Finds the faces of the points added so far, the margin set included; a
-  // flat or broken set of points keeps none (rays then go to Bullet).
-  void FindFaces();
-  bool HasFaces() const { return !faces_.empty(); }
+  // Whether rays can meet its faces. The faces are found at the first ray
+  // (many hulls never meet one), from the points and margin as they are
+  // then; a flat or broken set of points has none, and rays go to Bullet.
+  bool HasFaces() const {
+    if (!facesFound_) FindFaces();
+    return !faces_.empty();
+  }
   // Where the ray from o along d (shape-local; d the whole way) first enters
   // the hull's faces; false for a miss or a start inside.
   bool RayHit(const btVector3& o, const btVector3& d, btScalar& fraction, btVector3& normal) const;
@@ -29,7 +32,9 @@ class FacedHull final : public btConvexHullShape {
     btVector3 normal;  // outwards, unit length
     btScalar offset;   // normal · x <= offset inside
   };
-  std::vector<Face> faces_;
+  void FindFaces() const;
+  mutable bool facesFound_ = false;
+  mutable std::vector<Face> faces_;
 };
 
 }  // namespace eng::physics_detail
