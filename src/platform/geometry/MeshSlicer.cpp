@@ -177,6 +177,7 @@ struct MeshSlicer::Work {
   // Repeated triangles: each triangle filed under its lowest node.
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
+  std::vector<std::uint32_t> keptTriangles;
 
   // The input's edges between two triangles, one running each way (most of
   // them), and the half-edges of all other edges, by node. Where both ends
@@ -213,7 +214,6 @@ struct MeshSlicer::Work {
     std::vector<LoneEdge> loneEdges;
     std::size_t slotMask = 0;
     bool flip = false;
-    bool pairsFound = false;  // on its second cut: a first cut does without
     std::uint64_t lastUse = 0;
   };
   static constexpr std::size_t kRememberedInputs = 4;
@@ -276,6 +276,7 @@ struct MeshSlicer::Work {
   bool Classify();
   void FindRepeats();
   void FindEdgePairs();
+  void FindEdgesAndRepeats();
   void Orient();
   void Split();
   bool Loops(int si);
@@ -388,10 +389,6 @@ bool MeshSlicer::Work::Recall() {
     flip = form.flip;
     lent = static_cast<std::size_t>(&form - forms.data());
     SwapLent();
-    if (!form.pairsFound) {
-      FindEdgePairs();  // into the lent buffers, so the form keeps them
-      form.pairsFound = true;
-    }
     pairsReady = true;
     return true;
   }
@@ -426,7 +423,6 @@ void MeshSlicer::Work::Remember() {
   form->pairs = pairs;
   form->loneEdges = loneEdges;
   form->flip = flip;
-  form->pairsFound = false;
 }
 
 // Vertices at one position become one node, so that the loops where the
@@ -522,55 +518,65 @@ void MeshSlicer::Work::FindRepeats() {
 }
 
 // The input triangles Split keeps (not collapsed, finite, not repeated),
-// their edges grouped by node pair into pairs, and lone edges for the rest.
-// Worked out when a mesh is cut the second time: on a first cut, filing all
-// its edges once costs no more.
+// their edges grouped by node pair into pairs, and lone edges for the rest:
+// filed once per mesh, so a cut files afresh only the edges near the plane.
 void MeshSlicer::Work::FindEdgePairs() {
   const std::size_t triangleCount = mesh->indices.size() / 3;
   const std::size_t nodeCount = nodePos.size();
-  const auto finite = [this](std::uint32_t node) {
-    const glm::vec3& p = nodePos[node];
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  };
-  const std::vector<std::uint32_t>& indices = mesh->indices;
-  rotated.resize(indices.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) rotated[i] = nodeOfVertex[indices[i]];
-  const auto kept = [&](std::size_t t) {
-    const std::uint32_t* n = &rotated[3 * t];
-    return !repeated[t] && n[0] != n[1] && n[1] != n[2] && n[2] != n[0] && finite(n[0]) && finite(n[1]) &&
-           finite(n[2]);
-  };
+  std::vector<std::uint8_t>& finite = edgeUsed;  // scratch here: whether each node is a finite point
+  finite.resize(nodeCount);
+  for (std::size_t i = 0; i < nodeCount; ++i) {
+    const glm::vec3& p = nodePos[i];
+    finite[i] = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  }
+  const std::uint32_t* indices = mesh->indices.data();
+  rotated.resize(3 * triangleCount);
+  keptTriangles.resize(triangleCount);
   edgeStart.assign(nodeCount + 2, 0);
-  std::size_t halfEdgeCount = 0;
+  std::size_t keptCount = 0;
   for (std::size_t t = 0; t < triangleCount; ++t) {
-    if (!kept(t)) continue;
-    const std::uint32_t* n = &rotated[3 * t];
+    std::uint32_t* n = &rotated[3 * t];
+    n[0] = nodeOfVertex[indices[3 * t]];
+    n[1] = nodeOfVertex[indices[3 * t + 1]];
+    n[2] = nodeOfVertex[indices[3 * t + 2]];
+    if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0] || !(finite[n[0]] & finite[n[1]] & finite[n[2]]))
+      continue;
+    keptTriangles[keptCount++] = static_cast<std::uint32_t>(t);
     ++edgeStart[std::min(n[0], n[1]) + 2];
     ++edgeStart[std::min(n[1], n[2]) + 2];
     ++edgeStart[std::min(n[2], n[0]) + 2];
-    halfEdgeCount += 3;
   }
   RunningSums(edgeStart);
-  halfEdges.resize(halfEdgeCount);
-  for (std::size_t t = 0; t < triangleCount; ++t) {
-    if (!kept(t)) continue;
-    const std::uint32_t* n = &rotated[3 * t];
-    const auto ti = static_cast<std::uint32_t>(t);
+  halfEdges.resize(3 * keptCount);
+  for (std::size_t k = 0; k < keptCount; ++k) {
+    const std::uint32_t ti = keptTriangles[k];
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(ti)];
     FileHalfEdge(n[0], n[1], ti);
     FileHalfEdge(n[1], n[2], ti);
     FileHalfEdge(n[2], n[0], ti);
   }
-  pairs.clear();
+  pairs.resize(3 * keptCount / 2 + 1);
+  std::size_t pairCount = 0;
   loneEdges.clear();
   for (std::uint32_t node = 0; node < nodeCount; ++node) {
     const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
-    std::sort(halfEdges.begin() + begin, halfEdges.begin() + end);
+    if (end - begin > 16) {
+      std::sort(halfEdges.begin() + begin, halfEdges.begin() + end);
+    } else {
+      // Few edges leave a node: sorted in place.
+      for (std::uint32_t i = begin + 1; i < end; ++i) {
+        const HalfEdge e = halfEdges[i];
+        std::uint32_t k = i;
+        for (; k > begin && halfEdges[k - 1] > e; --k) halfEdges[k] = halfEdges[k - 1];
+        halfEdges[k] = e;
+      }
+    }
     for (std::uint32_t i = begin; i < end;) {
       std::uint32_t j = i + 1;
       while (j < end && OtherOf(halfEdges[j]) == OtherOf(halfEdges[i])) ++j;
       const std::uint32_t other = OtherOf(halfEdges[i]);
       if (j - i == 2 && DirectionOf(halfEdges[i]) != DirectionOf(halfEdges[i + 1])) {
-        pairs.push_back({node, other, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1])});
+        pairs[pairCount++] = {node, other, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1])};
       } else {
         for (std::uint32_t k = i; k < j; ++k) {
           const bool up = DirectionOf(halfEdges[k]) > 0;
@@ -580,33 +586,43 @@ void MeshSlicer::Work::FindEdgePairs() {
       i = j;
     }
   }
+  pairs.resize(pairCount);
+}
+
+// The input's edge pairs, and its repeated triangles. A repeated triangle
+// leaves edges run twice the same way, which are no pair: only when some
+// edge is no pair are repeats looked for, and the edges filed again
+// without them.
+void MeshSlicer::Work::FindEdgesAndRepeats() {
+  repeated.assign(mesh->indices.size() / 3, 0);
+  FindEdgePairs();
+  if (loneEdges.empty()) return;
+  FindRepeats();
+  // (Otherwise rotated holds the triangles' nodes turned, which keeps their sense for Orient.)
+  if (std::find(repeated.begin(), repeated.end(), std::uint8_t{1}) != repeated.end()) FindEdgePairs();
 }
 
 // An inside-out mesh (negative volume) is read the other way round, so its
 // pieces face outwards and its caps cover the cut rather than overlap.
 void MeshSlicer::Work::Orient() {
-  const std::vector<std::uint32_t>& indices = mesh->indices;
-  const std::size_t triangleCount = indices.size() / 3;
+  const std::size_t triangleCount = mesh->indices.size() / 3;
   // About the first finite point, so that far-off meshes lose no digits.
-  // (A point is off the plane's reach, side 2, exactly when it is not finite.)
-  const auto finite = [this](std::uint32_t node) {
-    const glm::vec3& p = nodePos[node];
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  };
   glm::dvec3 origin(0.0);
-  for (std::uint32_t i = 0; i < nodePos.size(); ++i)
-    if (finite(i)) {
-      origin = glm::dvec3(nodePos[i]);
+  for (const glm::vec3& p : nodePos)
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+      origin = glm::dvec3(p);
       break;
     }
   double volume = 0.0;
   for (std::size_t t = 0; t < triangleCount; ++t) {
     const std::uint32_t* n = &rotated[3 * t];
     if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
-    if (!finite(n[0]) || !finite(n[1]) || !finite(n[2])) continue;
     const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
                      c = glm::dvec3(nodePos[n[2]]) - origin;
-    volume += glm::dot(a, glm::cross(b, c));
+    // A corner at NaN or infinity (off the plane's reach, its triangle
+    // dropped) makes the term not finite.
+    const double term = glm::dot(a, glm::cross(b, c));
+    if (std::isfinite(term)) volume += term;
   }
   flip = volume < 0.0;
 }
@@ -1200,9 +1216,9 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   if (!w.Prepare(mesh, plane, options_)) return result;
   if (!w.Recall()) {
     if (!w.Weld()) return result;
-    w.FindRepeats();
+    w.FindEdgesAndRepeats();
     w.Orient();
-    w.pairsReady = false;
+    w.pairsReady = true;
     w.Remember();
   }
   if (!w.Classify()) return result;
