@@ -44,6 +44,7 @@ class TriangleList {
     size_ += 3;
   }
   const std::uint32_t* data() const { return store_.data(); }
+  std::uint32_t* data() { return store_.data(); }
   std::size_t size() const { return size_; }
 
  private:
@@ -178,6 +179,7 @@ struct MeshSlicer::Work {
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
   std::vector<std::uint32_t> keptTriangles;
+  std::vector<std::uint8_t> vertexKept;  // input vertices of triangles Split keeps
 
   // The input's edges between two triangles, one running each way (most of
   // them), and the half-edges of all other edges, by node. Where both ends
@@ -225,7 +227,6 @@ struct MeshSlicer::Work {
     MeshData mesh;
     std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
     TriangleList surface;                   // Split's triangles, into mesh.indices after it
-    TriangleList triangleNodes;             // the nodes of each triangle of mesh
     std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
     std::vector<std::uint32_t> nearPlane;   // triangles of mesh from split or touching input triangles
@@ -267,6 +268,7 @@ struct MeshSlicer::Work {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sharedByMore;  // ranges of halfEdges
   std::vector<std::pair<std::uint32_t, int>> rootBalance;
   std::vector<std::uint32_t> parent, partOfTriangle, remap, remapPart;
+  std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of a side
 
   bool Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions);
   bool Recall();
@@ -279,6 +281,7 @@ struct MeshSlicer::Work {
   void FindEdgesAndRepeats();
   void Orient();
   void Split();
+  void DropUnusedVertices();
   bool Loops(int si);
   void Caps(int si);
   void Components(int si, SliceResult& result);
@@ -690,7 +693,6 @@ std::uint32_t MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::ui
   const auto triangle = static_cast<std::uint32_t>(side.surface.size() / 3);
   side.nearPlane.push_back(triangle);
   side.surface.Push(a, b, c);
-  side.triangleNodes.Push(na, nb, nc);
   return triangle;
 }
 
@@ -704,9 +706,8 @@ void MeshSlicer::Work::Split() {
   inputNodeCount = nodePos.size();
   cutOnInputPoint = false;
   carrier.assign(triangleCount, kNone);
-  // Buffers sized for the vertices off the plane on each side; every vertex
-  // is copied when a triangle of its side first asks for it, so pieces keep
-  // the order in which their triangles use them.
+  // Every vertex off the plane is copied to its side at once, in the
+  // input's order; those on the plane when a triangle first asks for them.
   std::size_t counts[2] = {0, 0};
   for (std::size_t v = 0; v < vertexCount; ++v) {
     const std::int8_t s = nodeSide[nodeOfVertex[v]];
@@ -722,15 +723,41 @@ void MeshSlicer::Work::Split() {
     side.mesh.uvs.reserve(reserve);
     if (hasColors) side.mesh.colors.reserve(reserve);
     side.surface.Clear();
-    side.triangleNodes.Clear();
     side.nearPlane.clear();
     side.vertexNode.clear();
     side.vertexNode.reserve(reserve);
-    side.fromInput.assign(vertexCount, kNone);
+    side.fromInput.resize(vertexCount);
     side.fromCut.Reset(64);
     side.planeEdges.clear();
     side.offPlane = false;
+    side.mesh.positions.resize(counts[si]);
+    if (hasNormals) side.mesh.normals.resize(counts[si]);
+    side.mesh.uvs.resize(counts[si]);
+    if (hasColors) side.mesh.colors.resize(counts[si]);
+    side.vertexNode.resize(counts[si]);
   }
+  {
+    std::uint32_t next[2] = {0, 0};
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+      const std::uint32_t node = nodeOfVertex[v];
+      const std::int8_t s = nodeSide[node];
+      if (s != 1 && s != -1) {
+        sides[0].fromInput[v] = sides[1].fromInput[v] = kNone;
+        continue;
+      }
+      const int si = s > 0 ? 0 : 1;
+      Side& side = sides[si];
+      const std::uint32_t out = next[si]++;
+      side.fromInput[v] = out;
+      sides[1 - si].fromInput[v] = kNone;
+      side.mesh.positions[out] = mesh->positions[v];
+      if (hasNormals) side.mesh.normals[out] = mesh->normals[v];
+      side.mesh.uvs[out] = hasUvs ? mesh->uvs[v] : glm::vec2(0.0f);
+      if (hasColors) side.mesh.colors[out] = mesh->colors[v];
+      side.vertexNode[out] = node;
+    }
+  }
+  vertexKept.assign(vertexCount, 0);
   for (std::size_t t = 0; t < triangleCount; ++t) {
     std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
     if (flip) std::swap(v[1], v[2]);
@@ -739,13 +766,12 @@ void MeshSlicer::Work::Split() {
     const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
     if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
     if (repeated[t]) continue;
+    vertexKept[v[0]] = vertexKept[v[1]] = vertexKept[v[2]] = 1;
     if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
-      // Wholly on one side, the common case: copied straight.
+      // Wholly on one side, the common case: its corners are there already.
       Side& side = SideOf(s[0]);
-      const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
       carrier[t] = static_cast<std::uint32_t>(side.surface.size() / 3);
-      side.surface.Push(a, b, c);
-      side.triangleNodes.Push(n[0], n[1], n[2]);
+      side.surface.Push(side.fromInput[v[0]], side.fromInput[v[1]], side.fromInput[v[2]]);
       side.offPlane = true;
       continue;
     }
@@ -796,10 +822,43 @@ void MeshSlicer::Work::Split() {
     PlaneEdge(alone, x, y);
     PlaneEdge(other, y, x);
   }
+  // Vertices off the plane that no kept triangle uses (collapsed or repeated
+  // triangles', or none's) leave their side.
+  for (std::size_t v = 0; v < vertexCount; ++v)
+    if (!vertexKept[v] && (sides[0].fromInput[v] != kNone || sides[1].fromInput[v] != kNone)) {
+      DropUnusedVertices();
+      break;
+    }
   for (Side& side : sides) {
     // Room for the cap, which follows.
     side.mesh.indices.reserve(side.surface.size() + side.surface.size() / 8 + 192);
     side.mesh.indices.assign(side.surface.data(), side.surface.data() + side.surface.size());
+  }
+}
+
+void MeshSlicer::Work::DropUnusedVertices() {
+  for (Side& side : sides) {
+    const std::size_t count = side.mesh.positions.size();
+    remap.assign(count, kNone);
+    std::uint32_t* at = side.surface.data();
+    for (std::size_t i = 0; i < side.surface.size(); ++i) remap[at[i]] = 0;
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (remap[i] == kNone) continue;
+      remap[i] = kept;
+      side.mesh.positions[kept] = side.mesh.positions[i];
+      if (hasNormals) side.mesh.normals[kept] = side.mesh.normals[i];
+      side.mesh.uvs[kept] = side.mesh.uvs[i];
+      if (hasColors) side.mesh.colors[kept] = side.mesh.colors[i];
+      side.vertexNode[kept] = side.vertexNode[i];
+      ++kept;
+    }
+    side.mesh.positions.resize(kept);
+    if (hasNormals) side.mesh.normals.resize(kept);
+    side.mesh.uvs.resize(kept);
+    if (hasColors) side.mesh.colors.resize(kept);
+    side.vertexNode.resize(kept);
+    for (std::size_t i = 0; i < side.surface.size(); ++i) at[i] = remap[at[i]];
   }
 }
 
@@ -1025,7 +1084,6 @@ void MeshSlicer::Work::Caps(int si) {
       }
       side.mesh.indices.push_back(vertex);
     }
-    side.triangleNodes.Push(t[0], t[1], t[2]);
   }
   // Reset only what this side touched, for the other side.
   for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
@@ -1080,7 +1138,9 @@ void MeshSlicer::Work::PartsFromAllEdges(int si) {
   Side& side = sides[si];
   const std::size_t nodeCount = nodePos.size();
   const std::size_t indexCount = side.mesh.indices.size();
-  const std::uint32_t* nodes = side.triangleNodes.data();
+  triangleNodes.resize(indexCount);
+  for (std::size_t i = 0; i < indexCount; ++i) triangleNodes[i] = side.vertexNode[side.mesh.indices[i]];
+  const std::uint32_t* nodes = triangleNodes.data();
   edgeStart.assign(nodeCount + 2, 0);
   for (std::size_t i = 0; i < indexCount; i += 3) {
     const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
@@ -1119,13 +1179,15 @@ bool MeshSlicer::Work::PartsFromPairs(int si) {
     if (first == kNone || second == kNone) return false;
     Unite(parent, first, second);
   }
-  const std::uint32_t* nodes = side.triangleNodes.data();
+  const std::uint32_t* indices = side.mesh.indices.data();
+  const std::uint32_t* vertexNode = side.vertexNode.data();
   const auto near = [&](std::uint32_t a, std::uint32_t b) { return nodeSide[a] != s || nodeSide[b] != s; };
   const auto capBegin = static_cast<std::uint32_t>(side.capStart / 3);
   // Twice over the same edges: counted, then filed.
   const auto eachEdge = [&](auto&& use) {
     const auto triangle = [&](std::uint32_t t) {
-      const std::uint32_t* n = nodes + 3 * static_cast<std::size_t>(t);
+      const std::uint32_t* corner = indices + 3 * static_cast<std::size_t>(t);
+      const std::uint32_t n[3] = {vertexNode[corner[0]], vertexNode[corner[1]], vertexNode[corner[2]]};
       if (near(n[0], n[1])) use(n[0], n[1], t);
       if (near(n[1], n[2])) use(n[1], n[2], t);
       if (near(n[2], n[0])) use(n[2], n[0], t);
