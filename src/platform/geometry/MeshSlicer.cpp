@@ -178,7 +178,13 @@ struct MeshSlicer::Work {
   // Repeated triangles: each triangle filed under its lowest node.
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
-  std::vector<std::uint32_t> keptTriangles;
+  std::vector<std::uint32_t> keptTriangles;  // of the input: not collapsed, finite, not repeated
+  double inputVolume = 0.0;                  // six times the input's volume, as it runs
+  struct EdgeSlot {
+    std::uint32_t stamp = 0, lo = 0, hi = 0, first = 0, second = 0;  // nodes, then triangle << 1 | runs up
+  };
+  std::vector<EdgeSlot> edgeSlots;
+  std::uint32_t edgeStamp = 0;
   std::vector<std::uint8_t> vertexKept;  // input vertices of triangles Split keeps
 
   // The input's edges between two triangles, one running each way (most of
@@ -279,6 +285,7 @@ struct MeshSlicer::Work {
   void FindRepeats();
   void FindEdgePairs();
   void FindEdgesAndRepeats();
+  bool MatchEdges();
   void Orient();
   void Split();
   void DropUnusedVertices();
@@ -520,6 +527,67 @@ void MeshSlicer::Work::FindRepeats() {
   }
 }
 
+// Pairs the edges of the kept triangles through a hash table of node
+// pairs, the common case; false when an edge is shared by more than two.
+bool MeshSlicer::Work::MatchEdges() {
+  const std::size_t halfEdgeCount = 3 * keptTriangles.size();
+  std::size_t capacity = 64;
+  int bits = 6;
+  while (capacity < halfEdgeCount) {  // at most half full: about one edge for two half-edges
+    capacity <<= 1;
+    ++bits;
+  }
+  // Slots of an older call are told apart by their stamp: no clearing.
+  if (edgeSlots.size() != capacity) {
+    edgeSlots.assign(capacity, EdgeSlot{});
+    edgeStamp = 0;
+  }
+  if (++edgeStamp == 0) {
+    for (EdgeSlot& slot : edgeSlots) slot.stamp = 0;
+    edgeStamp = 1;
+  }
+  const std::size_t mask = capacity - 1;
+  pairs.resize(halfEdgeCount / 2 + 1);
+  std::size_t pairCount = 0;
+  EdgeSlot* slots = edgeSlots.data();
+  const std::uint32_t stamp = edgeStamp;
+  for (const std::uint32_t t : keptTriangles) {
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(t)];
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t from = n[e], to = n[e == 2 ? 0 : e + 1];
+      const std::uint32_t lo = std::min(from, to), hi = std::max(from, to);
+      const std::uint32_t code = t << 1 | (from < to ? 1u : 0u);
+      std::size_t i = static_cast<std::size_t>((PairKey(lo, hi) * 0x9e3779b97f4a7c15ULL) >> (64 - bits));
+      for (;; i = (i + 1) & mask) {
+        EdgeSlot& slot = slots[i];
+        if (slot.stamp != stamp) {
+          slot = {stamp, lo, hi, code, kNone};
+          break;
+        }
+        if (slot.lo != lo || slot.hi != hi) continue;
+        if (slot.second != kNone) return false;
+        slot.second = code;
+        if ((slot.first ^ code) & 1u) pairs[pairCount++] = {lo, hi, slot.first >> 1, code >> 1};
+        break;
+      }
+    }
+  }
+  pairs.resize(pairCount);
+  loneEdges.clear();
+  if (2 * pairCount == halfEdgeCount) return true;
+  // Edges of one triangle, or of two running the same way.
+  for (std::size_t i = 0; i < capacity; ++i) {
+    const EdgeSlot& slot = slots[i];
+    if (slot.stamp != stamp || (slot.second != kNone && ((slot.first ^ slot.second) & 1u))) continue;
+    for (const std::uint32_t code : {slot.first, slot.second}) {
+      if (code == kNone) continue;
+      const bool up = code & 1u;
+      loneEdges.push_back({up ? slot.lo : slot.hi, up ? slot.hi : slot.lo, code >> 1});
+    }
+  }
+  return true;
+}
+
 // The input triangles Split keeps (not collapsed, finite, not repeated),
 // their edges grouped by node pair into pairs, and lone edges for the rest:
 // filed once per mesh, so a cut files afresh only the edges near the plane.
@@ -535,7 +603,15 @@ void MeshSlicer::Work::FindEdgePairs() {
   const std::uint32_t* indices = mesh->indices.data();
   rotated.resize(3 * triangleCount);
   keptTriangles.resize(triangleCount);
-  edgeStart.assign(nodeCount + 2, 0);
+  // The mesh's volume as it runs, for Orient: about the first finite point,
+  // so that far-off meshes lose no digits.
+  glm::dvec3 origin(0.0);
+  for (std::size_t i = 0; i < nodeCount; ++i)
+    if (finite[i]) {
+      origin = glm::dvec3(nodePos[i]);
+      break;
+    }
+  double volume = 0.0;
   std::size_t keptCount = 0;
   for (std::size_t t = 0; t < triangleCount; ++t) {
     std::uint32_t* n = &rotated[3 * t];
@@ -545,6 +621,18 @@ void MeshSlicer::Work::FindEdgePairs() {
     if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0] || !(finite[n[0]] & finite[n[1]] & finite[n[2]]))
       continue;
     keptTriangles[keptCount++] = static_cast<std::uint32_t>(t);
+    const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
+                     c = glm::dvec3(nodePos[n[2]]) - origin;
+    volume += glm::dot(a, glm::cross(b, c));
+  }
+  inputVolume = volume;
+  keptTriangles.resize(keptCount);
+  if (MatchEdges()) return;
+  // Some edge is shared by more than two triangles: every node's edges are
+  // filed and sorted.
+  edgeStart.assign(nodeCount + 2, 0);
+  for (const std::uint32_t t : keptTriangles) {
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(t)];
     ++edgeStart[std::min(n[0], n[1]) + 2];
     ++edgeStart[std::min(n[1], n[2]) + 2];
     ++edgeStart[std::min(n[2], n[0]) + 2];
@@ -601,34 +689,12 @@ void MeshSlicer::Work::FindEdgesAndRepeats() {
   FindEdgePairs();
   if (loneEdges.empty()) return;
   FindRepeats();
-  // (Otherwise rotated holds the triangles' nodes turned, which keeps their sense for Orient.)
   if (std::find(repeated.begin(), repeated.end(), std::uint8_t{1}) != repeated.end()) FindEdgePairs();
 }
 
 // An inside-out mesh (negative volume) is read the other way round, so its
 // pieces face outwards and its caps cover the cut rather than overlap.
-void MeshSlicer::Work::Orient() {
-  const std::size_t triangleCount = mesh->indices.size() / 3;
-  // About the first finite point, so that far-off meshes lose no digits.
-  glm::dvec3 origin(0.0);
-  for (const glm::vec3& p : nodePos)
-    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
-      origin = glm::dvec3(p);
-      break;
-    }
-  double volume = 0.0;
-  for (std::size_t t = 0; t < triangleCount; ++t) {
-    const std::uint32_t* n = &rotated[3 * t];
-    if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
-    const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
-                     c = glm::dvec3(nodePos[n[2]]) - origin;
-    // A corner at NaN or infinity (off the plane's reach, its triangle
-    // dropped) makes the term not finite.
-    const double term = glm::dot(a, glm::cross(b, c));
-    if (std::isfinite(term)) volume += term;
-  }
-  flip = volume < 0.0;
-}
+void MeshSlicer::Work::Orient() { flip = inputVolume < 0.0; }
 
 std::uint32_t MeshSlicer::Work::AddInputVertex(Side& side, std::uint32_t v) {
   const auto out = static_cast<std::uint32_t>(side.mesh.positions.size());
