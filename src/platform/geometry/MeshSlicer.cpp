@@ -186,6 +186,8 @@ struct MeshSlicer::Work {
   std::vector<EdgeSlot> edgeSlots;
   std::uint32_t edgeStamp = 0;
   std::vector<std::uint8_t> vertexKept;  // input vertices of triangles Split keeps
+  bool allVerticesKept = true;
+  std::vector<std::int8_t> vertexSide;  // +1, -1 off the plane, else 0
 
   // The input's edges between two triangles, one running each way (most of
   // them), and the half-edges of all other edges, by node. Where both ends
@@ -220,8 +222,11 @@ struct MeshSlicer::Work {
     std::vector<std::uint8_t> repeated;
     std::vector<EdgePair> pairs;
     std::vector<LoneEdge> loneEdges;
+    std::vector<std::uint32_t> keptTriangles;
+    std::vector<std::uint8_t> vertexKept;
     std::size_t slotMask = 0;
     bool flip = false;
+    bool allVerticesKept = true;
     std::uint64_t lastUse = 0;
   };
   static constexpr std::size_t kRememberedInputs = 4;
@@ -397,6 +402,7 @@ bool MeshSlicer::Work::Recall() {
     slotMask = form.slotMask;
     nodePos = form.nodePos;
     flip = form.flip;
+    allVerticesKept = form.allVerticesKept;
     lent = static_cast<std::size_t>(&form - forms.data());
     SwapLent();
     pairsReady = true;
@@ -412,6 +418,8 @@ void MeshSlicer::Work::SwapLent() {
   std::swap(form.repeated, repeated);
   std::swap(form.pairs, pairs);
   std::swap(form.loneEdges, loneEdges);
+  std::swap(form.keptTriangles, keptTriangles);
+  std::swap(form.vertexKept, vertexKept);
 }
 
 void MeshSlicer::Work::Remember() {
@@ -427,12 +435,12 @@ void MeshSlicer::Work::Remember() {
   form->indices = mesh->indices;
   form->slots = slots;
   form->slotMask = slotMask;
-  form->nodeOfVertex = nodeOfVertex;
   form->nodePos = nodePos;
-  form->repeated = repeated;
-  form->pairs = pairs;
-  form->loneEdges = loneEdges;
   form->flip = flip;
+  form->allVerticesKept = allVerticesKept;
+  // What no cut changes stays in the work buffers, lent: the next Recall
+  // hands it to the form.
+  lent = static_cast<std::size_t>(form - forms.data());
 }
 
 // Vertices at one position become one node, so that the loops where the
@@ -627,6 +635,10 @@ void MeshSlicer::Work::FindEdgePairs() {
   }
   inputVolume = volume;
   keptTriangles.resize(keptCount);
+  vertexKept.assign(mesh->positions.size(), 0);
+  for (const std::uint32_t t : keptTriangles)
+    vertexKept[indices[3 * t]] = vertexKept[indices[3 * t + 1]] = vertexKept[indices[3 * t + 2]] = 1;
+  allVerticesKept = std::find(vertexKept.begin(), vertexKept.end(), std::uint8_t{0}) == vertexKept.end();
   if (MatchEdges()) return;
   // Some edge is shared by more than two triangles: every node's edges are
   // filed and sorted.
@@ -802,11 +814,13 @@ void MeshSlicer::Work::Split() {
     if (hasColors) side.mesh.colors.resize(counts[si]);
     side.vertexNode.resize(counts[si]);
   }
+  vertexSide.resize(vertexCount);
   {
     std::uint32_t next[2] = {0, 0};
     for (std::size_t v = 0; v < vertexCount; ++v) {
       const std::uint32_t node = nodeOfVertex[v];
       const std::int8_t s = nodeSide[node];
+      vertexSide[v] = s == 1 || s == -1 ? s : 0;
       if (s != 1 && s != -1) {
         sides[0].fromInput[v] = sides[1].fromInput[v] = kNone;
         continue;
@@ -823,24 +837,23 @@ void MeshSlicer::Work::Split() {
       side.vertexNode[out] = node;
     }
   }
-  vertexKept.assign(vertexCount, 0);
-  for (std::size_t t = 0; t < triangleCount; ++t) {
+  // The kept triangles only: not collapsed, not repeated, every corner
+  // finite (so on one side of the plane or on it).
+  for (const std::uint32_t t : keptTriangles) {
     std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
     if (flip) std::swap(v[1], v[2]);
-    const std::uint32_t n[3] = {nodeOfVertex[v[0]], nodeOfVertex[v[1]], nodeOfVertex[v[2]]};
-    if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;  // collapsed
-    const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
-    if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
-    if (repeated[t]) continue;
-    vertexKept[v[0]] = vertexKept[v[1]] = vertexKept[v[2]] = 1;
-    if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
+    const int s0 = vertexSide[v[0]];
+    if (s0 != 0 && s0 == vertexSide[v[1]] && s0 == vertexSide[v[2]]) {
       // Wholly on one side, the common case: its corners are there already.
-      Side& side = SideOf(s[0]);
+      Side& side = SideOf(s0);
       carrier[t] = static_cast<std::uint32_t>(side.surface.size() / 3);
       side.surface.Push(side.fromInput[v[0]], side.fromInput[v[1]], side.fromInput[v[2]]);
       side.offPlane = true;
       continue;
     }
+    const std::uint32_t n[3] = {nodeOfVertex[v[0]], nodeOfVertex[v[1]], nodeOfVertex[v[2]]};
+    const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
+    if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
@@ -890,11 +903,12 @@ void MeshSlicer::Work::Split() {
   }
   // Vertices off the plane that no kept triangle uses (collapsed or repeated
   // triangles', or none's) leave their side.
-  for (std::size_t v = 0; v < vertexCount; ++v)
-    if (!vertexKept[v] && (sides[0].fromInput[v] != kNone || sides[1].fromInput[v] != kNone)) {
-      DropUnusedVertices();
-      break;
-    }
+  if (!allVerticesKept)
+    for (std::size_t v = 0; v < vertexCount; ++v)
+      if (!vertexKept[v] && (sides[0].fromInput[v] != kNone || sides[1].fromInput[v] != kNone)) {
+        DropUnusedVertices();
+        break;
+      }
   for (Side& side : sides) {
     // Room for the cap, which follows.
     side.mesh.indices.reserve(side.surface.size() + side.surface.size() / 8 + 192);
