@@ -1312,6 +1312,10 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
   if (!options->separateParts) return wholeSide();
 
   if (!pairsReady || !PartsFromPairs(si)) PartsFromAllEdges(si);
+  // One root, one part: the usual case needs no numbering.
+  std::size_t roots = 0;
+  for (std::uint32_t t = 0; t < triangleCount; ++t) roots += parent[t] == t;
+  if (roots == 1) return wholeSide();
 
   partOfTriangle.assign(triangleCount, kNone);
   std::uint32_t parts = 0;
