@@ -539,14 +539,13 @@ void MeshSlicer::Work::FindRepeats() {
 // pairs, the common case; false when an edge is shared by more than two.
 bool MeshSlicer::Work::MatchEdges() {
   const std::size_t halfEdgeCount = 3 * keptTriangles.size();
-  std::size_t capacity = 64;
-  int bits = 6;
-  while (capacity < halfEdgeCount) {  // at most half full: about one edge for two half-edges
-    capacity <<= 1;
-    ++bits;
-  }
+  // An edge goes to the slots of its lower node (eight each, about three
+  // edges a node), so that triangles near in the list touch slots near in
+  // memory; room for every edge whatever the mesh.
+  constexpr std::size_t kSlotsPerNode = 8;
+  const std::size_t capacity = kSlotsPerNode * nodePos.size() + halfEdgeCount + 64;
   // Slots of an older call are told apart by their stamp: no clearing.
-  if (edgeSlots.size() != capacity) {
+  if (edgeSlots.size() < capacity) {
     edgeSlots.assign(capacity, EdgeSlot{});
     edgeStamp = 0;
   }
@@ -554,7 +553,6 @@ bool MeshSlicer::Work::MatchEdges() {
     for (EdgeSlot& slot : edgeSlots) slot.stamp = 0;
     edgeStamp = 1;
   }
-  const std::size_t mask = capacity - 1;
   pairs.resize(halfEdgeCount / 2 + 1);
   std::size_t pairCount = 0;
   EdgeSlot* slots = edgeSlots.data();
@@ -565,8 +563,8 @@ bool MeshSlicer::Work::MatchEdges() {
       const std::uint32_t from = n[e], to = n[e == 2 ? 0 : e + 1];
       const std::uint32_t lo = std::min(from, to), hi = std::max(from, to);
       const std::uint32_t code = t << 1 | (from < to ? 1u : 0u);
-      std::size_t i = static_cast<std::size_t>((PairKey(lo, hi) * 0x9e3779b97f4a7c15ULL) >> (64 - bits));
-      for (;; i = (i + 1) & mask) {
+      std::size_t i = kSlotsPerNode * lo + ((hi * 0x9e3779b9u) >> 29);
+      for (;; i = i + 1 < capacity ? i + 1 : 0) {
         EdgeSlot& slot = slots[i];
         if (slot.stamp != stamp) {
           slot = {stamp, lo, hi, code, kNone};
