@@ -154,8 +154,9 @@ void RunningSums(std::vector<std::uint32_t>& start) {
 }  // namespace
 
 // One cut's working state. Slice runs its stages in order: Prepare, then
-// Recall or else Weld, FindRepeats, Orient and Remember, then Classify, Split, then Loops and Caps per side, then
-// Components per side. The buffers live on between cuts.
+// Recall or else Weld, FindEdgesAndRepeats, Orient and Remember, then
+// Classify, Split, then Loops and Caps per side, then Components per side.
+// The buffers live on between cuts.
 struct MeshSlicer::Work {
   // This call's input.
   const MeshData* mesh = nullptr;
