@@ -14,6 +14,7 @@
 // their two ends exactly.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -62,6 +63,7 @@ class TweenService : public EngineService {
   std::size_t RunningCount() const;
 
   void AfterSequences(Engine& engine) override;
+  void OnObjectDestroyed(Engine& engine, GameObject& object) override;
 
  private:
   enum class Kind : std::uint8_t { Value, Move, Scale, Rotate, Color, Call };
@@ -98,15 +100,27 @@ class TweenService : public EngineService {
   // writes values and calls callbacks in. Only what every step reads.
   struct Tween {
     std::uint64_t id = 0;
-    Ref<GameObject> target;        // tells whether the object still lives
-    GameObject* object = nullptr;  // the object itself, valid while target is not empty
+    GameObject* object = nullptr;  // valid while its target entry lives
     std::unique_ptr<Extra> extra;
-    CurveLane* lane = nullptr;     // once a move, scale or turn has begun: its curve's lane
-    std::uint32_t slot = kNoSlot;  // and its place there
+    CurveLane* lane = nullptr;       // once a move, scale or turn has begun: its curve's lane
+    std::uint32_t slot = kNoSlot;    // and its place there
+    std::uint32_t target = kNoSlot;  // its object's entry in targets_
     Target write = Target::None;
     bool ignoreTimeScale = false;
     bool hasUpdate = false;  // extra->options.onUpdate is set
     bool dead = false;
+    // Begun in a lane, with no update call: its step is the lane's result
+    // written to the object, unless it ends or its object is hidden.
+    bool plain = false;
+  };
+  // An object that has tweens. The engine tells the service when an object is
+  // destroyed; its entry is then marked gone and its tweens are dropped at the
+  // start of the next step, so the step itself never asks whether an object
+  // lives.
+  struct TargetEntry {
+    GameObject* object = nullptr;
+    std::uint32_t tweens = 0;  // records in tweens_ and added_ that name it
+    bool alive = true;
   };
 
   TweenHandle Add(Tween tween, TweenOptions options);
@@ -122,8 +136,13 @@ class TweenService : public EngineService {
   static void Write(const Tween& tween, GameObject& target, const glm::vec3& value);
   void Kill(Tween& tween) {
     tween.dead = true;
+    tween.plain = false;
     anyDead_ = true;
   }
+  bool Lives(const Tween& tween) const { return !tween.dead && targets_[tween.target].alive; }
+  std::uint32_t EntryOf(GameObject& object);
+  void Release(std::uint32_t entry);
+  void DropTweensOfGoneObjects();
   void RemoveDead();
   template <class F>
   void ForEach(F&& visit);
@@ -131,6 +150,10 @@ class TweenService : public EngineService {
   std::vector<Tween> tweens_;
   std::vector<Tween> added_;  // tweens made while the package steps, joining next frame
   CurveLanes lanes_;
+  std::vector<TargetEntry> targets_;
+  std::vector<std::uint32_t> freeTargets_;
+  std::unordered_map<const GameObject*, std::uint32_t> targetOf_;  // the living entries
+  bool anyTargetGone_ = false;
   std::uint64_t nextId_ = 1;
   bool stepping_ = false;
   bool anyDead_ = false;  // some tween was stopped or ended since the last clean-up

@@ -3,6 +3,7 @@
 // hold the two ways to the same numbers and the same order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,74 @@ TEST_F(TweenLanesTest, EndsInOneStepCallBackInTheOrderTweensWereMade) {
   Frames(1);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+// The engine tells the tweens when an object goes, at the end of the frame
+// in which it was asked to; the step itself never asks. A callback that
+// destroys an object leaves that object's later move written this frame; the
+// next frame the object, its child and their tweens are gone, a tween asked
+// for by the dying object's own OnDestroy is refused, and new objects, likely
+// at the freed addresses, run their own tweens to their ends.
+TEST_F(TweenLanesTest, AnObjectDestroyedByACallbackIsForgottenWithoutAskingEveryStep) {
+  struct AsksForATweenWhenDestroyed : eng::Component {
+    eng::tween::TweenService* tweens = nullptr;
+    eng::tween::TweenHandle asked{99};
+    void OnDestroy() override { asked = tweens->MoveTo(gameObject(), {.x = 1.0f}, TweenOptions{}); }
+  };
+  auto& keeper = engine.CreateObject("keeper");
+  auto& doomed = engine.CreateObject("doomed");
+  auto& child = engine.CreateObject("child", &doomed);
+  auto& watcher = doomed.AddComponent<AsksForATweenWhenDestroyed>();
+  watcher.tweens = &tweens;
+  eng::tween::TweenHandle asked{99};
+  TweenOptions end = Options(0.1f);
+  end.onComplete = [&] { engine.Destroy(&doomed); };
+  tweens.ValueTo(keeper, 0.0f, 1.0f, end);
+  tweens.MoveTo(doomed, {.x = 60.0f}, Options(1.0f));
+  tweens.ScaleTo(child, {.y = 4.0f}, Options(1.0f, EASE_TYPE::easeInQuad));
+  tweens.MoveTo(keeper, {.x = 60.0f}, Options(1.0f));
+  Frames(5);
+  // Read in the sixth frame's late calls, after the tweens and before the
+  // destruction at its end.
+  struct Reads : eng::Component {
+    std::function<void()> read;
+    void LateUpdate() override {
+      if (read) read();
+      read = nullptr;
+    }
+  };
+  float doomedX = 0.0f;
+  std::size_t countThen = 0;
+  keeper.AddComponent<Reads>().read = [&] {
+    doomedX = doomed.transform().localPosition().x;
+    countThen = tweens.RunningCount();
+    asked = watcher.asked;
+  };
+  Frames(1);
+  EXPECT_NEAR(doomedX, 6.0f, 1e-3f) << "written in the frame of the call";
+  EXPECT_EQ(countThen, 3u) << "the value tween ended; the doomed object's two go on to the frame's end";
+  EXPECT_EQ(asked.id, 99u) << "OnDestroy had not run yet";
+  EXPECT_FALSE(static_cast<bool>(watcher.asked)) << "no tween for an object on its way out";
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  Frames(1);
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  EXPECT_NEAR(keeper.transform().localPosition().x, 7.0f, 1e-3f);
+
+  std::vector<eng::GameObject*> fresh;
+  for (int i = 0; i < 8; ++i) {
+    fresh.push_back(&engine.CreateObject("fresh" + std::to_string(i)));
+    tweens.MoveTo(*fresh.back(), {.x = 2.0f * static_cast<float>(i)}, Options(0.05f, EASE_TYPE::easeOutExpo));
+  }
+  EXPECT_EQ(tweens.RunningCount(), 9u);
+  Frames(3);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(fresh[static_cast<std::size_t>(i)]->transform().localPosition().x, 2.0f * static_cast<float>(i));
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  for (auto* o : fresh) engine.Destroy(o);
+  tweens.MoveTo(*fresh[0], {.x = 5.0f}, Options(1.0f));  // asked before the frame's end: dropped with it
+  Frames(1);
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  EXPECT_EQ(tweens.CountOn(keeper), 1u);
 }
 
 }  // namespace
