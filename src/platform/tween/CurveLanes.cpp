@@ -68,6 +68,26 @@ LaneMotion CurveLane::Motion(std::uint32_t slot) const {
 #define LANE_CLONES
 #endif
 
+// The curves whose formula calls the maths library once per value of t.
+template <easing::EASE_TYPE kCurve>
+struct SplitCurve {
+  static constexpr bool kSplit = false;
+};
+#define SPLIT_CURVE(type, name)                                                            \
+  template <>                                                                              \
+  struct SplitCurve<easing::EASE_TYPE::type> {                                             \
+    static constexpr bool kSplit = true;                                                   \
+    static float Call(float t) { return easing::detail::name##Call(t); }                   \
+    static float With(float s, float e, float t, float f) { return easing::detail::name##With(s, e, t, f); } \
+  };
+SPLIT_CURVE(easeInSine, InSine)
+SPLIT_CURVE(easeOutSine, OutSine)
+SPLIT_CURVE(easeInOutSine, InOutSine)
+SPLIT_CURVE(easeInExpo, InExpo)
+SPLIT_CURVE(easeOutExpo, OutExpo)
+SPLIT_CURVE(easeInOutExpo, InOutExpo)
+#undef SPLIT_CURVE
+
 template <easing::EASE_TYPE kCurve>
 LANE_CLONES void EaseLane(std::size_t n, double dt, const float* __restrict fromX, const float* __restrict fromY,
               const float* __restrict fromZ, const float* __restrict toX, const float* __restrict toY,
@@ -82,10 +102,25 @@ LANE_CLONES void EaseLane(std::size_t n, double dt, const float* __restrict from
     const double ratio = now / static_cast<double>(timed ? time[k] : 1.0f);
     const float progress = timed ? static_cast<float>(std::min(ratio, 1.0)) : 1.0f;
     const float p = backwards[k] != 0.0f ? 1.0f - progress : progress;
-    out[k].x = easing::Evaluate(kCurve, fromX[k], toX[k], p);
-    out[k].y = easing::Evaluate(kCurve, fromY[k], toY[k], p);
-    out[k].z = easing::Evaluate(kCurve, fromZ[k], toZ[k], p);
     out[k].finished = progress >= 1.0f ? 1 : 0;
+    if constexpr (SplitCurve<kCurve>::kSplit) {
+      out[k].x = p;  // the eased values come in the two loops below
+    } else {
+      out[k].x = easing::Evaluate(kCurve, fromX[k], toX[k], p);
+      out[k].y = easing::Evaluate(kCurve, fromY[k], toY[k], p);
+      out[k].z = easing::Evaluate(kCurve, fromZ[k], toZ[k], p);
+    }
+  }
+  if constexpr (SplitCurve<kCurve>::kSplit) {
+    // A library call cannot run several tweens at once: the calls go in a
+    // tight loop of their own, the arithmetic round them in one that can.
+    for (std::size_t k = 0; k < n; ++k) out[k].y = SplitCurve<kCurve>::Call(out[k].x);
+    for (std::size_t k = 0; k < n; ++k) {
+      const float p = out[k].x, f = out[k].y;
+      out[k].x = SplitCurve<kCurve>::With(fromX[k], toX[k], p, f);
+      out[k].y = SplitCurve<kCurve>::With(fromY[k], toY[k], p, f);
+      out[k].z = SplitCurve<kCurve>::With(fromZ[k], toZ[k], p, f);
+    }
   }
 }
 
