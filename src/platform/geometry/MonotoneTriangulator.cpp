@@ -237,7 +237,9 @@ void MonotoneTriangulator::Emit(std::uint32_t a, std::uint32_t b, std::uint32_t 
   }
   if (!(area > 0.0)) flat_ = true;
   emittedArea_ += area;
-  out.insert(out.end(), {vertices_[a].index, vertices_[b].index, vertices_[c].index});
+  out.push_back(vertices_[a].index);
+  out.push_back(vertices_[b].index);
+  out.push_back(vertices_[c].index);
 }
 
 // One monotone part in face_ (anticlockwise): its two chains merged from top
@@ -248,6 +250,22 @@ bool MonotoneTriangulator::TriangulateMonotone(std::vector<std::uint32_t>& out) 
   if (k == 3) {
     Emit(face_[0], face_[1], face_[2], out);
     return true;
+  }
+  if (k == 4) {
+    // Most parts of a jagged outline are four corners: cut along whichever
+    // diagonal leaves two triangles that both turn the right way (such a
+    // diagonal runs inside). Only when neither does, the general walk.
+    const std::uint32_t a = face_[0], b = face_[1], c = face_[2], d = face_[3];
+    if (Area(a, b, c) > 0.0 && Area(a, c, d) > 0.0) {
+      Emit(a, b, c, out);
+      Emit(a, c, d, out);
+      return true;
+    }
+    if (Area(b, c, d) > 0.0 && Area(b, d, a) > 0.0) {
+      Emit(b, c, d, out);
+      Emit(b, d, a, out);
+      return true;
+    }
   }
   std::size_t top = 0, bottom = 0;
   for (std::size_t i = 1; i < k; ++i) {
@@ -409,6 +427,8 @@ bool MonotoneTriangulator::Triangulate(const glm::dvec2* points, std::size_t cou
   Sweep();
   if (flat_) return false;
   const std::size_t before = out.size();
+  const std::size_t expectedTriangles = vertices_.size() + 2 * rings_ - 4;
+  out.reserve(before + 3 * expectedTriangles);
   // A triangulation of n corners in r rings has n + 2(r - 1) triangles, and
   // covers the rings' area: anything else means the sweep met a degenerate
   // ring and the caller should clip ears instead.
