@@ -38,6 +38,7 @@ TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
   // would outlive the object.
   if (tween.object->IsDestroyed()) return {};
   tween.target = EntryOf(*tween.object);
+  ++irregular_;  // until it begins in a lane
   tween.id = nextId_++;
   tween.extra->curve = CurveLanes::Index(options.ease);
   tween.extra->ease = easing::Function(options.ease);
@@ -117,7 +118,8 @@ std::uint32_t TweenService::EntryOf(GameObject& object) {
       it->second = freeTargets_.back();
       freeTargets_.pop_back();
     }
-    targets_[it->second] = TargetEntry{&object, 0, true};
+    targets_[it->second] = TargetEntry{};
+    targets_[it->second].object = &object;
   }
   ++targets_[it->second].tweens;
   return it->second;
@@ -127,8 +129,38 @@ void TweenService::Release(std::uint32_t entry) {
   TargetEntry& e = targets_[entry];
   if (--e.tweens > 0) return;
   if (e.alive) targetOf_.erase(e.object);
-  e = TargetEntry{nullptr, 0, false};
+  e = TargetEntry{};
+  e.alive = false;
   freeTargets_.push_back(entry);
+}
+
+int TweenService::WriteGroup(Target write) {
+  switch (write) {
+    case Target::LocalPosition:
+      return 0;
+    case Target::LocalScale:
+      return 1;
+    case Target::LocalEulerAngles:
+      return 2;
+    case Target::Position:
+    case Target::EulerAngles:
+    case Target::None:
+      break;
+  }
+  return -1;
+}
+
+void TweenService::Kill(Tween& t) {
+  if (t.dead) return;
+  t.dead = true;
+  t.plain = false;
+  anyDead_ = true;
+  if (!t.laneWrite) {
+    --irregular_;
+    return;
+  }
+  t.laneWrite = false;
+  if (targets_[t.target].laneWriters[static_cast<std::size_t>(WriteGroup(t.write))]-- == 2) --sharedWrites_;
 }
 
 void TweenService::OnObjectDestroyed(Engine&, GameObject& object) {
@@ -225,8 +257,13 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
   if (t.write != Target::None) {
     t.lane = &lanes_.Of(t.extra->curve, t.ignoreTimeScale);
     t.slot = t.lane->Add(LaneMotion{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards},
-                         static_cast<std::uint32_t>(index));
+                         static_cast<std::uint32_t>(index), &target, static_cast<std::uint8_t>(t.write));
     t.plain = !t.hasUpdate;
+    if (const int group = WriteGroup(t.write); t.plain && group >= 0) {
+      t.laneWrite = true;
+      --irregular_;
+      if (++targets_[t.target].laneWriters[static_cast<std::size_t>(group)] == 2) ++sharedWrites_;
+    }
   }
 }
 
@@ -375,10 +412,16 @@ void TweenService::AfterSequences(Engine& engine) {
   // The objects destroyed since the last step take their tweens with them;
   // after this every tween's object lives until the step is over.
   if (anyTargetGone_) DropTweensOfGoneObjects();
+  RemoveDead();  // the lanes hold living tweens only
   // First the arithmetic of every begun move, scale and turn, a loop per
   // curve; it touches nothing but the lanes, so callbacks below see the
   // objects exactly as if each tween had been stepped in its turn.
-  lanes_.Step(scaled, unscaled);
+  const bool anyFinished = lanes_.Step(scaled, unscaled);
+  if (LaneByLane(anyFinished)) {
+    WriteLaneByLane();
+    lanes_.ForgetStep();
+    return;
+  }
   stepping_ = true;
   // Callbacks may stop tweens (marked dead) or make new ones (added_), never
   // move tweens_ or a lane, so the list, index i and every slot stay valid
@@ -419,6 +462,32 @@ void TweenService::AfterSequences(Engine& engine) {
       tweens_.push_back(std::move(t));
   }
   added_.clear();
+}
+
+void TweenService::WriteLaneByLane() {
+  lanes_.ForEachLane([](CurveLane& lane) {
+    // Plain pointers: the writes to the objects cannot move them.
+    GameObject* const* const objects = lane.Objects();
+    const std::uint8_t* const tags = lane.Tags();
+    const LaneResult* const results = lane.Results();
+    const auto n = static_cast<std::uint32_t>(lane.size());
+    for (std::uint32_t k = 0; k < n; ++k) {
+      GameObject& object = *objects[k];
+      if (!object.activeInHierarchy()) {
+        lane.Unstep(k);  // a tween on an inactive object holds
+        continue;
+      }
+      const LaneResult& step = results[k];
+      Transform& tr = object.transform();
+      const auto write = static_cast<Target>(tags[k]);
+      if (write == Target::LocalPosition)  // most tweens: straight in, no switch
+        tr.SetLocalPosition(glm::vec3(step.x, step.y, step.z));
+      else if (write == Target::LocalScale)
+        tr.SetLocalScale(glm::vec3(step.x, step.y, step.z));
+      else
+        tr.SetLocalEulerAngles(glm::vec3(step.x, step.y, step.z));  // the only other lane-written value
+    }
+  });
 }
 
 void TweenService::RemoveDead() {

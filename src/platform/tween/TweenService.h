@@ -12,6 +12,7 @@
 // over. The last step of every run lands exactly on its end value (also for
 // curves like easeOutExpo that only come close), so ping-pong values reach
 // their two ends exactly.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -112,6 +113,9 @@ class TweenService : public EngineService {
     // Begun in a lane, with no update call: its step is the lane's result
     // written to the object, unless it ends or its object is hidden.
     bool plain = false;
+    // Plain, and writing a local value (no parent is read): one of the
+    // tweens that may be written lane by lane.
+    bool laneWrite = false;
   };
   // An object that has tweens. The engine tells the service when an object is
   // destroyed; its entry is then marked gone and its tweens are dropped at the
@@ -120,6 +124,8 @@ class TweenService : public EngineService {
   struct TargetEntry {
     GameObject* object = nullptr;
     std::uint32_t tweens = 0;  // records in tweens_ and added_ that name it
+    // Lane-written tweens on its local position, scale and angles.
+    std::array<std::uint32_t, 3> laneWriters{};
     bool alive = true;
   };
 
@@ -134,11 +140,14 @@ class TweenService : public EngineService {
   void StoreMotion(Tween& tween, const Motion& motion);
   void Apply(Tween& tween, const Motion& motion, GameObject& target, float progress);
   static void Write(const Tween& tween, GameObject& target, const glm::vec3& value);
-  void Kill(Tween& tween) {
-    tween.dead = true;
-    tween.plain = false;
-    anyDead_ = true;
-  }
+  void Kill(Tween& tween);
+  // Whether this frame's step may write lane by lane: nothing but
+  // lane-written tweens, none ending, no two on the same value of one object.
+  // Then no call back can run in the step and every write lands on a value of
+  // its own, so their order cannot be seen.
+  bool LaneByLane(bool anyFinished) const { return !anyFinished && irregular_ == 0 && sharedWrites_ == 0; }
+  void WriteLaneByLane();
+  static int WriteGroup(Target write);
   bool Lives(const Tween& tween) const { return !tween.dead && targets_[tween.target].alive; }
   std::uint32_t EntryOf(GameObject& object);
   void Release(std::uint32_t entry);
@@ -154,6 +163,8 @@ class TweenService : public EngineService {
   std::vector<std::uint32_t> freeTargets_;
   std::unordered_map<const GameObject*, std::uint32_t> targetOf_;  // the living entries
   bool anyTargetGone_ = false;
+  std::size_t irregular_ = 0;     // living tweens that are not lane-written
+  std::size_t sharedWrites_ = 0;  // values of an object with two lane-written tweens or more
   std::uint64_t nextId_ = 1;
   bool stepping_ = false;
   bool anyDead_ = false;  // some tween was stopped or ended since the last clean-up

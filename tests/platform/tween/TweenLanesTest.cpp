@@ -275,4 +275,75 @@ TEST_F(TweenLanesTest, AnObjectDestroyedByACallbackIsForgottenWithoutAskingEvery
   EXPECT_EQ(tweens.CountOn(keeper), 1u);
 }
 
+// A frame of nothing but begun moves, scales and turns of local values, none
+// ending and no two on one value, is written lane by lane; any other frame in
+// the order the tweens were made. Two engines run the same tweens, the second
+// with a value tween besides that keeps every frame in order: moves, scales
+// and turns of many curves on both clocks, an object hidden for a while, the
+// ends of ping-pong legs, and a second move on one object (the later wins)
+// must leave every object at the very same values in both.
+TEST_F(TweenLanesTest, AFrameWrittenLaneByLaneMatchesOneWrittenInOrder) {
+  struct World {
+    eng::Engine engine{5};
+    eng::tween::TweenService& tweens = eng::tween::TweenService::Of(engine);
+    std::vector<eng::GameObject*> objects;
+  };
+  World lanes, ordered;
+  float sink = 0.0f;
+  for (World* w : {&lanes, &ordered}) {
+    w->engine.clock().SetTimeScale(0.5f);
+    for (int i = 0; i < 24; ++i) {
+      auto& o = w->engine.CreateObject(std::to_string(i));
+      o.transform().SetLocalPosition(glm::vec3(static_cast<float>(i), 1.0f, -2.0f));
+      w->objects.push_back(&o);
+      TweenOptions opt = Options(0.3f + 0.01f * static_cast<float>(i), static_cast<EASE_TYPE>(i % 22));
+      opt.loop = LoopType::PingPong;
+      opt.ignoreTimeScale = i % 3 == 0;
+      const float to = 3.0f + static_cast<float>(i);
+      switch (i % 3) {
+        case 0:
+          w->tweens.MoveTo(o, {.x = to, .y = -to}, opt);
+          break;
+        case 1:
+          w->tweens.ScaleTo(o, {.x = to, .z = 0.5f}, opt);
+          break;
+        default:
+          w->tweens.RotateTo(o, {.y = 10.0f * to}, opt);
+      }
+    }
+  }
+  TweenOptions keepsOrder = Options(100.0f);
+  keepsOrder.onUpdate = [&sink](float v) { sink += v; };
+  ordered.tweens.ValueTo(ordered.engine.CreateObject("value"), 0.0f, 1.0f, keepsOrder);
+  auto same = [&](int frame) {
+    for (std::size_t i = 0; i < lanes.objects.size(); ++i) {
+      const auto& a = lanes.objects[i]->transform();
+      const auto& b = ordered.objects[i]->transform();
+      ASSERT_EQ(a.localPosition(), b.localPosition()) << i << " frame " << frame;
+      ASSERT_EQ(a.localScale(), b.localScale()) << i << " frame " << frame;
+      ASSERT_EQ(a.localRotation(), b.localRotation()) << i << " frame " << frame;
+    }
+  };
+  bool moved = false;
+  for (int frame = 1; frame <= 90; ++frame) {
+    if (frame == 10 || frame == 25)
+      for (World* w : {&lanes, &ordered}) w->objects[4]->SetActive(frame == 25);
+    if (frame == 40)
+      for (World* w : {&lanes, &ordered}) w->tweens.MoveTo(*w->objects[0], {.z = 9.0f}, Options(0.1f));
+    lanes.engine.Step(kFrame);
+    ordered.engine.Step(kFrame);
+    same(frame);
+    moved = moved || lanes.objects[1]->transform().localScale().x != 1.0f;
+    // The first move holds z where it was; the later one takes it to 9 and ends.
+    const float z = lanes.objects[0]->transform().localPosition().z;
+    if (frame >= 40 && frame < 51) {
+      EXPECT_GT(z, -2.0f) << "the later move on the same value wins, frame " << frame;
+    }
+    if (frame == 51) {
+      EXPECT_EQ(z, 9.0f);
+    }
+  }
+  EXPECT_TRUE(moved);
+}
+
 }  // namespace
