@@ -350,6 +350,13 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
   for (std::uint32_t v = 0; v < n; ++v) {
     const std::uint32_t begin = neighbourStart_[v], end = neighbourStart_[v + 1];
     if (end - begin <= 2) continue;
+    if (end - begin == 3) {
+      // The inside lies left of both ring edges, so anticlockwise from the
+      // next corner a diagonal comes before the previous one: next, diagonal,
+      // previous, with no angle to work out.
+      std::swap(neighbours_[begin + 1], neighbours_[begin + 2]);
+      continue;
+    }
     angles_.clear();
     for (std::uint32_t i = begin; i < end; ++i) {
       const Vertex& w = vertices_[neighbours_[i]];
