@@ -216,15 +216,16 @@ TEST_F(TweenLanesTest, EndsInOneStepCallBackInTheOrderTweensWereMade) {
 TEST_F(TweenLanesTest, AnObjectDestroyedByACallbackIsForgottenWithoutAskingEveryStep) {
   struct AsksForATweenWhenDestroyed : eng::Component {
     eng::tween::TweenService* tweens = nullptr;
-    eng::tween::TweenHandle asked{99};
-    void OnDestroy() override { asked = tweens->MoveTo(gameObject(), {.x = 1.0f}, TweenOptions{}); }
+    eng::tween::TweenHandle* asked = nullptr;  // outlives the component
+    void OnDestroy() override { *asked = tweens->MoveTo(gameObject(), {.x = 1.0f}, TweenOptions{}); }
   };
   auto& keeper = engine.CreateObject("keeper");
   auto& doomed = engine.CreateObject("doomed");
   auto& child = engine.CreateObject("child", &doomed);
   auto& watcher = doomed.AddComponent<AsksForATweenWhenDestroyed>();
+  eng::tween::TweenHandle asked{99}, askedThen;
   watcher.tweens = &tweens;
-  eng::tween::TweenHandle asked{99};
+  watcher.asked = &asked;
   TweenOptions end = Options(0.1f);
   end.onComplete = [&] { engine.Destroy(&doomed); };
   tweens.ValueTo(keeper, 0.0f, 1.0f, end);
@@ -246,13 +247,13 @@ TEST_F(TweenLanesTest, AnObjectDestroyedByACallbackIsForgottenWithoutAskingEvery
   keeper.AddComponent<Reads>().read = [&] {
     doomedX = doomed.transform().localPosition().x;
     countThen = tweens.RunningCount();
-    asked = watcher.asked;
+    askedThen = asked;
   };
   Frames(1);
   EXPECT_NEAR(doomedX, 6.0f, 1e-3f) << "written in the frame of the call";
   EXPECT_EQ(countThen, 3u) << "the value tween ended; the doomed object's two go on to the frame's end";
-  EXPECT_EQ(asked.id, 99u) << "OnDestroy had not run yet";
-  EXPECT_FALSE(static_cast<bool>(watcher.asked)) << "no tween for an object on its way out";
+  EXPECT_EQ(askedThen.id, 99u) << "OnDestroy had not run yet";
+  EXPECT_FALSE(static_cast<bool>(asked)) << "no tween for an object on its way out";
   EXPECT_EQ(tweens.RunningCount(), 1u);
   Frames(1);
   EXPECT_EQ(tweens.RunningCount(), 1u);
