@@ -12,16 +12,6 @@ double Twice(double ax, double ay, double bx, double by, double cx, double cy) {
   return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
-// A number that grows with the direction's angle, 0 up to 4 for a full
-// turn from +x anticlockwise: the order of atan2 without its cost.
-double PseudoAngle(double dx, double dy) {
-  const double sum = std::abs(dx) + std::abs(dy);
-  if (!(sum > 0.0)) return 0.0;
-  const double p = dy / sum;  // -1 .. 1
-  if (dx >= 0.0) return dy >= 0.0 ? p : 4.0 + p;
-  return 2.0 - p;
-}
-
 }  // namespace
 
 // a comes before b in the sweep: higher, or as high and further west; the
@@ -346,30 +336,41 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
     neighbours_[neighbourStart_[a + 1]++] = b;
     neighbours_[neighbourStart_[b + 1]++] = a;
   }
-  // Anticlockwise round the corners that have diagonals.
+  // Anticlockwise round the corners that have diagonals. The inside lies
+  // left of both ring edges, so every diagonal leaves a corner inside the
+  // wedge that runs anticlockwise from the next corner to the previous one:
+  // next, the diagonals in the order they leave, previous. Each corner's
+  // neighbours came in as next, previous, diagonals.
   for (std::uint32_t v = 0; v < n; ++v) {
     const std::uint32_t begin = neighbourStart_[v], end = neighbourStart_[v + 1];
     if (end - begin <= 2) continue;
-    if (end - begin == 3) {
-      // The inside lies left of both ring edges, so anticlockwise from the
-      // next corner a diagonal comes before the previous one: next, diagonal,
-      // previous, with no angle to work out.
-      std::swap(neighbours_[begin + 1], neighbours_[begin + 2]);
-      continue;
+    const std::uint32_t prev = neighbours_[begin + 1];
+    if (end - begin > 3) {
+      const Vertex& at = vertices_[v];
+      const Vertex& next = vertices_[neighbours_[begin]];
+      const double nx = next.x - at.x, ny = next.y - at.y;
+      // Whether a direction lies in the half turn anticlockwise from next.
+      const auto firstHalf = [&](std::uint32_t w) {
+        const double dx = vertices_[w].x - at.x, dy = vertices_[w].y - at.y;
+        const double cross = nx * dy - ny * dx;
+        return cross > 0.0 || (cross == 0.0 && nx * dx + ny * dy < 0.0);
+      };
+      const auto leavesFirst = [&](std::uint32_t a, std::uint32_t b) {
+        const bool ha = firstHalf(a), hb = firstHalf(b);
+        if (ha != hb) return ha;
+        const Vertex &p = vertices_[a], &q = vertices_[b];
+        return (p.x - at.x) * (q.y - at.y) - (p.y - at.y) * (q.x - at.x) > 0.0;
+      };
+      // Few diagonals each: sorted in place.
+      for (std::uint32_t i = begin + 3; i < end; ++i) {
+        const std::uint32_t d = neighbours_[i];
+        std::uint32_t j = i;
+        for (; j > begin + 2 && leavesFirst(d, neighbours_[j - 1]); --j) neighbours_[j] = neighbours_[j - 1];
+        neighbours_[j] = d;
+      }
     }
-    angles_.clear();
-    for (std::uint32_t i = begin; i < end; ++i) {
-      const Vertex& w = vertices_[neighbours_[i]];
-      angles_.emplace_back(PseudoAngle(w.x - vertices_[v].x, w.y - vertices_[v].y), neighbours_[i]);
-    }
-    // Few neighbours each: sorted in place.
-    for (std::size_t i = 1; i < angles_.size(); ++i) {
-      const std::pair<double, std::uint32_t> a = angles_[i];
-      std::size_t j = i;
-      for (; j > 0 && a < angles_[j - 1]; --j) angles_[j] = angles_[j - 1];
-      angles_[j] = a;
-    }
-    for (std::uint32_t i = begin; i < end; ++i) neighbours_[i] = angles_[i - begin].second;
+    for (std::uint32_t i = begin + 1; i + 1 < end; ++i) neighbours_[i] = neighbours_[i + 1];
+    neighbours_[end - 1] = prev;
   }
   walked_.assign(neighbours_.size(), 0);
   const auto slotOf = [&](std::uint32_t v, std::uint32_t w) {
