@@ -108,8 +108,8 @@ bool MonotoneTriangulator::BuildRing(const glm::dvec2* points, std::uint32_t beg
     return !outer;
   }
   for (std::size_t k = 0; k < n; ++k) {
-    vertices_[first + k].prev = static_cast<std::uint32_t>(first + (k + n - 1) % n);
-    vertices_[first + k].next = static_cast<std::uint32_t>(first + (k + 1) % n);
+    vertices_[first + k].prev = static_cast<std::uint32_t>(first + (k == 0 ? n - 1 : k - 1));
+    vertices_[first + k].next = static_cast<std::uint32_t>(first + (k + 1 == n ? 0 : k + 1));
   }
   ++rings_;
   return true;
@@ -124,10 +124,11 @@ void MonotoneTriangulator::Sweep() {
   const auto n = static_cast<std::uint32_t>(vertices_.size());
   // Sorted on copies of the keys, in the order Above gives, for speed.
   sortKeys_.resize(n);
-  for (std::uint32_t i = 0; i < n; ++i) sortKeys_[i] = {vertices_[i].y, vertices_[i].x, i};
-  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+  for (std::uint32_t i = 0; i < n; ++i) sortKeys_[i] = {vertices_[i].y, i};
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [this](const SortKey& a, const SortKey& b) {
     if (a.y != b.y) return a.y > b.y;
-    if (a.x != b.x) return a.x < b.x;
+    const double ax = vertices_[a.vertex].x, bx = vertices_[b.vertex].x;  // as high: seldom
+    if (ax != bx) return ax < bx;
     return a.vertex < b.vertex;
   });
   order_.resize(n);
@@ -387,7 +388,8 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
       const std::uint32_t v = neighbours_[slot];
       // At v, the next neighbour clockwise from u keeps the face on the left.
       const std::uint32_t begin = neighbourStart_[v];
-      const std::uint32_t back = slotOf(v, u);
+      // Along the ring, u is v's previous corner, the last of its neighbours.
+      const std::uint32_t back = u == vertices_[v].prev ? neighbourStart_[v + 1] - 1 : slotOf(v, u);
       if (back == std::numeric_limits<std::uint32_t>::max()) return false;
       slot = back > begin ? back - 1 : neighbourStart_[v + 1] - 1;
       u = v;
@@ -396,7 +398,7 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
     return u == from && TriangulateMonotone(out);
   };
   for (std::uint32_t v = 0; v < n; ++v) {
-    const std::uint32_t slot = slotOf(v, vertices_[v].next);
+    const std::uint32_t slot = neighbourStart_[v];  // towards the next corner, always the first
     if (!walked_[slot] && !walk(v, slot)) return false;
   }
   for (const auto& [a, b] : diagonals_) {

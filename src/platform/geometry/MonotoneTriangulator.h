@@ -91,7 +91,7 @@ class MonotoneTriangulator {
 
   std::vector<Vertex> vertices_;
   struct SortKey {
-    double y, x;
+    double y;
     std::uint32_t vertex;
   };
   std::vector<SortKey> sortKeys_;
