@@ -44,9 +44,16 @@ void GuestPoser::LateUpdate() {
 void GuestPoser::Apply() {
   const GuestPose pose = PoseAt(mood_, moodTime_);
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    if (!limbs_[i]) continue;
-    limbs_[i]->SetLocalPosition(pivots[i] + pose.limbs[i].offset);
-    limbs_[i]->SetLocalEulerAngles(pose.limbs[i].turnDegrees);
+    eng::Transform* limb = limbs_[i];
+    if (!limb) continue;
+    const glm::vec3 place = pivots[i] + pose.limbs[i].offset;
+    if (limb->localPosition() != place) limb->SetLocalPosition(place);
+    // Most limbs hold still in most moods: turn only what the pose turns.
+    Turned& turned = turned_[i];
+    if (!turned.valid || turned.degrees != pose.limbs[i].turnDegrees || limb->localRotation() != turned.rotation) {
+      limb->SetLocalEulerAngles(pose.limbs[i].turnDegrees);
+      turned = {true, pose.limbs[i].turnDegrees, limb->localRotation()};
+    }
   }
 }
 

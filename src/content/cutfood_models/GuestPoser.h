@@ -6,6 +6,7 @@
 // template) from their pivots. A change of mood starts it from its beginning.
 #include <array>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "content/cutfood_models/GuestPose.h"
@@ -34,7 +35,14 @@ class GuestPoser : public eng::Component {
 
  private:
   void Apply();
+  // The turn last given to each limb, and the rotation it made.
+  struct Turned {
+    bool valid = false;
+    glm::vec3 degrees{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
   std::array<eng::Transform*, kGuestLimbCount> limbs_{};
+  std::array<Turned, kGuestLimbCount> turned_{};
   GuestMood mood_ = GuestMood::Idle;
   float moodTime_ = 0.0f;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "cutfood/CutFoodPlayer.h"
@@ -74,6 +75,8 @@ bool CutFoodBot::AimAt(const eng::GameObject& food, float share, float& x, float
   const double total = std::abs(eng::MeshVolume(world));
   if (!(total > 0.0) || maxX <= minX) return false;
   const float midY = (minY + maxY) * 0.5f;
+  // One slicer for all the trial cuts of the same mesh: its buffers are reused.
+  eng::MeshSlicer slicer;
   // The share left of a line down the screen at u: the cut plane runs through
   // the eye and that line, as the knife's does.
   auto leftShare = [&](float u) {
@@ -81,7 +84,7 @@ bool CutFoodBot::AimAt(const eng::GameObject& food, float share, float& x, float
     const eng::Plane plane = eng::PlaneThroughRays(a.origin, a.direction, b.origin, b.direction);
     const eng::Ray leftRay = cam->ScreenPointToRay({minX - 1000.0f, midY});
     const int leftSide = plane.Side(leftRay.GetPoint(3.0f)) >= 0 ? 1 : -1;
-    const eng::SliceResult cut = eng::SliceMesh(world, plane);
+    const eng::SliceResult cut = slicer.Slice(world, plane);
     if (!cut.IsCut()) return u < (minX + maxX) * 0.5f ? 0.0 : 1.0;
     double left = 0.0;
     for (const eng::SlicePiece& piece : cut.pieces)
@@ -146,15 +149,47 @@ float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u, std::vector<glm
   return kept.size() < 3 ? 0.0f : Area(kept);
 }
 
+// A mesh's corners, each once: a food's mesh repeats a corner for every face
+// that meets there with its own normal or colour, and the outline is the same
+// without the repeats. Kept for the few meshes looked at lately (a food and
+// its pieces are looked at again at every swipe), while they live.
+const std::vector<glm::vec3>& CornersOf(const eng::GameObject& food) {
+  struct Seen {
+    std::weak_ptr<const eng::render::Mesh> mesh;
+    const eng::render::Mesh* at = nullptr;
+    std::vector<glm::vec3> corners;
+  };
+  static std::vector<Seen> seen;
+  static const std::vector<glm::vec3> none;
+  auto* r = food.GetComponent<eng::render::MeshRenderer>();
+  if (!r || !r->mesh) return none;
+  const eng::render::Mesh* mesh = r->mesh.get();
+  for (Seen& s : seen)
+    if (s.at == mesh && !s.mesh.expired()) return s.corners;
+  seen.erase(std::remove_if(seen.begin(), seen.end(), [](const Seen& s) { return s.mesh.expired(); }), seen.end());
+  constexpr std::size_t kKept = 32;
+  if (seen.size() >= kKept) seen.erase(seen.begin());
+  Seen& fresh = seen.emplace_back();
+  fresh.mesh = r->mesh;
+  fresh.at = mesh;
+  fresh.corners = mesh->positions;
+  auto less = [](const glm::vec3& a, const glm::vec3& b) {
+    return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
+  };
+  std::sort(fresh.corners.begin(), fresh.corners.end(), less);
+  fresh.corners.erase(std::unique(fresh.corners.begin(), fresh.corners.end()), fresh.corners.end());
+  return fresh.corners;
+}
+
 // The food's outline on screen and its area; false when nothing of it is drawn.
 bool Outline(const eng::GameObject& food, std::vector<glm::vec2>& outline, float& area) {
   eng::Camera* cam = WorldCamera();
-  const eng::MeshData* local = MeshOf(food);
-  if (!cam || !local || local->positions.empty()) return false;
+  const std::vector<glm::vec3>& corners = CornersOf(food);
+  if (!cam || corners.empty()) return false;
   const glm::mat4 m = food.transform().localToWorldMatrix();
   std::vector<glm::vec2> drawn;
-  drawn.reserve(local->positions.size());
-  for (const glm::vec3& p : local->positions) {
+  drawn.reserve(corners.size());
+  for (const glm::vec3& p : corners) {
     const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
     if (s.z > 0.0f) drawn.push_back({s.x, s.y});
   }
