@@ -198,12 +198,9 @@ bool Outline(const eng::GameObject& food, std::vector<glm::vec2>& outline, float
   return area > 0.0f;
 }
 
-}  // namespace
-
-bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
-                            float& width, float& area) {
-  std::vector<glm::vec2> outline;
-  if (!Outline(food, outline, area)) return false;
+// Where on the outline the person would cut to leave `share` of its area on the left.
+void JudgeOutline(const std::vector<glm::vec2>& outline, float area, float share, float& x, float& yLow, float& yHigh,
+                  float& width) {
   float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
   for (const glm::vec2& p : outline) {
     minX = std::min(minX, p.x);
@@ -222,6 +219,15 @@ bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, 
     (AreaLeftOf(outline, mid, kept) < share * area ? lo : hi) = mid;
   }
   x = (lo + hi) * 0.5f;
+}
+
+}  // namespace
+
+bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
+                            float& width, float& area) {
+  std::vector<glm::vec2> outline;
+  if (!Outline(food, outline, area)) return false;
+  JudgeOutline(outline, area, share, x, yLow, yHigh, width);
   return true;
 }
 
@@ -286,14 +292,26 @@ bool CutFoodBot::PlanByEye(eng::Random& random, glm::vec2& from, glm::vec2& to) 
   auto* targets = CutFoodTargetManager::Live();
   if (!targets) return false;
   float share = 0.5f;
-  // Sizing up the pieces needs only their outlines' areas, not where to cut them.
-  std::vector<glm::vec2> outline;
-  eng::GameObject* food = ChooseFood(*targets, share, [&outline](const eng::GameObject& p) {
-    float area = 0.0f;
-    return Outline(p, outline, area) ? static_cast<double>(area) : 0.0;
+  // Sizing up the pieces takes their outlines; the largest one's is then judged.
+  struct Sized {
+    const eng::GameObject* piece;
+    std::vector<glm::vec2> outline;
+    float area;
+  };
+  std::vector<Sized> sized;
+  eng::GameObject* food = ChooseFood(*targets, share, [&sized](const eng::GameObject& p) {
+    Sized& s = sized.emplace_back(Sized{&p, {}, 0.0f});
+    return Outline(p, s.outline, s.area) ? static_cast<double>(s.area) : 0.0;
   });
   float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f, area = 0.0f;
-  if (!food || !JudgeByEye(*food, share, x, yLow, yHigh, width, area)) return false;
+  if (!food) return false;
+  auto seen = std::find_if(sized.begin(), sized.end(), [food](const Sized& s) { return s.piece == food; });
+  if (seen != sized.end()) {
+    if (!(seen->area > 0.0f)) return false;
+    JudgeOutline(seen->outline, seen->area, share, x, yLow, yHigh, width);
+  } else if (!JudgeByEye(*food, share, x, yLow, yHigh, width, area)) {
+    return false;
+  }
   x += Normal(random) * eye_.judgeSpread * std::max(width, 1.0f) + Normal(random) * eye_.handSpread * screenScale_;
   SwipeEnds(random, x, yLow, yHigh, eye_.tiltSpread * screenScale_, screenScale_, [&] { return Normal(random); }, from,
             to);
