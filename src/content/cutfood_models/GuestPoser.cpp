@@ -28,9 +28,14 @@ void GuestPoser::Start() {
 }
 
 void GuestPoser::LateUpdate() {
-  const auto* animator = gameObject().GetComponent<eng::fx::Animator>();
-  const GuestMood wanted = animator ? MoodFromFlags(animator->GetBool(kIdleFlag), animator->GetBool(kWalkFlag),
-                                                    animator->GetBool(kGladFlag), animator->GetBool(kHardDayFlag))
+  static const std::string idle(kIdleFlag), walk(kWalkFlag), glad(kGladFlag), hardDay(kHardDayFlag);
+  eng::fx::Animator* animator = animator_.Get();
+  if (!animator) {
+    animator = gameObject().GetComponent<eng::fx::Animator>();
+    if (animator) animator_ = animator->SelfRef<eng::fx::Animator>();
+  }
+  const GuestMood wanted = animator ? MoodFromFlags(animator->GetBool(idle), animator->GetBool(walk),
+                                                    animator->GetBool(glad), animator->GetBool(hardDay))
                                     : GuestMood::Idle;
   if (wanted != mood_) {
     mood_ = wanted;

@@ -11,6 +11,8 @@
 
 #include "content/cutfood_models/GuestPose.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/fx/Animator.h"
 
 namespace content::cutfood_models {
 
@@ -41,6 +43,7 @@ class GuestPoser : public eng::Component {
     glm::vec3 degrees{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
+  eng::Ref<eng::fx::Animator> animator_;  // the guest's own, found once
   std::array<eng::Transform*, kGuestLimbCount> limbs_{};
   std::array<Turned, kGuestLimbCount> turned_{};
   GuestMood mood_ = GuestMood::Idle;

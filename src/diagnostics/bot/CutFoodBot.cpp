@@ -157,6 +157,7 @@ const std::vector<glm::vec3>& CornersOf(const eng::GameObject& food) {
   struct Seen {
     std::weak_ptr<const eng::render::Mesh> mesh;
     const eng::render::Mesh* at = nullptr;
+    std::size_t positions = 0;
     std::vector<glm::vec3> corners;
   };
   static std::vector<Seen> seen;
@@ -165,13 +166,14 @@ const std::vector<glm::vec3>& CornersOf(const eng::GameObject& food) {
   if (!r || !r->mesh) return none;
   const eng::render::Mesh* mesh = r->mesh.get();
   for (Seen& s : seen)
-    if (s.at == mesh && !s.mesh.expired()) return s.corners;
+    if (s.at == mesh && s.positions == mesh->positions.size() && !s.mesh.expired()) return s.corners;
   seen.erase(std::remove_if(seen.begin(), seen.end(), [](const Seen& s) { return s.mesh.expired(); }), seen.end());
   constexpr std::size_t kKept = 32;
   if (seen.size() >= kKept) seen.erase(seen.begin());
   Seen& fresh = seen.emplace_back();
   fresh.mesh = r->mesh;
   fresh.at = mesh;
+  fresh.positions = mesh->positions.size();
   fresh.corners = mesh->positions;
   auto less = [](const glm::vec3& a, const glm::vec3& b) {
     return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
