@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -149,24 +150,37 @@ float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u, std::vector<glm
   return kept.size() < 3 ? 0.0f : Area(kept);
 }
 
-// A mesh's corners, each once: a food's mesh repeats a corner for every face
-// that meets there with its own normal or colour, and the outline is the same
-// without the repeats. Kept for the few meshes looked at lately (a food and
-// its pieces are looked at again at every swipe), while they live.
-const std::vector<glm::vec3>& CornersOf(const eng::GameObject& food) {
-  struct Seen {
-    std::weak_ptr<const eng::render::Mesh> mesh;
-    const eng::render::Mesh* at = nullptr;
-    std::size_t positions = 0;
-    std::vector<glm::vec3> corners;
-  };
+// What the eye last made of a mesh: its corners, each once (a food's mesh
+// repeats a corner for every face that meets there with its own normal or
+// colour, and the outline is the same without the repeats), and the outline
+// they drew with the view it was drawn from. Kept for the few meshes looked at
+// lately (a food and its pieces are looked at again at every swipe; a piece
+// at rest draws the same outline again), while they live.
+struct View {
+  glm::mat4 model{1.0f}, camera{1.0f}, projection{1.0f};
+  eng::Rect pixels{};
+  // Bit for bit: only the very same numbers are sure to draw the same outline.
+  bool Same(const View& o) const { return std::memcmp(this, &o, sizeof(View)) == 0; }
+};
+
+struct Seen {
+  std::weak_ptr<const eng::render::Mesh> mesh;
+  const eng::render::Mesh* at = nullptr;
+  std::size_t positions = 0;
+  std::vector<glm::vec3> corners;
+  bool drawn = false;  // outline and area hold what `view` showed
+  View view;
+  std::vector<glm::vec2> outline;
+  float area = 0.0f;
+};
+
+Seen* SeenOf(const eng::GameObject& food) {
   static std::vector<Seen> seen;
-  static const std::vector<glm::vec3> none;
   auto* r = food.GetComponent<eng::render::MeshRenderer>();
-  if (!r || !r->mesh) return none;
+  if (!r || !r->mesh) return nullptr;
   const eng::render::Mesh* mesh = r->mesh.get();
   for (Seen& s : seen)
-    if (s.at == mesh && s.positions == mesh->positions.size() && !s.mesh.expired()) return s.corners;
+    if (s.at == mesh && s.positions == mesh->positions.size() && !s.mesh.expired()) return &s;
   seen.erase(std::remove_if(seen.begin(), seen.end(), [](const Seen& s) { return s.mesh.expired(); }), seen.end());
   constexpr std::size_t kKept = 32;
   if (seen.size() >= kKept) seen.erase(seen.begin());
@@ -180,23 +194,34 @@ const std::vector<glm::vec3>& CornersOf(const eng::GameObject& food) {
   };
   std::sort(fresh.corners.begin(), fresh.corners.end(), less);
   fresh.corners.erase(std::unique(fresh.corners.begin(), fresh.corners.end()), fresh.corners.end());
-  return fresh.corners;
+  return &fresh;
 }
 
 // The food's outline on screen and its area; false when nothing of it is drawn.
 bool Outline(const eng::GameObject& food, std::vector<glm::vec2>& outline, float& area) {
   eng::Camera* cam = WorldCamera();
-  const std::vector<glm::vec3>& corners = CornersOf(food);
-  if (!cam || corners.empty()) return false;
-  const glm::mat4 m = food.transform().localToWorldMatrix();
-  std::vector<glm::vec2> drawn;
-  drawn.reserve(corners.size());
-  for (const glm::vec3& p : corners) {
-    const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
-    if (s.z > 0.0f) drawn.push_back({s.x, s.y});
+  Seen* seen = SeenOf(food);
+  if (!cam || !seen || seen->corners.empty()) return false;
+  View view;
+  view.model = food.transform().localToWorldMatrix();
+  view.camera = cam->worldToCameraMatrix();
+  view.projection = cam->projectionMatrix();
+  view.pixels = cam->pixelRect();
+  if (!seen->drawn || !seen->view.Same(view)) {
+    const glm::mat4& m = view.model;
+    std::vector<glm::vec2> drawn;
+    drawn.reserve(seen->corners.size());
+    for (const glm::vec3& p : seen->corners) {
+      const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+      if (s.z > 0.0f) drawn.push_back({s.x, s.y});
+    }
+    seen->outline = Hull(std::move(drawn));
+    seen->area = seen->outline.size() >= 3 ? Area(seen->outline) : 0.0f;
+    seen->view = view;
+    seen->drawn = true;
   }
-  outline = Hull(std::move(drawn));
-  area = outline.size() >= 3 ? Area(outline) : 0.0f;
+  outline = seen->outline;
+  area = seen->area;
   return area > 0.0f;
 }
 
