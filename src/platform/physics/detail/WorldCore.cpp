@@ -15,7 +15,7 @@ namespace {
 
 constexpr btScalar kFriction = btScalar(0.6);
 // Rolling and turning on the spot meet a little resistance too (Bullet
-// multiplies both sides' figures: 4 cm of lever between two bodies), so a
+// multiplies both sides' figures: a lever of 0.04 between two bodies), so a
 // round body on a gentle slope or on another one comes to rest instead of
 // rolling and rocking on for ever.
 constexpr btScalar kRollingFriction = btScalar(0.2);
@@ -60,10 +60,11 @@ void WorldCore::Wake(Rigidbody& b) {
 
 void WorldCore::RestStillKinematics(float step) {
   // A kinematic body is moved by the game: awake while it moves, waking what
-  // it touches. Bullet never lets one rest, and one awake beside a heap (an
-  // uncut food on the board) wakes every body touching it each step, so none
-  // of them ever rests. One that has stood still as long as a loose body must
-  // rests here; moving it wakes it again (SyncBodyPose, Teleport).
+  // it touches. Bullet's own rest bookkeeping leaves out bodies without mass,
+  // so one never rested, and one awake beside a heap (an uncut food on the
+  // board) wakes every body touching it each step: none of them ever rests.
+  // One that has stood still as long as a loose body must rests here; moving
+  // it wakes it again (SyncBodyPose, Teleport).
   for (Rigidbody* b : bodies_) {
     if (!b->isKinematic_ || b->body_->getActivationState() == ISLAND_SLEEPING) continue;
     b->kinematicStillTime_ += step;
@@ -370,7 +371,7 @@ bool WorldCore::ChooseBodyShape(Rigidbody& b) {
   // that hull itself: Bullet then meets two such bodies hull to hull, without
   // walking a compound's tree around each. Boxes, spheres and capsules keep
   // their compound: their pushes were tuned with it (a thin box slice under
-  // the knife's push sinks a few millimetres deeper without).
+  // the knife's push is pressed half again as deep into the board without).
   btCollisionShape* shape = b.compound_.get();
   if (b.children_.size() == 1) {
     const Collider& only = *b.children_.front();
