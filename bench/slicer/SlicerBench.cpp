@@ -52,14 +52,14 @@ void RepeatCut(benchmark::State& state, const char* file, int rings, int segment
 
 // A first cut, as in play where nearly every cut is of a piece never cut
 // before: one slicer kept as the game keeps it, cutting in turn more meshes
-// than it remembers, so every cut welds and files a mesh it has not seen.
-// The meshes are the same surface with their triangles listed from another
-// start, the same work each time.
+// than it remembers (it keeps a few and notes a few more), so every cut
+// welds and files a mesh it has not seen. The meshes are the same surface
+// with their triangles listed from another start, the same work each time.
 void FirstCut(benchmark::State& state, const char* file, int rings, int segments) {
   eng::MeshData mesh;
   eng::Plane plane;
   LoadMesh(file, rings, segments, mesh, plane);
-  std::vector<eng::MeshData> unseen(8, mesh);
+  std::vector<eng::MeshData> unseen(12, mesh);
   for (std::size_t k = 0; k < unseen.size(); ++k)
     std::rotate(unseen[k].indices.begin(), unseen[k].indices.begin() + 3 * (k + 1), unseen[k].indices.end());
   eng::MeshSlicer slicer;

@@ -233,6 +233,11 @@ struct MeshSlicer::Work {
   static constexpr std::size_t kRememberedInputs = 4;
   std::vector<InputForm> forms;
   std::size_t lent = kNone;  // the form whose unchanging buffers the work holds now
+  // Most meshes are cut once (a piece is cut into new pieces): a mesh is
+  // remembered, its points and triangles copied, only when it comes again.
+  // Its first cut leaves a fingerprint, a few of its numbers.
+  std::uint64_t fingerprints[2 * kRememberedInputs] = {};
+  std::size_t nextFingerprint = 0;
   std::uint64_t useClock = 0;
 
   struct Side {
@@ -286,6 +291,7 @@ struct MeshSlicer::Work {
   bool Recall();
   void SwapLent();
   void Remember();
+  bool SeenBefore();
   bool Weld();
   bool Classify();
   void FindRepeats();
@@ -421,6 +427,25 @@ void MeshSlicer::Work::SwapLent() {
   std::swap(form.loneEdges, loneEdges);
   std::swap(form.keptTriangles, keptTriangles);
   std::swap(form.vertexKept, vertexKept);
+}
+
+// Whether a mesh like this one (same sizes, same numbers at a few places)
+// was cut lately; if not, it is noted.
+bool MeshSlicer::Work::SeenBefore() {
+  const std::vector<glm::vec3>& positions = mesh->positions;
+  const std::vector<std::uint32_t>& indices = mesh->indices;
+  std::uint64_t print = Mix(positions.size() * 0x9e3779b97f4a7c15ULL + indices.size());
+  constexpr std::size_t kSamples = 16;
+  for (std::size_t k = 0; k < kSamples; ++k) {
+    const glm::vec3& p = positions[k * (positions.size() - 1) / (kSamples - 1)];
+    const std::uint32_t i = indices[k * (indices.size() - 1) / (kSamples - 1)];
+    print = Mix(print ^ (std::uint64_t(Bits(p.x)) << 32 | Bits(p.y)) ^ (std::uint64_t(Bits(p.z)) << 16) ^ i);
+  }
+  for (const std::uint64_t seen : fingerprints)
+    if (seen == print) return true;
+  fingerprints[nextFingerprint] = print;
+  nextFingerprint = (nextFingerprint + 1) % (2 * kRememberedInputs);
+  return false;
 }
 
 void MeshSlicer::Work::Remember() {
@@ -1364,7 +1389,7 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
     w.FindEdgesAndRepeats();
     w.Orient();
     w.pairsReady = true;
-    w.Remember();
+    if (w.SeenBefore()) w.Remember();
   }
   if (!w.Classify()) return result;
   w.Split();
