@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/render/MipLevels.h"
 
 namespace eng::render {
 
@@ -191,13 +192,13 @@ void GlRenderer::BindTexture(const Texture* texture) {
   gl_.BindTexture(GL_TEXTURE_2D, h->id);
   if (slot.revision == texture->revision()) return;
   const Texture::ChangedRows& rows = texture->changedRows();
-  if (slot.revision != 0 && rows.since == slot.revision) {
-    // Only some rows changed since this picture went up: send just those.
+  // Only some rows changed since this picture went up: send just those (its
+  // smaller levels, if it has them, are made again whole below).
+  if (slot.revision != 0 && rows.since == slot.revision && !texture->mipmaps) {
     if (rows.top < rows.bottom) {
       const std::size_t offset = static_cast<std::size_t>(rows.top) * static_cast<std::size_t>(texture->width()) * 4u;
       gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, texture->width(), rows.bottom - rows.top, GL_RGBA,
                         GL_UNSIGNED_BYTE, texture->pixels().data() + offset);
-      if (texture->mipmaps) gl_.GenerateMipmap(GL_TEXTURE_2D);
     }
     slot.revision = texture->revision();
     texture->Uploaded();
@@ -210,7 +211,19 @@ void GlRenderer::BindTexture(const Texture* texture) {
     const GLint mag = nearest ? GL_NEAREST : GL_LINEAR;
     GLint min = mag;
     if (texture->mipmaps) {
-      gl_.GenerateMipmap(GL_TEXTURE_2D);
+      // Levels made here rather than by glGenerateMipmap, whose blit shader
+      // takes software GL tens of milliseconds to compile before the first frame.
+      const std::vector<MipLevel> levels =
+          MipLevelsBelow(texture->width(), texture->height(), texture->pixels().data());
+      for (std::size_t i = 0; i < levels.size(); ++i)
+        gl_.TexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA, levels[i].width, levels[i].height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, levels[i].rgba.data());
+      if (levels.empty()) {
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);  // GL's default: the whole chain
+        gl_.GenerateMipmap(GL_TEXTURE_2D);  // an odd side: the GL's own filter
+      } else {
+        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
+      }
       min = nearest ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     }
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
