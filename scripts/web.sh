@@ -103,11 +103,13 @@ mkdir -p build/web-cmake && echo "$libraries_built" >build/web-cmake/libraries-p
 
 werror=OFF
 if [ "${CI:-}" = "true" ]; then werror=ON; fi
+# The game's code is optimised across its files at the link (-flto): 2 % off
+# the wasm (-Oz instead of -Os would take 0.5 % and cost speed).
 EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build/web-cmake -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS=-sUSE_SDL=0 \
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS=-sUSE_SDL=0 -flto" \
   "-DCMAKE_C_FLAGS_RELEASE=-Os -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-Os -DNDEBUG" \
-  "-DCMAKE_CXX_FLAGS=-sUSE_SDL=0 -Wno-deprecated-experimental-coroutine" \
-  -DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
+  "-DCMAKE_CXX_FLAGS=-sUSE_SDL=0 -flto -Wno-deprecated-experimental-coroutine" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-sUSE_SDL=0 -flto" -DPENCATCH_TESTS=OFF -DPENCATCH_BENCH=OFF -DPENCATCH_WERROR=$werror \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DOPENAL_LIBRARY=openal -DOPENAL_INCLUDE_DIR="$sysroot/include/AL" \
   -DPENCATCH_WEB_ASSETS="$PWD/$assets" -DPENCATCH_WEB_FONT_FILE="$PWD/$assets/font/DejaVuSans.ttf" >/dev/null
