@@ -11,6 +11,8 @@ packages=(
   libbullet-dev
   libopenal-dev libsndfile1-dev libvorbis-dev
   libssl-dev openssl
+  # the browser's cipher library (its desktop build is tested against OpenSSL's)
+  nettle-dev
   nlohmann-json3-dev libglm-dev libcli11-dev libfmt-dev
   # tests and figures
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev

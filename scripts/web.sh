@@ -40,15 +40,26 @@ cmake --build --preset "$preset" --target pencatch_sprites pencatch_guest_portra
 # quantised to 8-bit palettes (flat art loses nothing a player sees), the
 # sounds as Ogg Vorbis (the music already is), and the font cut down to the
 # Latin letters and signs the game writes.
+# Atlases of screens after the title (the cut-food guests' portraits) come in
+# a package of their own once the title is up, as the sounds do; their
+# indexes stay with the others.
 assets=build/web-packed
-mkdir -p "$assets/sprites" "$assets/audio" "$assets/font"
+later_atlases=" CutFoodGuests.png "
+mkdir -p "$assets/sprites" "$assets/sprites-later" "$assets/audio" "$assets/font"
 src_sprites=build/$preset/assets/sprites src_audio=build/$preset/assets/audio
 (cd "$src_sprites" && find . -type f) | while read -r f; do
-  from="$src_sprites/$f" to="$assets/sprites/$f"
+  f=${f#./} from="$src_sprites/${f#./}" to="$assets/sprites/${f#./}"
+  if [[ "$later_atlases" == *" $f "* ]]; then
+    rm -f "$to"
+    to="$assets/sprites-later/$f"
+  fi
   [ -f "$to" ] && [ "$to" -nt "$from" ] && continue
   mkdir -p "$(dirname "$to")"
   case "$f" in
-    *.png) pngquant --quality=80-98 --speed 1 --strip --force --output "$to" "$from" || cp "$from" "$to" ;;
+    # Pictures whose shading a palette would band (the portraits) keep every
+    # colour and are only packed tighter.
+    *.png) pngquant --quality=80-98 --speed 1 --strip --force --output "$to" "$from" \
+             || convert "$from" -strip -quality 95 "PNG32:$to" || cp "$from" "$to" ;;
     *) cp "$from" "$to" ;;
   esac
 done
@@ -108,6 +119,9 @@ cp build/web-cmake/src/app/index.{html,js,wasm,data} src/app/web/manifest.webman
 # so they do not hold back the first frame.
 (cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" sounds.data \
   --preload "$OLDPWD/$assets/audio@/assets/audio" --js-output=sounds.js >/dev/null)
+# The later atlases, beside the others.
+(cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" atlases.data \
+  --preload "$OLDPWD/$assets/sprites-later@/assets/sprites" --js-output=atlases.js >/dev/null)
 # The Japanese font, at the place the game looks for it.
 (cd build/web && python3 "$(em-config EMSCRIPTEN_ROOT)/tools/file_packager.py" japanese.data \
   --preload "$OLDPWD/$assets/font-ja/VL-Gothic-Regular.ttf@$ja_font" --js-output=japanese.js >/dev/null)
@@ -117,8 +131,10 @@ for size in 180 192 512; do rsvg-convert -w "$size" -h "$size" src/app/web/icons
 sed -i -e "s/@WASM_BYTES@/$(stat -c %s build/web/index.wasm)/" -e "s/@DATA_BYTES@/$(stat -c %s build/web/index.data)/" build/web/index.html
 # The offline copy: the service worker names this build's files and a
 # version drawn from their contents.
-files=(./ index.js index.wasm index.data sounds.js sounds.data manifest.webmanifest icon-180.png icon-192.png icon-512.png)
-version=$(cd build/web && cat index.html index.js index.wasm index.data sounds.js sounds.data manifest.webmanifest icon-*.png \
+files=(./ index.js index.wasm index.data sounds.js sounds.data atlases.js atlases.data manifest.webmanifest icon-180.png
+       icon-192.png icon-512.png)
+version=$(cd build/web && cat index.html index.js index.wasm index.data sounds.js sounds.data atlases.js atlases.data \
+  manifest.webmanifest icon-*.png \
   | sha256sum | cut -c1-16)
 list=$(printf "'%s', " "${files[@]}")
 sed -e "s/@VERSION@/$version/" -e "s|@FILES@|${list%, }|" src/app/web/sw.js >build/web/sw.js
@@ -129,8 +145,10 @@ for f in build/web/*; do
   gzip -9 -n -k -f "$f"
   brotli -q 11 -k -f "$f"
 done
-# The first visit's bytes: what the title waits for, then the sounds.
-title=(index.html index.js index.wasm index.data) all=(index.html index.js index.wasm index.data sounds.js sounds.data)
+# The first visit's bytes: what the title waits for, then the sounds and the
+# later atlases.
+title=(index.html index.js index.wasm index.data)
+all=(index.html index.js index.wasm index.data sounds.js sounds.data atlases.js atlases.data)
 bytes() { (cd build/web && cat "$@" | wc -c); }
 echo "web: built build/web (version $version)"
 echo "web: the title waits for $(bytes "${title[@]}") bytes ($(bytes "${title[@]/%/.gz}") gzip, $(bytes "${title[@]/%/.br}") brotli)"

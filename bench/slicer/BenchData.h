@@ -47,6 +47,9 @@ inline eng::MeshData BumpyLathe(int rings = 40, int segments = 64) {
   return m;
 }
 
+// The big lathe: 2 x 389 x 256 + 2 x 256 = 199,680 triangles.
+constexpr int kBigRings = 390, kBigSegments = 256;
+
 inline eng::Plane SlantedPlane() {
   return eng::Plane::FromNormalAndPoint(glm::normalize(glm::vec3(0.3f, 1.0f, 0.2f)), glm::vec3(0.05f, 0.1f, 0.0f));
 }

@@ -1,4 +1,5 @@
-// bench_slicer_export DIR: writes mesh.json (the bumpy lathe and the plane)
+// bench_slicer_export DIR: writes mesh.json and mesh_200k.json (the bumpy
+// lathe of 5,120 and of 199,680 triangles, and the plane)
 // and the polygons (polygon_N.json: wavy with holes; star_N.json: a star
 // with six holes; spiral_N.json: a four-turn spiral) for the benchmark and
 // its peers.
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir(argv[1]);
   std::filesystem::create_directories(dir);
   slicerbench::WriteMesh((dir / "mesh.json").string(), slicerbench::BumpyLathe(), slicerbench::SlantedPlane());
+  slicerbench::WriteMesh((dir / "mesh_200k.json").string(),
+                         slicerbench::BumpyLathe(slicerbench::kBigRings, slicerbench::kBigSegments),
+                         slicerbench::SlantedPlane());
   for (int n : {1000, 10000})
     slicerbench::WritePolygon((dir / ("polygon_" + std::to_string(n) + ".json")).string(),
                               slicerbench::WavyPolygonWithHoles(n));

@@ -1,10 +1,12 @@
-// What a knife cut costs: slicing a 5,120-triangle closed mesh and measuring
-// both pieces' volumes (again and again, and as a first cut), and triangulating polygons: wavy ones and stars with
+// What a knife cut costs: slicing a 5,120-triangle and a 199,680-triangle
+// closed mesh and measuring both pieces' volumes (again and again, and as a
+// first cut of a mesh the slicer has not seen), and triangulating polygons: wavy ones and stars with
 // holes of 1,000 and 10,000 points, spirals of 1,000 to 100,000. run.sh runs this beside manifold-3d and earcut on the same
 // data (SLICER_BENCH_DATA names the folder of the exported files) and gives
 // the ratios; the counters carry the volumes and areas it compares.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -20,10 +22,19 @@ std::string DataFile(const char* name) {
   return dir ? std::string(dir) + "/" + name : std::string();
 }
 
-void BM_SliceLatheAndMeasureBothVolumes(benchmark::State& state) {
-  eng::MeshData mesh = slicerbench::BumpyLathe();
-  eng::Plane plane = slicerbench::SlantedPlane();
-  if (const std::string file = DataFile("mesh.json"); !file.empty()) slicerbench::ReadMesh(file, mesh, plane);
+// The mesh of the named file when there is one, else the lathe made here.
+void LoadMesh(const char* file, int rings, int segments, eng::MeshData& mesh, eng::Plane& plane) {
+  mesh = slicerbench::BumpyLathe(rings, segments);
+  plane = slicerbench::SlantedPlane();
+  if (const std::string path = DataFile(file); !path.empty()) slicerbench::ReadMesh(path, mesh, plane);
+}
+
+// The same food cut again and again by one slicer: what it learnt of the
+// mesh on the first cut (welded points, edge pairs) is reused.
+void RepeatCut(benchmark::State& state, const char* file, int rings, int segments) {
+  eng::MeshData mesh;
+  eng::Plane plane;
+  LoadMesh(file, rings, segments, mesh, plane);
   eng::MeshSlicer slicer;
   double volumes[2] = {0.0, 0.0};
   std::size_t pieces = 0;
@@ -38,25 +49,48 @@ void BM_SliceLatheAndMeasureBothVolumes(benchmark::State& state) {
   state.counters["volume_front"] = volumes[0];
   state.counters["volume_back"] = volumes[1];
 }
-BENCHMARK(BM_SliceLatheAndMeasureBothVolumes)->Unit(benchmark::kMicrosecond);
 
-// The same cut by a slicer that has never seen the mesh (a new one each
-// time): the first cut of a food, welding and all.
-void BM_SliceLatheFirstCut(benchmark::State& state) {
-  eng::MeshData mesh = slicerbench::BumpyLathe();
-  eng::Plane plane = slicerbench::SlantedPlane();
-  if (const std::string file = DataFile("mesh.json"); !file.empty()) slicerbench::ReadMesh(file, mesh, plane);
+// A first cut, as in play where nearly every cut is of a piece never cut
+// before: one slicer kept as the game keeps it, cutting in turn more meshes
+// than it remembers, so every cut welds and files a mesh it has not seen.
+// The meshes are the same surface with their triangles listed from another
+// start, the same work each time.
+void FirstCut(benchmark::State& state, const char* file, int rings, int segments) {
+  eng::MeshData mesh;
+  eng::Plane plane;
+  LoadMesh(file, rings, segments, mesh, plane);
+  std::vector<eng::MeshData> unseen(8, mesh);
+  for (std::size_t k = 0; k < unseen.size(); ++k)
+    std::rotate(unseen[k].indices.begin(), unseen[k].indices.begin() + 3 * (k + 1), unseen[k].indices.end());
+  eng::MeshSlicer slicer;
   double volumes[2] = {0.0, 0.0};
+  std::size_t next = 0;
   for (auto _ : state) {
-    eng::MeshSlicer slicer;
-    const eng::SliceResult cut = slicer.Slice(mesh, plane);
+    const eng::SliceResult cut = slicer.Slice(unseen[next], plane);
+    next = (next + 1) % unseen.size();
     for (std::size_t i = 0; i < cut.pieces.size() && i < 2; ++i) volumes[i] = eng::MeshVolume(cut.pieces[i].mesh);
     benchmark::DoNotOptimize(volumes);
   }
+  state.counters["triangles"] = static_cast<double>(mesh.triangleCount());
   state.counters["volume_front"] = volumes[0];
   state.counters["volume_back"] = volumes[1];
 }
+
+// 5,120 triangles, a food's size.
+void BM_SliceLatheAndMeasureBothVolumes(benchmark::State& state) { RepeatCut(state, "mesh.json", 40, 64); }
+BENCHMARK(BM_SliceLatheAndMeasureBothVolumes)->Unit(benchmark::kMicrosecond);
+void BM_SliceLatheFirstCut(benchmark::State& state) { FirstCut(state, "mesh.json", 40, 64); }
 BENCHMARK(BM_SliceLatheFirstCut)->Unit(benchmark::kMicrosecond);
+
+// 199,680 triangles: how the cost grows with the mesh.
+void BM_SliceBigLatheAndMeasureBothVolumes(benchmark::State& state) {
+  RepeatCut(state, "mesh_200k.json", slicerbench::kBigRings, slicerbench::kBigSegments);
+}
+BENCHMARK(BM_SliceBigLatheAndMeasureBothVolumes)->Unit(benchmark::kMicrosecond);
+void BM_SliceBigLatheFirstCut(benchmark::State& state) {
+  FirstCut(state, "mesh_200k.json", slicerbench::kBigRings, slicerbench::kBigSegments);
+}
+BENCHMARK(BM_SliceBigLatheFirstCut)->Unit(benchmark::kMicrosecond);
 
 // One polygon of the named family, from the exported file when there is one.
 void Triangulate(benchmark::State& state, const char* family, slicerbench::Polygon (*make)(int)) {

@@ -21,7 +21,7 @@ mkdir -p "$cache"
 
 # Debian's source packages, each with the binary package that names its version.
 libraries=(libsdl2:libsdl2-dev bullet:libbullet-dev freetype:libfreetype-dev libsdl2-ttf:libsdl2-ttf-dev
-           libogg:libogg-dev libvorbis:libvorbis-dev openssl:libssl-dev)
+           libogg:libogg-dev libvorbis:libvorbis-dev nettle:nettle-dev)
 declare -A debian_version
 for entry in "${libraries[@]}"; do
   debian_version[${entry%%:*}]=$(apt-cache show --no-all-versions "${entry#*:}" 2>/dev/null | awk '/^Version:/ && !v {v=$2} END {print v}')
@@ -133,37 +133,27 @@ done
 build libogg "${quick[@]}" -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF "${ogg_sizes[@]}"
 build libvorbis --after libogg "${quick[@]}" -DBUILD_TESTING=OFF
 
-# OpenSSL's libcrypto (the value cipher's AES, PBKDF2 and Base64): its own
-# Configure, in plain C (no assembly), no threads, no modules loaded at run
-# time, and without the algorithms and formats the game never asks for (its
-# default provider would otherwise bring every one of them into the wasm).
-openssl_without='no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dh
-  no-dsa no-ec no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed
-  no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp no-ts no-whirlpool no-legacy no-module no-autoload-config
-  no-err no-sock no-deprecated no-rfc3779 no-async no-ssl3 no-tls1 no-dtls no-psk no-srtp no-ssl-trace'
-openssl_recipe="linux-generic32 no-asm no-threads no-shared no-dso no-engine no-tests no-ui-console -Os $openssl_without"
-key openssl "$openssl_recipe"
-if ! is_built openssl; then
-  echo "web libraries: building openssl (log: $log)" >&2
-  src=$(fetch_source openssl 2>>"$log") || src=""
-  if [ -z "$src" ]; then
-    # The security archive can serve the upstream tarball of the version
-    # Debian ships without its packaging files: build from the tarball then.
-    tarball=$(ls "$sources/openssl"/openssl_*.orig.tar.gz 2>/dev/null | head -1 || true)
-    [ -n "$tarball" ] || { echo "web libraries: Debian's source package openssl could not be fetched" >&2; exit 1; }
-    tar -xzf "$tarball" -C "$sources/openssl"
-    src=$(ls -d "$sources/openssl"/openssl-*/ | head -1)
-  fi
-  dir=$root/build/openssl
+# Nettle (the cipher's AES-256-CBC, PBKDF2-HMAC-SHA1 and Base64 in the
+# browser): its own configure, plain C, without the public-key half (which
+# would need GMP). Only the functions the game calls end up in the wasm.
+nettle_recipe="--disable-assembler --disable-shared --disable-public-key --disable-documentation --disable-openssl --disable-fat"
+key nettle "CFLAGS=-Os $nettle_recipe"
+if ! is_built nettle; then
+  echo "web libraries: building nettle (log: $log)" >&2
+  src=$(fetch_source nettle) || { echo "web libraries: Debian's source package nettle could not be fetched" >&2; exit 1; }
+  dir=$root/build/nettle
   rm -rf "$dir" && mkdir -p "$dir"
-  # shellcheck disable=SC2086 # the list of what is left out
-  (cd "$dir" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="-Os" "$src/Configure" linux-generic32 no-asm no-threads \
-      no-shared no-dso no-engine no-tests no-ui-console $openssl_without --with-rand-seed=devrandom \
-      --prefix="$prefix" --openssldir="$prefix/ssl" --libdir=lib \
-    && make -j "$jobs" build_libs && make install_dev) >>"$log" 2>&1 \
-    || { echo "web libraries: openssl failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
+  # Debian's patches leave configure.ac newer than what it made: no autotools
+  # run again (the package's configure is current).
+  nettle_make=(AUTOCONF=: AUTOHEADER=:)
+  # shellcheck disable=SC2086 # the recipe's options
+  (cd "$dir" && CFLAGS=-Os emconfigure "$src/configure" --host=wasm32-unknown-emscripten --prefix="$prefix" --libdir="$prefix/lib" \
+      $nettle_recipe \
+    && make -j "$jobs" "${nettle_make[@]}" libnettle.a nettle.pc \
+    && make "${nettle_make[@]}" install-headers install-static install-pkgconfig) >>"$log" 2>&1 \
+    || { echo "web libraries: nettle failed to build; the end of $log:" >&2; tail -40 "$log" >&2; exit 1; }
   rm -rf "$dir"
-  mark_built openssl
+  mark_built nettle
 fi
 
 # Header-only libraries from Debian's -dev packages, with package files of

@@ -19,3 +19,6 @@ void FlushSavedFiles();
 // True while the game's sound files are still on their way (the browser
 // fetches them after the title is up); on the desktop they are always there.
 bool ClipsStillArriving();
+
+// The same for the sprite atlases the browser fetches after the title.
+bool AtlasesStillArriving();

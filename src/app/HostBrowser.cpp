@@ -10,6 +10,7 @@
 #include "core/Define.h"
 #include "platform/engine/Log.h"
 #include "platform/render/Font.h"
+#include "platform/toolkit/SpriteCollection.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ void StepFrame(void* arg) {
   // once they are in is missing for good.
   auto* audio = eng::audio::AudioService::Of(b->run->engine());
   if (audio && audio->clipsArriving() && !ClipsStillArriving()) audio->SetClipsArriving(false);
+  // Likewise the atlases of screens after the title.
+  if (eng::render::SpriteCollection::TexturesArriving() && !AtlasesStillArriving())
+    eng::render::SpriteCollection::SetTexturesArriving(false);
   b->run->engine().Step(dt < kLongestStep ? dt : kLongestStep);
   // The browser shows the frame when the callback returns: no swap to wait for.
   PresentRenderFrame(0);
@@ -110,4 +114,9 @@ void FlushSavedFiles() {
 bool ClipsStillArriving() {
   // The page sets Module.soundsArriving while its sound package is on the way.
   return EM_ASM_INT({ return Module.soundsArriving ? 1 : 0; }) != 0;
+}
+
+bool AtlasesStillArriving() {
+  // And Module.atlasesArriving while the package of later atlases is.
+  return EM_ASM_INT({ return Module.atlasesArriving ? 1 : 0; }) != 0;
 }

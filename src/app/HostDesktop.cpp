@@ -49,3 +49,4 @@ int RunWindowed(std::unique_ptr<GameRun> run, int frames) {
 void FlushSavedFiles() {}
 
 bool ClipsStillArriving() { return false; }
+bool AtlasesStillArriving() { return false; }

@@ -1,6 +1,7 @@
 #include "app/RenderSetup.h"
 
 #include "app/AssetsFolder.h"
+#include "app/Host.h"
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/Window.h"
 #include "platform/toolkit/ButtonInput.h"
+#include "platform/toolkit/SpriteCollection.h"
 #include "platform/toolkit/SpriteCollections.h"
 
 namespace {
@@ -25,6 +27,8 @@ Uint64 gLastPresent = 0;
 
 void LoadSprites(const AppOptions& options) {
   const std::filesystem::path sprites = AssetsFolder(options, "sprites");
+  // The indexes are all here; some atlases may still be on their way.
+  eng::render::SpriteCollection::SetTexturesArriving(AtlasesStillArriving());
   if (eng::render::SpriteCollections::LoadFolder(sprites.string()) == 0)
     eng::Log::Warning("Render: no sprite collections at " + sprites.string());
 }

@@ -49,6 +49,7 @@ void AudioManager::Awake() {
 void AudioManager::RequestAll(ClipSet& set, const std::vector<std::string>& names, const std::string& prefix) {
   set.clips.assign(names.size(), nullptr);
   set.requests.assign(names.size(), nullptr);
+  set.allTaken = false;
   auto* service = eng::audio::AudioService::Of(engine());
   if (!service) return;  // no audio in this run: every place stays empty
   for (std::size_t i = 0; i < names.size(); ++i) set.requests[i] = service->LoadClipAsync(prefix + names[i]);
@@ -70,12 +71,19 @@ eng::Sequence AudioManager::_LoadResources() {
 }
 
 void AudioManager::TakeFinishedClips(ClipSet& set) {
+  if (set.allTaken) return;
+  bool waiting = false;
   for (std::size_t i = 0; i < set.requests.size(); ++i) {
     auto& request = set.requests[i];
-    if (!request || !request->isDone()) continue;
+    if (!request) continue;
+    if (!request->isDone()) {
+      waiting = true;
+      continue;
+    }
     if (!set.clips[i]) set.clips[i] = request->clip();
     request.reset();
   }
+  set.allTaken = !waiting;
 }
 
 const std::shared_ptr<eng::audio::AudioClip>& AudioManager::ClipOf(ClipSet& set, int index) {

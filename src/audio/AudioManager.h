@@ -140,6 +140,7 @@ class AudioManager : public SingletonCustom<AudioManager> {
   struct ClipSet {
     ClipList clips;
     std::vector<std::shared_ptr<const eng::audio::ClipRequest>> requests;  // empty once taken
+    bool allTaken = false;  // no request left: nothing to look at each frame
   };
 
   eng::Sequence _SePlay(SE_INDEX index, bool loop, float setTime, float volume, float pitch, float delay);

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -82,16 +83,19 @@ constexpr float kPieceDrag = 3.0f;
 
 struct SharedFood {
   std::shared_ptr<eng::render::Mesh> mesh;
+  std::vector<glm::vec3> colliderPoints;  // of the whole food, the same for every copy
   glm::vec4 insideColor{1.0f};
 };
 
-// Each food's mesh is built once per run and shared by every copy.
+// Each food's mesh (and its collider's points) is built once per run and
+// shared by every copy.
 const SharedFood& FoodOf(int kind) {
   static std::map<int, SharedFood> cache;
   SharedFood& food = cache[kind];
   if (!food.mesh) {
     content::foods::FoodModel model = content::foods::BuildFood(kind);
     food.mesh = std::make_shared<eng::render::Mesh>(std::move(model.mesh), model.name);
+    food.colliderPoints = cutfood::ConvexColliderPoints(food.mesh->positions);
     food.insideColor = model.insideColor;
   }
   return food;
@@ -107,20 +111,26 @@ const std::shared_ptr<eng::render::Material>& FoodMaterial() {
   return material;
 }
 
-// Every food sounds the same knife; without sound (headless) there is no clip.
+// Every food sounds the same knife; without sound there is no clip.
 std::shared_ptr<eng::audio::AudioClip> SliceClip(eng::Engine& e) {
   auto* audio = eng::audio::AudioService::Of(e);
   return audio ? audio->LoadClip(kFoodSliceClip) : nullptr;
 }
 
-void BuildFood(eng::GameObject& root, int kind) {
+// The knife's clip, held for as long as the templates are: the audio service
+// shares a clip only while something holds it, and between two foods (or two
+// games) nothing else does, so each food would decode the file again. Asked
+// for again while it is missing (the browser's clips may not have arrived).
+using HeldClip = std::shared_ptr<std::shared_ptr<eng::audio::AudioClip>>;
+
+void BuildFood(eng::GameObject& root, int kind, const HeldClip& clip) {
   const SharedFood& food = FoodOf(kind);
   auto& renderer = root.AddComponent<eng::render::MeshRenderer>();
   renderer.mesh = food.mesh;
   renderer.SetSharedMaterial(FoodMaterial());
   auto& collider = root.AddComponent<eng::MeshCollider>();
   collider.SetConvex(true);
-  collider.SetMesh(cutfood::ConvexColliderPoints(food.mesh->positions), {});
+  collider.SetMesh(food.colliderPoints, {});
   auto& body = root.AddComponent<eng::Rigidbody>();
   body.SetMass(1.0f);
   // Stands still where it is put until cut: kinematic, so nothing it touches
@@ -135,7 +145,8 @@ void BuildFood(eng::GameObject& root, int kind) {
   target.insideColor = food.insideColor;
   root.AddComponent<CutFoodBurstApartWhenSliced>().burstForce = kBurstForce;
   root.AddComponent<CutFoodScoreAgent>();
-  root.AddComponent<CutFoodSoundWhenSliced>().clip = SliceClip(root.engine());
+  if (!*clip) *clip = SliceClip(root.engine());
+  root.AddComponent<CutFoodSoundWhenSliced>().clip = *clip;
 }
 
 SpriteController& Wrapped(eng::render::Sprite& sprite) {
@@ -257,9 +268,10 @@ void WarmCutFoodMeshes() {
 std::string CutFoodGuestSprite(int no) { return fmt::format("guest_{:02}", no); }
 
 void RegisterCutFoodTemplates(eng::Engine& engine) {
+  const auto clip = std::make_shared<std::shared_ptr<eng::audio::AudioClip>>();
   for (int kind = 0; kind < cutfood::TARGET_TYPE_COUNT; ++kind)
     engine.resources().RegisterTemplate(cutfood::FoodTemplateName(static_cast<TargetType>(kind)),
-                                     [kind](eng::GameObject& root) { BuildFood(root, kind); });
+                                     [kind, clip](eng::GameObject& root) { BuildFood(root, kind, clip); });
   engine.resources().RegisterTemplate(kCutFoodResultRowTemplate, BuildResultRow);
   engine.resources().RegisterTemplate(kCutFoodResultTemplate, BuildResult);
 }

@@ -98,19 +98,25 @@ void CutFoodUiManager::UpdateTimeGauge() {
   if (!game) return;
   auto fill = [](const eng::Ref<eng::GameObject>& bar, float v) {
     if (auto* b = bar.Get()) {
-      glm::vec3 s = b->transform().localScale();
-      b->transform().SetLocalScale({std::clamp(v, 0.0f, 1.0f), s.y, s.z});
+      const glm::vec3 s = b->transform().localScale();
+      const float x = std::clamp(v, 0.0f, 1.0f);
+      if (s.x != x) b->transform().SetLocalScale({x, s.y, s.z});
     }
   };
   fill(gaugeOrange, game->GetOrangeValue(0));
   fill(gaugeBlue, game->GetBlueValue(0));
   fill(gaugeGreen, game->GetGreenValue(0));
-  const int seconds = static_cast<int>(std::ceil(std::max(0.0f, game->GetLimitTime(0))));
-  const bool english = Define::IsEnglishLanguage();
-  SetText(timeText, std::to_string(seconds) + (english ? " s" : " 秒"));
-  const int guest = std::min(game->NowStageNo + 1, std::max(game->GuestNum, 1));
-  SetText(guestCountText, english ? "guest " + std::to_string(guest) + " of " + std::to_string(game->GuestNum)
-                                  : "お客さん " + std::to_string(guest) + " / " + std::to_string(game->GuestNum));
+  // The texts change once a second and once a guest: written only then.
+  GaugeTexts now;
+  now.seconds = static_cast<int>(std::ceil(std::max(0.0f, game->GetLimitTime(0))));
+  now.english = Define::IsEnglishLanguage();
+  now.guest = std::min(game->NowStageNo + 1, std::max(game->GuestNum, 1));
+  now.guests = game->GuestNum;
+  if (now == gaugeTextsShown) return;
+  gaugeTextsShown = now;
+  SetText(timeText, std::to_string(now.seconds) + (now.english ? " s" : " 秒"));
+  SetText(guestCountText, now.english ? "guest " + std::to_string(now.guest) + " of " + std::to_string(now.guests)
+                                      : "お客さん " + std::to_string(now.guest) + " / " + std::to_string(now.guests));
 }
 
 void CutFoodUiManager::HideGameHud() {

@@ -120,6 +120,14 @@ class CutFoodUiManager : public SingletonCustom<CutFoodUiManager>,
   bool IsCountingUp() const { return IsSequenceRunning(countUpSound); }
 
  private:
+  // What the time gauge's texts last showed.
+  struct GaugeTexts {
+    int seconds = -1, guest = -1, guests = -1;
+    bool english = true;
+    bool operator==(const GaugeTexts&) const = default;
+  };
+  GaugeTexts gaugeTextsShown;
+
   eng::Sequence _ViewPercentDirection(int _playerNo, cutfood::CutOutcome _outcome, float _viewTime);
   eng::Sequence _RepeatCountUpSound();
   eng::SequenceHandle countUpSound;

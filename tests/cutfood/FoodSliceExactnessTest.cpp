@@ -99,4 +99,38 @@ TEST(ConvexColliderPoints, AFewOfTheFoodsOwnVerticesThatStillSpanIt) {
   EXPECT_EQ(cutfood::ConvexColliderPoints(few), few);  // small sets are kept whole
 }
 
+// The collider hugs what is drawn: no vertex of the food stands outside its
+// collider's hull by more than 6% of the food's length (it would be seen sunk
+// into the board or into another food by that much; the round ring cake comes
+// nearest, 5.4%). Measured along an even spread of directions, each the gap
+// between the farthest vertex and the farthest collider point.
+TEST(ConvexColliderPoints, NoVertexStandsFarOutsideTheCollider) {
+  constexpr int kLooks = 2000;
+  std::vector<glm::vec3> looks;
+  const float golden = 3.14159265f * (3.0f - std::sqrt(5.0f));
+  for (int i = 0; i < kLooks; ++i) {
+    const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / static_cast<float>(kLooks);
+    const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
+    looks.emplace_back(r * std::cos(golden * static_cast<float>(i)), y, r * std::sin(golden * static_cast<float>(i)));
+  }
+  for (int kind = 0; kind < content::foods::FOOD_KIND_COUNT; ++kind) {
+    const content::foods::FoodModel food = content::foods::BuildFood(kind);
+    const std::vector<glm::vec3> points = cutfood::ConvexColliderPoints(food.mesh.positions);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const glm::vec3& p : food.mesh.positions) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const glm::vec3 size = hi - lo;
+    float gap = 0.0f;
+    for (const glm::vec3& d : looks) {
+      float drawn = -1e9f, collides = -1e9f;
+      for (const glm::vec3& p : food.mesh.positions) drawn = std::max(drawn, glm::dot(p, d));
+      for (const glm::vec3& p : points) collides = std::max(collides, glm::dot(p, d));
+      gap = std::max(gap, drawn - collides);
+    }
+    EXPECT_LT(gap, 0.06f * std::max({size.x, size.y, size.z})) << food.name;
+  }
+}
+
 }  // namespace

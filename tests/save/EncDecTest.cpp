@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "DesktopSealed.h"
 #include "platform/crypto/Base64.h"
 #include "platform/engine/Log.h"
 #include "save/EncDec.h"
@@ -157,6 +158,16 @@ std::string Hex(const std::string& bytes) {
 std::string Trim(std::string s) {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   return s;
+}
+
+// The values on file are this build's: the browser's build reads them too.
+TEST(EncDecTest, SealsTheValuesOnFile) {
+  const auto values = ReadDesktopSealed(DESKTOP_SEALED);
+  ASSERT_GE(values.size(), 5u);
+  for (const SealedValue& v : values) {
+    EXPECT_EQ(EncDec::EncryptString(v.text, v.passPhrase), v.sealed);
+    EXPECT_EQ(EncDec::DecryptString(v.sealed, v.passPhrase).text, v.text);
+  }
 }
 
 TEST(EncDecTest, MatchesTheOpensslCommandLine) {

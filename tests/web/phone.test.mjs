@@ -383,10 +383,12 @@ async function coldLoad(folderServer, query = '') {
   await page.goto(`${folderServer.url}?seed=4${query}`);
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 60000 });
   const result = await page.evaluate(() => ({ firstFrameMs: pencatchPage.firstFrameAt, progress: pencatchPage.progress || null, wasmArrivedAt: pencatchPage.wasmArrivedAt }));
-  // The sounds, fetched after the title (builds before them had none apart).
-  if (await page.evaluate(() => 'soundsArrivedAt' in pencatchPage)) {
-    await page.waitForFunction(() => pencatchPage.soundsArrivedAt > 0, null, { timeout: 60000 });
-    Object.assign(result, await page.evaluate(() => ({ soundsRequestedAt: pencatchPage.soundsRequestedAt, soundsArrivedAt: pencatchPage.soundsArrivedAt })));
+  // The sounds and the later atlases, fetched after the title (builds before
+  // them had none apart).
+  for (const name of ['sounds', 'atlases']) {
+    if (!(await page.evaluate((n) => `${n}ArrivedAt` in pencatchPage, name))) continue;
+    await page.waitForFunction((n) => pencatchPage[`${n}ArrivedAt`] > 0, name, { timeout: 60000 });
+    Object.assign(result, await page.evaluate((n) => ({ [`${n}RequestedAt`]: pencatchPage[`${n}RequestedAt`], [`${n}ArrivedAt`]: pencatchPage[`${n}ArrivedAt`] }), name));
   }
   result.requests = folderServer.requests.slice(from);
   await context.close();
@@ -396,7 +398,7 @@ async function coldLoad(folderServer, query = '') {
 // The bytes the title waits for, and the first visit's in all (with the sounds).
 const bytesOf = (dir, files) => files.filter((f) => fs.existsSync(path.join(dir, f))).reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
 const firstDownloadBytes = (dir) => bytesOf(dir, ['index.html', 'index.js', 'index.wasm', 'index.data']);
-const firstVisitBytes = (dir) => bytesOf(dir, ['index.html', 'index.js', 'index.wasm', 'index.data', 'sounds.js', 'sounds.data']);
+const firstVisitBytes = (dir) => bytesOf(dir, ['index.html', 'index.js', 'index.wasm', 'index.data', 'sounds.js', 'sounds.data', 'atlases.js', 'atlases.data']);
 
 test('a phone\'s network: the loading bar counts every byte and is full only with the wasm; first-frame figures', async () => {
   const cold = await coldLoad(server);
@@ -410,13 +412,15 @@ test('a phone\'s network: the loading bar counts every byte and is full only wit
   // The wasm's bytes moved the bar: a good part of it went by before the wasm was whole.
   const beforeWasm = steps.filter((x) => !x.wasmArrived).map((x) => x.percent);
   assert.ok(Math.max(...beforeWasm) > 30, `the bar stood at ${Math.max(...beforeWasm)} % while the wasm came`);
-  // The sounds come after the title, and come.
-  assert.ok(cold.soundsRequestedAt >= cold.firstFrameMs, 'the sounds were asked for before the title was up');
-  assert.ok(cold.soundsArrivedAt > cold.soundsRequestedAt);
-  const title = cold.requests.slice(0, cold.requests.findIndex((r) => /sounds\.js/.test(r)));
-  assert.ok(!title.some((r) => /sounds\.data/.test(r)), `sounds.data was fetched before the title: ${cold.requests.join(' ')}`);
+  // The sounds and the later atlases come after the title, and come.
+  for (const name of ['sounds', 'atlases']) {
+    assert.ok(cold[`${name}RequestedAt`] >= cold.firstFrameMs, `the ${name} were asked for before the title was up`);
+    assert.ok(cold[`${name}ArrivedAt`] > cold[`${name}RequestedAt`], `the ${name} never came`);
+  }
+  const title = cold.requests.slice(0, cold.requests.findIndex((r) => /(sounds|atlases)\.js/.test(r)));
+  assert.ok(!title.some((r) => /(sounds|atlases)\.data/.test(r)), `a later package was fetched before the title: ${cold.requests.join(' ')}`);
   figures.phoneNetwork = {
-    firstFrameMs: Math.round(cold.firstFrameMs), soundsInMs: Math.round(cold.soundsArrivedAt),
+    firstFrameMs: Math.round(cold.firstFrameMs), soundsInMs: Math.round(cold.soundsArrivedAt), atlasesInMs: Math.round(cold.atlasesArrivedAt),
     firstDownloadBytes: firstDownloadBytes(webDir), firstVisitBytes: firstVisitBytes(webDir),
   };
   if (process.env.PENCATCH_WEB_BASELINE) {

@@ -10,8 +10,8 @@ const [dataDir, oursFile] = process.argv.slice(2);
 const read = (name) => JSON.parse(fs.readFileSync(path.join(dataDir, name), 'utf8'));
 
 // Mean time of one call in microseconds: warm up, then run for at least a second.
-function measure(fn) {
-  for (let i = 0; i < 20; ++i) fn();
+function measure(fn, warmUp = 20) {
+  for (let i = 0; i < warmUp; ++i) fn();
   let iterations = 0;
   const start = process.hrtime.bigint();
   let elapsed = 0n;
@@ -26,28 +26,36 @@ function measure(fn) {
 const wasm = await Module();
 wasm.setup();
 const { Manifold, Mesh } = wasm;
-const meshData = read('mesh.json');
-const [nx, ny, nz, d] = meshData.plane;
-const makeMesh = () => {
-  const mesh = new Mesh({ numProp: 3, vertProperties: new Float32Array(meshData.positions), triVerts: new Uint32Array(meshData.indices) });
-  mesh.merge();
-  return mesh;
-};
 const volumeOf = (m) => (typeof m.volume === 'function' ? m.volume() : m.getProperties().volume);
-const solid = new Manifold(makeMesh());
-let peerVolumes = [];
-const split = (from) => {
-  const [front, back] = from.splitByPlane([nx, ny, nz], d);
-  peerVolumes = [volumeOf(front), volumeOf(back)];
-  front.delete();
-  back.delete();
-};
-const splitUs = measure(() => split(solid));
-const buildAndSplitUs = measure(() => {
-  const fresh = new Manifold(makeMesh());
-  split(fresh);
-  fresh.delete();
-});
+// manifold-3d's split of one mesh file by its plane, with both volumes: of a
+// solid built beforehand, and built and split.
+function peerSplit(file, warmUp) {
+  const meshData = read(file);
+  const [nx, ny, nz, d] = meshData.plane;
+  const makeMesh = () => {
+    const mesh = new Mesh({ numProp: 3, vertProperties: new Float32Array(meshData.positions), triVerts: new Uint32Array(meshData.indices) });
+    mesh.merge();
+    return mesh;
+  };
+  const solid = new Manifold(makeMesh());
+  let volumes = [];
+  const split = (from) => {
+    const [front, back] = from.splitByPlane([nx, ny, nz], d);
+    volumes = [volumeOf(front), volumeOf(back)];
+    front.delete();
+    back.delete();
+  };
+  const splitUs = measure(() => split(solid), warmUp);
+  const buildAndSplitUs = measure(() => {
+    const fresh = new Manifold(makeMesh());
+    split(fresh);
+    fresh.delete();
+  }, warmUp);
+  solid.delete();
+  return { triangles: meshData.indices.length / 3, volumes, splitUs, buildAndSplitUs };
+}
+const small = peerSplit('mesh.json', 20);
+const big = peerSplit('mesh_200k.json', 2);
 
 const polygonFiles = ['polygon_1000', 'polygon_10000', 'star_1000', 'star_10000', 'spiral_1000', 'spiral_10000', 'spiral_100000'];
 const triangulations = {};
@@ -66,16 +74,22 @@ for (const name of polygonFiles) {
 
 const ours = JSON.parse(fs.readFileSync(oursFile, 'utf8')).benchmarks;
 const find = (name) => ours.find((b) => b.name === name);
-const slice = find('BM_SliceLatheAndMeasureBothVolumes');
-const ourVolumes = [slice.volume_front, slice.volume_back];
-const sameVolumes = [...ourVolumes].sort().every((v, i) => Math.abs(v - [...peerVolumes].sort()[i]) <= 1e-5 * Math.abs(v));
 const line = (what, ourUs, peerUs, peer, check) =>
   console.log(`${what.padEnd(44)} ours ${ourUs.toFixed(1).padStart(9)} us   ${peer} ${peerUs.toFixed(1).padStart(9)} us   ratio ${(peerUs / ourUs).toFixed(1).padStart(6)}x   ${check}`);
-console.log(`mesh: ${meshData.indices.length / 3} triangles; volumes ours ${ourVolumes.map((v) => v.toFixed(9)).join(' / ')}, manifold ${peerVolumes.map((v) => v.toFixed(9)).join(' / ')}`);
-line('slice + both volumes', slice.real_time, splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
-line('slice + both volumes (manifold incl. build)', slice.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
-const firstCut = find('BM_SliceLatheFirstCut');
-if (firstCut) line('first cut of an unseen mesh + both volumes', firstCut.real_time, buildAndSplitUs, 'manifold-3d build+split', '');
+const sliceLines = (peer, repeatName, firstName) => {
+  const slice = find(repeatName);
+  const ourVolumes = [slice.volume_front, slice.volume_back];
+  const sorted = [...peer.volumes].sort();
+  const sameVolumes = [...ourVolumes].sort().every((v, i) => Math.abs(v - sorted[i]) <= 1e-5 * Math.abs(v));
+  console.log(`mesh: ${peer.triangles} triangles; volumes ours ${ourVolumes.map((v) => v.toFixed(9)).join(' / ')}, manifold ${peer.volumes.map((v) => v.toFixed(9)).join(' / ')}`);
+  const firstCut = find(firstName);
+  // The headline: a first cut of an unseen mesh (nearly every cut in play) against manifold's split.
+  if (firstCut) line('first cut of an unseen mesh + both volumes', firstCut.real_time, peer.splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
+  if (firstCut) line('first cut (manifold incl. build)', firstCut.real_time, peer.buildAndSplitUs, 'manifold-3d build+split', '');
+  line('repeat cut of one mesh + both volumes', slice.real_time, peer.splitUs, 'manifold-3d split', sameVolumes ? 'same volumes (1e-5)' : 'VOLUMES DIFFER');
+};
+sliceLines(small, 'BM_SliceLatheAndMeasureBothVolumes', 'BM_SliceLatheFirstCut');
+sliceLines(big, 'BM_SliceBigLatheAndMeasureBothVolumes', 'BM_SliceBigLatheFirstCut');
 const benchOf = { polygon: 'BM_TriangulatePolygonWithHoles', star: 'BM_TriangulateStarWithHoles', spiral: 'BM_TriangulateSpiral' };
 for (const name of polygonFiles) {
   const [family, n] = name.split('_');

@@ -28,9 +28,14 @@ void GuestPoser::Start() {
 }
 
 void GuestPoser::LateUpdate() {
-  const auto* animator = gameObject().GetComponent<eng::fx::Animator>();
-  const GuestMood wanted = animator ? MoodFromFlags(animator->GetBool(kIdleFlag), animator->GetBool(kWalkFlag),
-                                                    animator->GetBool(kGladFlag), animator->GetBool(kHardDayFlag))
+  static const std::string idle(kIdleFlag), walk(kWalkFlag), glad(kGladFlag), hardDay(kHardDayFlag);
+  eng::fx::Animator* animator = animator_.Get();
+  if (!animator) {
+    animator = gameObject().GetComponent<eng::fx::Animator>();
+    if (animator) animator_ = animator->SelfRef<eng::fx::Animator>();
+  }
+  const GuestMood wanted = animator ? MoodFromFlags(animator->GetBool(idle), animator->GetBool(walk),
+                                                    animator->GetBool(glad), animator->GetBool(hardDay))
                                     : GuestMood::Idle;
   if (wanted != mood_) {
     mood_ = wanted;
@@ -44,9 +49,16 @@ void GuestPoser::LateUpdate() {
 void GuestPoser::Apply() {
   const GuestPose pose = PoseAt(mood_, moodTime_);
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    if (!limbs_[i]) continue;
-    limbs_[i]->SetLocalPosition(pivots[i] + pose.limbs[i].offset);
-    limbs_[i]->SetLocalEulerAngles(pose.limbs[i].turnDegrees);
+    eng::Transform* limb = limbs_[i];
+    if (!limb) continue;
+    const glm::vec3 place = pivots[i] + pose.limbs[i].offset;
+    if (limb->localPosition() != place) limb->SetLocalPosition(place);
+    // Most limbs hold still in most moods: turn only what the pose turns.
+    Turned& turned = turned_[i];
+    if (!turned.valid || turned.degrees != pose.limbs[i].turnDegrees || limb->localRotation() != turned.rotation) {
+      limb->SetLocalEulerAngles(pose.limbs[i].turnDegrees);
+      turned = {true, pose.limbs[i].turnDegrees, limb->localRotation()};
+    }
   }
 }
 

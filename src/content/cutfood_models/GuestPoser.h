@@ -6,10 +6,13 @@
 // template) from their pivots. A change of mood starts it from its beginning.
 #include <array>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "content/cutfood_models/GuestPose.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/fx/Animator.h"
 
 namespace content::cutfood_models {
 
@@ -34,7 +37,15 @@ class GuestPoser : public eng::Component {
 
  private:
   void Apply();
+  // The turn last given to each limb, and the rotation it made.
+  struct Turned {
+    bool valid = false;
+    glm::vec3 degrees{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  eng::Ref<eng::fx::Animator> animator_;  // the guest's own, found once
   std::array<eng::Transform*, kGuestLimbCount> limbs_{};
+  std::array<Turned, kGuestLimbCount> turned_{};
   GuestMood mood_ = GuestMood::Idle;
   float moodTime_ = 0.0f;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "cutfood/CutFoodPlayer.h"
@@ -74,6 +76,8 @@ bool CutFoodBot::AimAt(const eng::GameObject& food, float share, float& x, float
   const double total = std::abs(eng::MeshVolume(world));
   if (!(total > 0.0) || maxX <= minX) return false;
   const float midY = (minY + maxY) * 0.5f;
+  // One slicer for all the trial cuts of the same mesh: its buffers are reused.
+  eng::MeshSlicer slicer;
   // The share left of a line down the screen at u: the cut plane runs through
   // the eye and that line, as the knife's does.
   auto leftShare = [&](float u) {
@@ -81,7 +85,7 @@ bool CutFoodBot::AimAt(const eng::GameObject& food, float share, float& x, float
     const eng::Plane plane = eng::PlaneThroughRays(a.origin, a.direction, b.origin, b.direction);
     const eng::Ray leftRay = cam->ScreenPointToRay({minX - 1000.0f, midY});
     const int leftSide = plane.Side(leftRay.GetPoint(3.0f)) >= 0 ? 1 : -1;
-    const eng::SliceResult cut = eng::SliceMesh(world, plane);
+    const eng::SliceResult cut = slicer.Slice(world, plane);
     if (!cut.IsCut()) return u < (minX + maxX) * 0.5f ? 0.0 : 1.0;
     double left = 0.0;
     for (const eng::SlicePiece& piece : cut.pieces)
@@ -146,29 +150,84 @@ float AreaLeftOf(const std::vector<glm::vec2>& polygon, float u, std::vector<glm
   return kept.size() < 3 ? 0.0f : Area(kept);
 }
 
+// What the eye last made of a mesh: its corners, each once (a food's mesh
+// repeats a corner for every face that meets there with its own normal or
+// colour, and the outline is the same without the repeats), and the outline
+// they drew with the view it was drawn from. Kept for the few meshes looked at
+// lately (a food and its pieces are looked at again at every swipe; a piece
+// at rest draws the same outline again), while they live.
+struct View {
+  glm::mat4 model{1.0f}, camera{1.0f}, projection{1.0f};
+  eng::Rect pixels{};
+  // Bit for bit: only the very same numbers are sure to draw the same outline.
+  bool Same(const View& o) const { return std::memcmp(this, &o, sizeof(View)) == 0; }
+};
+
+struct Seen {
+  std::weak_ptr<const eng::render::Mesh> mesh;
+  const eng::render::Mesh* at = nullptr;
+  std::size_t positions = 0;
+  std::vector<glm::vec3> corners;
+  bool drawn = false;  // outline and area hold what `view` showed
+  View view;
+  std::vector<glm::vec2> outline;
+  float area = 0.0f;
+};
+
+Seen* SeenOf(const eng::GameObject& food) {
+  static std::vector<Seen> seen;
+  auto* r = food.GetComponent<eng::render::MeshRenderer>();
+  if (!r || !r->mesh) return nullptr;
+  const eng::render::Mesh* mesh = r->mesh.get();
+  for (Seen& s : seen)
+    if (s.at == mesh && s.positions == mesh->positions.size() && !s.mesh.expired()) return &s;
+  seen.erase(std::remove_if(seen.begin(), seen.end(), [](const Seen& s) { return s.mesh.expired(); }), seen.end());
+  constexpr std::size_t kKept = 32;
+  if (seen.size() >= kKept) seen.erase(seen.begin());
+  Seen& fresh = seen.emplace_back();
+  fresh.mesh = r->mesh;
+  fresh.at = mesh;
+  fresh.positions = mesh->positions.size();
+  fresh.corners = mesh->positions;
+  auto less = [](const glm::vec3& a, const glm::vec3& b) {
+    return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
+  };
+  std::sort(fresh.corners.begin(), fresh.corners.end(), less);
+  fresh.corners.erase(std::unique(fresh.corners.begin(), fresh.corners.end()), fresh.corners.end());
+  return &fresh;
+}
+
 // The food's outline on screen and its area; false when nothing of it is drawn.
 bool Outline(const eng::GameObject& food, std::vector<glm::vec2>& outline, float& area) {
   eng::Camera* cam = WorldCamera();
-  const eng::MeshData* local = MeshOf(food);
-  if (!cam || !local || local->positions.empty()) return false;
-  const glm::mat4 m = food.transform().localToWorldMatrix();
-  std::vector<glm::vec2> drawn;
-  drawn.reserve(local->positions.size());
-  for (const glm::vec3& p : local->positions) {
-    const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
-    if (s.z > 0.0f) drawn.push_back({s.x, s.y});
+  Seen* seen = SeenOf(food);
+  if (!cam || !seen || seen->corners.empty()) return false;
+  View view;
+  view.model = food.transform().localToWorldMatrix();
+  view.camera = cam->worldToCameraMatrix();
+  view.projection = cam->projectionMatrix();
+  view.pixels = cam->pixelRect();
+  if (!seen->drawn || !seen->view.Same(view)) {
+    const glm::mat4& m = view.model;
+    std::vector<glm::vec2> drawn;
+    drawn.reserve(seen->corners.size());
+    for (const glm::vec3& p : seen->corners) {
+      const glm::vec3 s = cam->WorldToScreenPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+      if (s.z > 0.0f) drawn.push_back({s.x, s.y});
+    }
+    seen->outline = Hull(std::move(drawn));
+    seen->area = seen->outline.size() >= 3 ? Area(seen->outline) : 0.0f;
+    seen->view = view;
+    seen->drawn = true;
   }
-  outline = Hull(std::move(drawn));
-  area = outline.size() >= 3 ? Area(outline) : 0.0f;
+  outline = seen->outline;
+  area = seen->area;
   return area > 0.0f;
 }
 
-}  // namespace
-
-bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
-                            float& width, float& area) {
-  std::vector<glm::vec2> outline;
-  if (!Outline(food, outline, area)) return false;
+// Where on the outline the person would cut to leave `share` of its area on the left.
+void JudgeOutline(const std::vector<glm::vec2>& outline, float area, float share, float& x, float& yLow, float& yHigh,
+                  float& width) {
   float minX = outline[0].x, maxX = minX, minY = outline[0].y, maxY = minY;
   for (const glm::vec2& p : outline) {
     minX = std::min(minX, p.x);
@@ -187,6 +246,15 @@ bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, 
     (AreaLeftOf(outline, mid, kept) < share * area ? lo : hi) = mid;
   }
   x = (lo + hi) * 0.5f;
+}
+
+}  // namespace
+
+bool CutFoodBot::JudgeByEye(const eng::GameObject& food, float share, float& x, float& yLow, float& yHigh,
+                            float& width, float& area) {
+  std::vector<glm::vec2> outline;
+  if (!Outline(food, outline, area)) return false;
+  JudgeOutline(outline, area, share, x, yLow, yHigh, width);
   return true;
 }
 
@@ -251,14 +319,26 @@ bool CutFoodBot::PlanByEye(eng::Random& random, glm::vec2& from, glm::vec2& to) 
   auto* targets = CutFoodTargetManager::Live();
   if (!targets) return false;
   float share = 0.5f;
-  // Sizing up the pieces needs only their outlines' areas, not where to cut them.
-  std::vector<glm::vec2> outline;
-  eng::GameObject* food = ChooseFood(*targets, share, [&outline](const eng::GameObject& p) {
-    float area = 0.0f;
-    return Outline(p, outline, area) ? static_cast<double>(area) : 0.0;
+  // Sizing up the pieces takes their outlines; the largest one's is then judged.
+  struct Sized {
+    const eng::GameObject* piece;
+    std::vector<glm::vec2> outline;
+    float area;
+  };
+  std::vector<Sized> sized;
+  eng::GameObject* food = ChooseFood(*targets, share, [&sized](const eng::GameObject& p) {
+    Sized& s = sized.emplace_back(Sized{&p, {}, 0.0f});
+    return Outline(p, s.outline, s.area) ? static_cast<double>(s.area) : 0.0;
   });
   float x = 0.0f, yLow = 0.0f, yHigh = 0.0f, width = 0.0f, area = 0.0f;
-  if (!food || !JudgeByEye(*food, share, x, yLow, yHigh, width, area)) return false;
+  if (!food) return false;
+  auto seen = std::find_if(sized.begin(), sized.end(), [food](const Sized& s) { return s.piece == food; });
+  if (seen != sized.end()) {
+    if (!(seen->area > 0.0f)) return false;
+    JudgeOutline(seen->outline, seen->area, share, x, yLow, yHigh, width);
+  } else if (!JudgeByEye(*food, share, x, yLow, yHigh, width, area)) {
+    return false;
+  }
   x += Normal(random) * eye_.judgeSpread * std::max(width, 1.0f) + Normal(random) * eye_.handSpread * screenScale_;
   SwipeEnds(random, x, yLow, yHigh, eye_.tiltSpread * screenScale_, screenScale_, [&] { return Normal(random); }, from,
             to);

@@ -65,7 +65,7 @@ std::optional<MenuAction> MenuPlayer::Decide(std::int64_t frame, const eng::Scre
 
 std::optional<MenuAction> MenuPlayer::AnswerGeneralDialog(std::int64_t frame, const eng::ScreenInfo& screen,
                                                           eng::Random& random) {
-  DM* dm = eng::Engine::Current().FindObjectOfType<DM>();
+  DM* dm = DM::Live();  // the one general dialog, remembered: asked every frame
   if (!dm || dm->State() == DM::DIALOG_STATE::CLOSE) return std::nullopt;
   // Growing or shrinking: wait for it to settle.
   if (dm->State() != DM::DIALOG_STATE::OPEN || Thinking(frame, random)) return MenuAction{};

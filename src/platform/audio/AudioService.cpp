@@ -168,7 +168,7 @@ void AudioService::MixFrame(Engine& engine) {
   const bool kept = capturing_ || recorder_;
   // Nothing sounds and nobody keeps the mix: the silence need not be made.
   if (!kept && !device_->AnySounding()) return;
-  if (!kept && device_->OnlyLoopsSounding()) {
+  if (!kept && device_->CanOwe(frames)) {
     device_->Owe(frames);
     return;
   }

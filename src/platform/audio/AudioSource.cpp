@@ -20,7 +20,7 @@ bool AudioSource::Live() {
   }
   if (!device_ || !device_->IsLive()) return false;
   device_->MakeCurrent();
-  device_->Settle();  // the loops' owed frames first: this call may start, stop or turn a sound
+  device_->Settle();  // the owed frames first: this call may start, stop or turn a sound
   return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "platform/crypto/Base64Shape.h"
+
 namespace eng::crypto {
 
 std::string Base64Encode(std::string_view bytes) {
@@ -18,22 +20,10 @@ std::string Base64Encode(std::string_view bytes) {
 
 CryptoResult Base64Decode(std::string_view text) {
   if (text.empty()) return CryptoResult::Success({});
-  if (text.size() % 4 != 0) return CryptoResult::Failure("Base64 text length is not a multiple of 4");
   // EVP_DecodeBlock skips leading and trailing blanks and accepts "=" in odd
   // places; check the shape ourselves so only real Base64 gets through.
   std::size_t fill = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    const bool inAlphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    if (c == '=') {
-      if (i + 2 < text.size()) return CryptoResult::Failure("Base64 fill '=' before the end");
-      ++fill;
-    } else if (!inAlphabet) {
-      return CryptoResult::Failure("not a Base64 character");
-    } else if (fill > 0) {
-      return CryptoResult::Failure("Base64 character after the fill");
-    }
-  }
+  if (std::string why = Base64ShapeError(text, fill); !why.empty()) return CryptoResult::Failure(why);
   std::string out(text.size() / 4 * 3, '\0');
   const int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                                       reinterpret_cast<const unsigned char*>(text.data()),

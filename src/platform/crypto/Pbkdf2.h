@@ -8,7 +8,7 @@
 
 namespace eng::crypto {
 
-// Empty only if OpenSSL itself fails (logged).
+// Empty only if the crypto library refuses (logged): no iterations.
 std::string Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, std::size_t length);
 
 }  // namespace eng::crypto

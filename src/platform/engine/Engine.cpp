@@ -141,6 +141,10 @@ void Engine::SetSuspended(bool suspended) {
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnSuspended(*this, suspended);
 }
 
+void Engine::TellObjectDestroyed(GameObject& object) {
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->OnObjectDestroyed(*this, object);
+}
+
 void Engine::Destroy(GameObject* object) {
   if (object) lifecycle_->QueueDestroy(*object);
 }

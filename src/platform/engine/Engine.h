@@ -167,6 +167,9 @@ class Engine {
   // The life-cycle steps, for objects and components of this engine
   // (platform/engine/detail/ComponentLifecycle.h).
   ComponentLifecycle& lifecycle() { return *lifecycle_; }
+  // Tells every service that an object goes (the lifecycle calls this once
+  // per object, just before its memory is freed).
+  void TellObjectDestroyed(GameObject& object);
 
  private:
   template <class F>

@@ -6,6 +6,7 @@
 namespace eng {
 
 class Engine;
+class GameObject;
 
 class EngineService {
  public:
@@ -17,6 +18,10 @@ class EngineService {
   virtual void EndFrame(Engine&) {}
   // The game was suspended (the host's window went away) or resumed.
   virtual void OnSuspended(Engine&, bool /*suspended*/) {}
+  // An object is being destroyed: its components have had OnDestroy, and its
+  // memory goes right after this call. Services that keep plain pointers to
+  // objects forget this one here, so they never have to ask whether it lives.
+  virtual void OnObjectDestroyed(Engine&, GameObject&) {}
 };
 
 }  // namespace eng

@@ -44,6 +44,7 @@ class TriangleList {
     size_ += 3;
   }
   const std::uint32_t* data() const { return store_.data(); }
+  std::uint32_t* data() { return store_.data(); }
   std::size_t size() const { return size_; }
 
  private:
@@ -153,8 +154,9 @@ void RunningSums(std::vector<std::uint32_t>& start) {
 }  // namespace
 
 // One cut's working state. Slice runs its stages in order: Prepare, then
-// Recall or else Weld, FindRepeats, Orient and Remember, then Classify, Split, then Loops and Caps per side, then
-// Components per side. The buffers live on between cuts.
+// Recall or else Weld, FindEdgesAndRepeats, Orient and Remember, then
+// Classify, Split, then Loops and Caps per side, then Components per side.
+// The buffers live on between cuts.
 struct MeshSlicer::Work {
   // This call's input.
   const MeshData* mesh = nullptr;
@@ -177,6 +179,16 @@ struct MeshSlicer::Work {
   // Repeated triangles: each triangle filed under its lowest node.
   std::vector<std::uint32_t> bucketStart, bucketTriangles, rotated;
   std::vector<std::uint8_t> repeated;
+  std::vector<std::uint32_t> keptTriangles;  // of the input: not collapsed, finite, not repeated
+  double inputVolume = 0.0;                  // six times the input's volume, as it runs
+  struct EdgeSlot {
+    std::uint32_t stamp = 0, lo = 0, hi = 0, first = 0, second = 0;  // nodes, then triangle << 1 | runs up
+  };
+  std::vector<EdgeSlot> edgeSlots;
+  std::uint32_t edgeStamp = 0;
+  std::vector<std::uint8_t> vertexKept;  // input vertices of triangles Split keeps
+  bool allVerticesKept = true;
+  std::vector<std::int8_t> vertexSide;  // +1, -1 off the plane, else 0
 
   // The input's edges between two triangles, one running each way (most of
   // them), and the half-edges of all other edges, by node. Where both ends
@@ -211,9 +223,11 @@ struct MeshSlicer::Work {
     std::vector<std::uint8_t> repeated;
     std::vector<EdgePair> pairs;
     std::vector<LoneEdge> loneEdges;
+    std::vector<std::uint32_t> keptTriangles;
+    std::vector<std::uint8_t> vertexKept;
     std::size_t slotMask = 0;
     bool flip = false;
-    bool pairsFound = false;  // on its second cut: a first cut does without
+    bool allVerticesKept = true;
     std::uint64_t lastUse = 0;
   };
   static constexpr std::size_t kRememberedInputs = 4;
@@ -225,7 +239,6 @@ struct MeshSlicer::Work {
     MeshData mesh;
     std::vector<std::uint32_t> vertexNode;  // node of each vertex of mesh
     TriangleList surface;                   // Split's triangles, into mesh.indices after it
-    TriangleList triangleNodes;             // the nodes of each triangle of mesh
     std::vector<std::uint32_t> fromInput;   // input vertex -> vertex of mesh
     KeyMap fromCut;                         // (input vertex, input vertex) -> vertex of mesh
     std::vector<std::uint32_t> nearPlane;   // triangles of mesh from split or touching input triangles
@@ -267,6 +280,7 @@ struct MeshSlicer::Work {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> sharedByMore;  // ranges of halfEdges
   std::vector<std::pair<std::uint32_t, int>> rootBalance;
   std::vector<std::uint32_t> parent, partOfTriangle, remap, remapPart;
+  std::vector<std::uint32_t> triangleNodes;  // the nodes of each triangle of a side
 
   bool Prepare(const MeshData& input, const Plane& plane, const SliceOptions& sliceOptions);
   bool Recall();
@@ -276,8 +290,11 @@ struct MeshSlicer::Work {
   bool Classify();
   void FindRepeats();
   void FindEdgePairs();
+  void FindEdgesAndRepeats();
+  bool MatchEdges();
   void Orient();
   void Split();
+  void DropUnusedVertices();
   bool Loops(int si);
   void Caps(int si);
   void Components(int si, SliceResult& result);
@@ -386,12 +403,9 @@ bool MeshSlicer::Work::Recall() {
     slotMask = form.slotMask;
     nodePos = form.nodePos;
     flip = form.flip;
+    allVerticesKept = form.allVerticesKept;
     lent = static_cast<std::size_t>(&form - forms.data());
     SwapLent();
-    if (!form.pairsFound) {
-      FindEdgePairs();  // into the lent buffers, so the form keeps them
-      form.pairsFound = true;
-    }
     pairsReady = true;
     return true;
   }
@@ -405,6 +419,8 @@ void MeshSlicer::Work::SwapLent() {
   std::swap(form.repeated, repeated);
   std::swap(form.pairs, pairs);
   std::swap(form.loneEdges, loneEdges);
+  std::swap(form.keptTriangles, keptTriangles);
+  std::swap(form.vertexKept, vertexKept);
 }
 
 void MeshSlicer::Work::Remember() {
@@ -420,13 +436,12 @@ void MeshSlicer::Work::Remember() {
   form->indices = mesh->indices;
   form->slots = slots;
   form->slotMask = slotMask;
-  form->nodeOfVertex = nodeOfVertex;
   form->nodePos = nodePos;
-  form->repeated = repeated;
-  form->pairs = pairs;
-  form->loneEdges = loneEdges;
   form->flip = flip;
-  form->pairsFound = false;
+  form->allVerticesKept = allVerticesKept;
+  // What no cut changes stays in the work buffers, lent: the next Recall
+  // hands it to the form.
+  lent = static_cast<std::size_t>(form - forms.data());
 }
 
 // Vertices at one position become one node, so that the loops where the
@@ -521,56 +536,149 @@ void MeshSlicer::Work::FindRepeats() {
   }
 }
 
+// Pairs the edges of the kept triangles through a hash table of node
+// pairs, the common case; false when an edge is shared by more than two.
+bool MeshSlicer::Work::MatchEdges() {
+  const std::size_t halfEdgeCount = 3 * keptTriangles.size();
+  // An edge goes to the slots of its lower node (eight each, about three
+  // edges a node), so that triangles near in the list touch slots near in
+  // memory; room for every edge whatever the mesh.
+  constexpr std::size_t kSlotsPerNode = 8;
+  const std::size_t capacity = kSlotsPerNode * nodePos.size() + halfEdgeCount + 64;
+  // Slots of an older call are told apart by their stamp: no clearing.
+  if (edgeSlots.size() < capacity) {
+    edgeSlots.assign(capacity, EdgeSlot{});
+    edgeStamp = 0;
+  }
+  if (++edgeStamp == 0) {
+    for (EdgeSlot& slot : edgeSlots) slot.stamp = 0;
+    edgeStamp = 1;
+  }
+  pairs.resize(halfEdgeCount / 2 + 1);
+  std::size_t pairCount = 0;
+  EdgeSlot* slots = edgeSlots.data();
+  const std::uint32_t stamp = edgeStamp;
+  for (const std::uint32_t t : keptTriangles) {
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(t)];
+    for (int e = 0; e < 3; ++e) {
+      const std::uint32_t from = n[e], to = n[e == 2 ? 0 : e + 1];
+      const std::uint32_t lo = std::min(from, to), hi = std::max(from, to);
+      const std::uint32_t code = t << 1 | (from < to ? 1u : 0u);
+      std::size_t i = kSlotsPerNode * lo + ((hi * 0x9e3779b9u) >> 29);
+      for (;; i = i + 1 < capacity ? i + 1 : 0) {
+        EdgeSlot& slot = slots[i];
+        if (slot.stamp != stamp) {
+          slot = {stamp, lo, hi, code, kNone};
+          break;
+        }
+        if (slot.lo != lo || slot.hi != hi) continue;
+        if (slot.second != kNone) return false;
+        slot.second = code;
+        if ((slot.first ^ code) & 1u) pairs[pairCount++] = {lo, hi, slot.first >> 1, code >> 1};
+        break;
+      }
+    }
+  }
+  pairs.resize(pairCount);
+  loneEdges.clear();
+  if (2 * pairCount == halfEdgeCount) return true;
+  // Edges of one triangle, or of two running the same way.
+  for (std::size_t i = 0; i < capacity; ++i) {
+    const EdgeSlot& slot = slots[i];
+    if (slot.stamp != stamp || (slot.second != kNone && ((slot.first ^ slot.second) & 1u))) continue;
+    for (const std::uint32_t code : {slot.first, slot.second}) {
+      if (code == kNone) continue;
+      const bool up = code & 1u;
+      loneEdges.push_back({up ? slot.lo : slot.hi, up ? slot.hi : slot.lo, code >> 1});
+    }
+  }
+  return true;
+}
+
 // The input triangles Split keeps (not collapsed, finite, not repeated),
-// their edges grouped by node pair into pairs, and lone edges for the rest.
-// Worked out when a mesh is cut the second time: on a first cut, filing all
-// its edges once costs no more.
+// their edges grouped by node pair into pairs, and lone edges for the rest:
+// filed once per mesh, so a cut files afresh only the edges near the plane.
 void MeshSlicer::Work::FindEdgePairs() {
   const std::size_t triangleCount = mesh->indices.size() / 3;
   const std::size_t nodeCount = nodePos.size();
-  const auto finite = [this](std::uint32_t node) {
-    const glm::vec3& p = nodePos[node];
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  };
-  const std::vector<std::uint32_t>& indices = mesh->indices;
-  rotated.resize(indices.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) rotated[i] = nodeOfVertex[indices[i]];
-  const auto kept = [&](std::size_t t) {
-    const std::uint32_t* n = &rotated[3 * t];
-    return !repeated[t] && n[0] != n[1] && n[1] != n[2] && n[2] != n[0] && finite(n[0]) && finite(n[1]) &&
-           finite(n[2]);
-  };
-  edgeStart.assign(nodeCount + 2, 0);
-  std::size_t halfEdgeCount = 0;
+  std::vector<std::uint8_t>& finite = edgeUsed;  // scratch here: whether each node is a finite point
+  finite.resize(nodeCount);
+  for (std::size_t i = 0; i < nodeCount; ++i) {
+    const glm::vec3& p = nodePos[i];
+    finite[i] = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+  }
+  const std::uint32_t* indices = mesh->indices.data();
+  rotated.resize(3 * triangleCount);
+  keptTriangles.resize(triangleCount);
+  // The mesh's volume as it runs, for Orient: about the first finite point,
+  // so that far-off meshes lose no digits.
+  glm::dvec3 origin(0.0);
+  for (std::size_t i = 0; i < nodeCount; ++i)
+    if (finite[i]) {
+      origin = glm::dvec3(nodePos[i]);
+      break;
+    }
+  double volume = 0.0;
+  std::size_t keptCount = 0;
   for (std::size_t t = 0; t < triangleCount; ++t) {
-    if (!kept(t)) continue;
-    const std::uint32_t* n = &rotated[3 * t];
+    std::uint32_t* n = &rotated[3 * t];
+    n[0] = nodeOfVertex[indices[3 * t]];
+    n[1] = nodeOfVertex[indices[3 * t + 1]];
+    n[2] = nodeOfVertex[indices[3 * t + 2]];
+    if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0] || !(finite[n[0]] & finite[n[1]] & finite[n[2]]))
+      continue;
+    keptTriangles[keptCount++] = static_cast<std::uint32_t>(t);
+    const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
+                     c = glm::dvec3(nodePos[n[2]]) - origin;
+    volume += glm::dot(a, glm::cross(b, c));
+  }
+  inputVolume = volume;
+  keptTriangles.resize(keptCount);
+  vertexKept.assign(mesh->positions.size(), 0);
+  for (const std::uint32_t t : keptTriangles)
+    vertexKept[indices[3 * t]] = vertexKept[indices[3 * t + 1]] = vertexKept[indices[3 * t + 2]] = 1;
+  allVerticesKept = std::find(vertexKept.begin(), vertexKept.end(), std::uint8_t{0}) == vertexKept.end();
+  if (MatchEdges()) return;
+  // Some edge is shared by more than two triangles: every node's edges are
+  // filed and sorted.
+  edgeStart.assign(nodeCount + 2, 0);
+  for (const std::uint32_t t : keptTriangles) {
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(t)];
     ++edgeStart[std::min(n[0], n[1]) + 2];
     ++edgeStart[std::min(n[1], n[2]) + 2];
     ++edgeStart[std::min(n[2], n[0]) + 2];
-    halfEdgeCount += 3;
   }
   RunningSums(edgeStart);
-  halfEdges.resize(halfEdgeCount);
-  for (std::size_t t = 0; t < triangleCount; ++t) {
-    if (!kept(t)) continue;
-    const std::uint32_t* n = &rotated[3 * t];
-    const auto ti = static_cast<std::uint32_t>(t);
+  halfEdges.resize(3 * keptCount);
+  for (std::size_t k = 0; k < keptCount; ++k) {
+    const std::uint32_t ti = keptTriangles[k];
+    const std::uint32_t* n = &rotated[3 * static_cast<std::size_t>(ti)];
     FileHalfEdge(n[0], n[1], ti);
     FileHalfEdge(n[1], n[2], ti);
     FileHalfEdge(n[2], n[0], ti);
   }
-  pairs.clear();
+  pairs.resize(3 * keptCount / 2 + 1);
+  std::size_t pairCount = 0;
   loneEdges.clear();
   for (std::uint32_t node = 0; node < nodeCount; ++node) {
     const std::uint32_t begin = edgeStart[node], end = edgeStart[node + 1];
-    std::sort(halfEdges.begin() + begin, halfEdges.begin() + end);
+    if (end - begin > 16) {
+      std::sort(halfEdges.begin() + begin, halfEdges.begin() + end);
+    } else {
+      // Few edges leave a node: sorted in place.
+      for (std::uint32_t i = begin + 1; i < end; ++i) {
+        const HalfEdge e = halfEdges[i];
+        std::uint32_t k = i;
+        for (; k > begin && halfEdges[k - 1] > e; --k) halfEdges[k] = halfEdges[k - 1];
+        halfEdges[k] = e;
+      }
+    }
     for (std::uint32_t i = begin; i < end;) {
       std::uint32_t j = i + 1;
       while (j < end && OtherOf(halfEdges[j]) == OtherOf(halfEdges[i])) ++j;
       const std::uint32_t other = OtherOf(halfEdges[i]);
       if (j - i == 2 && DirectionOf(halfEdges[i]) != DirectionOf(halfEdges[i + 1])) {
-        pairs.push_back({node, other, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1])});
+        pairs[pairCount++] = {node, other, TriangleOf(halfEdges[i]), TriangleOf(halfEdges[i + 1])};
       } else {
         for (std::uint32_t k = i; k < j; ++k) {
           const bool up = DirectionOf(halfEdges[k]) > 0;
@@ -580,36 +688,24 @@ void MeshSlicer::Work::FindEdgePairs() {
       i = j;
     }
   }
+  pairs.resize(pairCount);
+}
+
+// The input's edge pairs, and its repeated triangles. A repeated triangle
+// leaves edges run twice the same way, which are no pair: only when some
+// edge is no pair are repeats looked for, and the edges filed again
+// without them.
+void MeshSlicer::Work::FindEdgesAndRepeats() {
+  repeated.assign(mesh->indices.size() / 3, 0);
+  FindEdgePairs();
+  if (loneEdges.empty()) return;
+  FindRepeats();
+  if (std::find(repeated.begin(), repeated.end(), std::uint8_t{1}) != repeated.end()) FindEdgePairs();
 }
 
 // An inside-out mesh (negative volume) is read the other way round, so its
 // pieces face outwards and its caps cover the cut rather than overlap.
-void MeshSlicer::Work::Orient() {
-  const std::vector<std::uint32_t>& indices = mesh->indices;
-  const std::size_t triangleCount = indices.size() / 3;
-  // About the first finite point, so that far-off meshes lose no digits.
-  // (A point is off the plane's reach, side 2, exactly when it is not finite.)
-  const auto finite = [this](std::uint32_t node) {
-    const glm::vec3& p = nodePos[node];
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  };
-  glm::dvec3 origin(0.0);
-  for (std::uint32_t i = 0; i < nodePos.size(); ++i)
-    if (finite(i)) {
-      origin = glm::dvec3(nodePos[i]);
-      break;
-    }
-  double volume = 0.0;
-  for (std::size_t t = 0; t < triangleCount; ++t) {
-    const std::uint32_t* n = &rotated[3 * t];
-    if (repeated[t] || n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;
-    if (!finite(n[0]) || !finite(n[1]) || !finite(n[2])) continue;
-    const glm::dvec3 a = glm::dvec3(nodePos[n[0]]) - origin, b = glm::dvec3(nodePos[n[1]]) - origin,
-                     c = glm::dvec3(nodePos[n[2]]) - origin;
-    volume += glm::dot(a, glm::cross(b, c));
-  }
-  flip = volume < 0.0;
-}
+void MeshSlicer::Work::Orient() { flip = inputVolume < 0.0; }
 
 std::uint32_t MeshSlicer::Work::AddInputVertex(Side& side, std::uint32_t v) {
   const auto out = static_cast<std::uint32_t>(side.mesh.positions.size());
@@ -674,7 +770,6 @@ std::uint32_t MeshSlicer::Work::AddTriangle(Side& side, std::uint32_t a, std::ui
   const auto triangle = static_cast<std::uint32_t>(side.surface.size() / 3);
   side.nearPlane.push_back(triangle);
   side.surface.Push(a, b, c);
-  side.triangleNodes.Push(na, nb, nc);
   return triangle;
 }
 
@@ -688,9 +783,8 @@ void MeshSlicer::Work::Split() {
   inputNodeCount = nodePos.size();
   cutOnInputPoint = false;
   carrier.assign(triangleCount, kNone);
-  // Buffers sized for the vertices off the plane on each side; every vertex
-  // is copied when a triangle of its side first asks for it, so pieces keep
-  // the order in which their triangles use them.
+  // Every vertex off the plane is copied to its side at once, in the
+  // input's order; those on the plane when a triangle first asks for them.
   std::size_t counts[2] = {0, 0};
   for (std::size_t v = 0; v < vertexCount; ++v) {
     const std::int8_t s = nodeSide[nodeOfVertex[v]];
@@ -706,33 +800,59 @@ void MeshSlicer::Work::Split() {
     side.mesh.uvs.reserve(reserve);
     if (hasColors) side.mesh.colors.reserve(reserve);
     side.surface.Clear();
-    side.triangleNodes.Clear();
     side.nearPlane.clear();
     side.vertexNode.clear();
     side.vertexNode.reserve(reserve);
-    side.fromInput.assign(vertexCount, kNone);
+    side.fromInput.resize(vertexCount);
     side.fromCut.Reset(64);
     side.planeEdges.clear();
     side.offPlane = false;
+    side.mesh.positions.resize(counts[si]);
+    if (hasNormals) side.mesh.normals.resize(counts[si]);
+    side.mesh.uvs.resize(counts[si]);
+    if (hasColors) side.mesh.colors.resize(counts[si]);
+    side.vertexNode.resize(counts[si]);
   }
-  for (std::size_t t = 0; t < triangleCount; ++t) {
+  vertexSide.resize(vertexCount);
+  {
+    std::uint32_t next[2] = {0, 0};
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+      const std::uint32_t node = nodeOfVertex[v];
+      const std::int8_t s = nodeSide[node];
+      vertexSide[v] = s == 1 || s == -1 ? s : 0;
+      if (s != 1 && s != -1) {
+        sides[0].fromInput[v] = sides[1].fromInput[v] = kNone;
+        continue;
+      }
+      const int si = s > 0 ? 0 : 1;
+      Side& side = sides[si];
+      const std::uint32_t out = next[si]++;
+      side.fromInput[v] = out;
+      sides[1 - si].fromInput[v] = kNone;
+      side.mesh.positions[out] = mesh->positions[v];
+      if (hasNormals) side.mesh.normals[out] = mesh->normals[v];
+      side.mesh.uvs[out] = hasUvs ? mesh->uvs[v] : glm::vec2(0.0f);
+      if (hasColors) side.mesh.colors[out] = mesh->colors[v];
+      side.vertexNode[out] = node;
+    }
+  }
+  // The kept triangles only: not collapsed, not repeated, every corner
+  // finite (so on one side of the plane or on it).
+  for (const std::uint32_t t : keptTriangles) {
     std::uint32_t v[3] = {indices[3 * t], indices[3 * t + 1], indices[3 * t + 2]};
     if (flip) std::swap(v[1], v[2]);
-    const std::uint32_t n[3] = {nodeOfVertex[v[0]], nodeOfVertex[v[1]], nodeOfVertex[v[2]]};
-    if (n[0] == n[1] || n[1] == n[2] || n[2] == n[0]) continue;  // collapsed
-    const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
-    if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
-    if (repeated[t]) continue;
-    if (s[0] == s[1] && s[1] == s[2] && s[0] != 0) {
-      // Wholly on one side, the common case: copied straight.
-      Side& side = SideOf(s[0]);
-      const std::uint32_t a = InputVertex(side, v[0]), b = InputVertex(side, v[1]), c = InputVertex(side, v[2]);
+    const int s0 = vertexSide[v[0]];
+    if (s0 != 0 && s0 == vertexSide[v[1]] && s0 == vertexSide[v[2]]) {
+      // Wholly on one side, the common case: its corners are there already.
+      Side& side = SideOf(s0);
       carrier[t] = static_cast<std::uint32_t>(side.surface.size() / 3);
-      side.surface.Push(a, b, c);
-      side.triangleNodes.Push(n[0], n[1], n[2]);
+      side.surface.Push(side.fromInput[v[0]], side.fromInput[v[1]], side.fromInput[v[2]]);
       side.offPlane = true;
       continue;
     }
+    const std::uint32_t n[3] = {nodeOfVertex[v[0]], nodeOfVertex[v[1]], nodeOfVertex[v[2]]};
+    const int s[3] = {nodeSide[n[0]], nodeSide[n[1]], nodeSide[n[2]]};
+    if (s[0] == 2 || s[1] == 2 || s[2] == 2) continue;
     const bool front = s[0] > 0 || s[1] > 0 || s[2] > 0;
     const bool back = s[0] < 0 || s[1] < 0 || s[2] < 0;
     if (!front || !back) {
@@ -780,10 +900,44 @@ void MeshSlicer::Work::Split() {
     PlaneEdge(alone, x, y);
     PlaneEdge(other, y, x);
   }
+  // Vertices off the plane that no kept triangle uses (collapsed or repeated
+  // triangles', or none's) leave their side.
+  if (!allVerticesKept)
+    for (std::size_t v = 0; v < vertexCount; ++v)
+      if (!vertexKept[v] && (sides[0].fromInput[v] != kNone || sides[1].fromInput[v] != kNone)) {
+        DropUnusedVertices();
+        break;
+      }
   for (Side& side : sides) {
     // Room for the cap, which follows.
     side.mesh.indices.reserve(side.surface.size() + side.surface.size() / 8 + 192);
     side.mesh.indices.assign(side.surface.data(), side.surface.data() + side.surface.size());
+  }
+}
+
+void MeshSlicer::Work::DropUnusedVertices() {
+  for (Side& side : sides) {
+    const std::size_t count = side.mesh.positions.size();
+    remap.assign(count, kNone);
+    std::uint32_t* at = side.surface.data();
+    for (std::size_t i = 0; i < side.surface.size(); ++i) remap[at[i]] = 0;
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (remap[i] == kNone) continue;
+      remap[i] = kept;
+      side.mesh.positions[kept] = side.mesh.positions[i];
+      if (hasNormals) side.mesh.normals[kept] = side.mesh.normals[i];
+      side.mesh.uvs[kept] = side.mesh.uvs[i];
+      if (hasColors) side.mesh.colors[kept] = side.mesh.colors[i];
+      side.vertexNode[kept] = side.vertexNode[i];
+      ++kept;
+    }
+    side.mesh.positions.resize(kept);
+    if (hasNormals) side.mesh.normals.resize(kept);
+    side.mesh.uvs.resize(kept);
+    if (hasColors) side.mesh.colors.resize(kept);
+    side.vertexNode.resize(kept);
+    for (std::size_t i = 0; i < side.surface.size(); ++i) at[i] = remap[at[i]];
   }
 }
 
@@ -1009,7 +1163,6 @@ void MeshSlicer::Work::Caps(int si) {
       }
       side.mesh.indices.push_back(vertex);
     }
-    side.triangleNodes.Push(t[0], t[1], t[2]);
   }
   // Reset only what this side touched, for the other side.
   for (std::size_t i = side.capStart; i < side.mesh.indices.size(); ++i)
@@ -1064,7 +1217,9 @@ void MeshSlicer::Work::PartsFromAllEdges(int si) {
   Side& side = sides[si];
   const std::size_t nodeCount = nodePos.size();
   const std::size_t indexCount = side.mesh.indices.size();
-  const std::uint32_t* nodes = side.triangleNodes.data();
+  triangleNodes.resize(indexCount);
+  for (std::size_t i = 0; i < indexCount; ++i) triangleNodes[i] = side.vertexNode[side.mesh.indices[i]];
+  const std::uint32_t* nodes = triangleNodes.data();
   edgeStart.assign(nodeCount + 2, 0);
   for (std::size_t i = 0; i < indexCount; i += 3) {
     const std::uint32_t a = nodes[i], b = nodes[i + 1], c = nodes[i + 2];
@@ -1103,13 +1258,15 @@ bool MeshSlicer::Work::PartsFromPairs(int si) {
     if (first == kNone || second == kNone) return false;
     Unite(parent, first, second);
   }
-  const std::uint32_t* nodes = side.triangleNodes.data();
+  const std::uint32_t* indices = side.mesh.indices.data();
+  const std::uint32_t* vertexNode = side.vertexNode.data();
   const auto near = [&](std::uint32_t a, std::uint32_t b) { return nodeSide[a] != s || nodeSide[b] != s; };
   const auto capBegin = static_cast<std::uint32_t>(side.capStart / 3);
   // Twice over the same edges: counted, then filed.
   const auto eachEdge = [&](auto&& use) {
     const auto triangle = [&](std::uint32_t t) {
-      const std::uint32_t* n = nodes + 3 * static_cast<std::size_t>(t);
+      const std::uint32_t* corner = indices + 3 * static_cast<std::size_t>(t);
+      const std::uint32_t n[3] = {vertexNode[corner[0]], vertexNode[corner[1]], vertexNode[corner[2]]};
       if (near(n[0], n[1])) use(n[0], n[1], t);
       if (near(n[1], n[2])) use(n[1], n[2], t);
       if (near(n[2], n[0])) use(n[2], n[0], t);
@@ -1154,6 +1311,10 @@ void MeshSlicer::Work::Components(int si, SliceResult& result) {
   if (!options->separateParts) return wholeSide();
 
   if (!pairsReady || !PartsFromPairs(si)) PartsFromAllEdges(si);
+  // One root, one part: the usual case needs no numbering.
+  std::size_t roots = 0;
+  for (std::uint32_t t = 0; t < triangleCount; ++t) roots += parent[t] == t;
+  if (roots == 1) return wholeSide();
 
   partOfTriangle.assign(triangleCount, kNone);
   std::uint32_t parts = 0;
@@ -1200,9 +1361,9 @@ SliceResult MeshSlicer::Slice(const MeshData& mesh, const Plane& plane) {
   if (!w.Prepare(mesh, plane, options_)) return result;
   if (!w.Recall()) {
     if (!w.Weld()) return result;
-    w.FindRepeats();
+    w.FindEdgesAndRepeats();
     w.Orient();
-    w.pairsReady = false;
+    w.pairsReady = true;
     w.Remember();
   }
   if (!w.Classify()) return result;

@@ -12,16 +12,6 @@ double Twice(double ax, double ay, double bx, double by, double cx, double cy) {
   return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
-// A number that grows with the direction's angle, 0 up to 4 for a full
-// turn from +x anticlockwise: the order of atan2 without its cost.
-double PseudoAngle(double dx, double dy) {
-  const double sum = std::abs(dx) + std::abs(dy);
-  if (!(sum > 0.0)) return 0.0;
-  const double p = dy / sum;  // -1 .. 1
-  if (dx >= 0.0) return dy >= 0.0 ? p : 4.0 + p;
-  return 2.0 - p;
-}
-
 }  // namespace
 
 // a comes before b in the sweep: higher, or as high and further west; the
@@ -118,8 +108,8 @@ bool MonotoneTriangulator::BuildRing(const glm::dvec2* points, std::uint32_t beg
     return !outer;
   }
   for (std::size_t k = 0; k < n; ++k) {
-    vertices_[first + k].prev = static_cast<std::uint32_t>(first + (k + n - 1) % n);
-    vertices_[first + k].next = static_cast<std::uint32_t>(first + (k + 1) % n);
+    vertices_[first + k].prev = static_cast<std::uint32_t>(first + (k == 0 ? n - 1 : k - 1));
+    vertices_[first + k].next = static_cast<std::uint32_t>(first + (k + 1 == n ? 0 : k + 1));
   }
   ++rings_;
   return true;
@@ -134,10 +124,11 @@ void MonotoneTriangulator::Sweep() {
   const auto n = static_cast<std::uint32_t>(vertices_.size());
   // Sorted on copies of the keys, in the order Above gives, for speed.
   sortKeys_.resize(n);
-  for (std::uint32_t i = 0; i < n; ++i) sortKeys_[i] = {vertices_[i].y, vertices_[i].x, i};
-  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+  for (std::uint32_t i = 0; i < n; ++i) sortKeys_[i] = {vertices_[i].y, i};
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [this](const SortKey& a, const SortKey& b) {
     if (a.y != b.y) return a.y > b.y;
-    if (a.x != b.x) return a.x < b.x;
+    const double ax = vertices_[a.vertex].x, bx = vertices_[b.vertex].x;  // as high: seldom
+    if (ax != bx) return ax < bx;
     return a.vertex < b.vertex;
   });
   order_.resize(n);
@@ -237,7 +228,9 @@ void MonotoneTriangulator::Emit(std::uint32_t a, std::uint32_t b, std::uint32_t 
   }
   if (!(area > 0.0)) flat_ = true;
   emittedArea_ += area;
-  out.insert(out.end(), {vertices_[a].index, vertices_[b].index, vertices_[c].index});
+  out.push_back(vertices_[a].index);
+  out.push_back(vertices_[b].index);
+  out.push_back(vertices_[c].index);
 }
 
 // One monotone part in face_ (anticlockwise): its two chains merged from top
@@ -248,6 +241,22 @@ bool MonotoneTriangulator::TriangulateMonotone(std::vector<std::uint32_t>& out) 
   if (k == 3) {
     Emit(face_[0], face_[1], face_[2], out);
     return true;
+  }
+  if (k == 4) {
+    // Most parts of a jagged outline are four corners: cut along whichever
+    // diagonal leaves two triangles that both turn the right way (such a
+    // diagonal runs inside). Only when neither does, the general walk.
+    const std::uint32_t a = face_[0], b = face_[1], c = face_[2], d = face_[3];
+    if (Area(a, b, c) > 0.0 && Area(a, c, d) > 0.0) {
+      Emit(a, b, c, out);
+      Emit(a, c, d, out);
+      return true;
+    }
+    if (Area(b, c, d) > 0.0 && Area(b, d, a) > 0.0) {
+      Emit(b, c, d, out);
+      Emit(b, d, a, out);
+      return true;
+    }
   }
   std::size_t top = 0, bottom = 0;
   for (std::size_t i = 1; i < k; ++i) {
@@ -328,23 +337,41 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
     neighbours_[neighbourStart_[a + 1]++] = b;
     neighbours_[neighbourStart_[b + 1]++] = a;
   }
-  // Anticlockwise round the corners that have diagonals.
+  // Anticlockwise round the corners that have diagonals. The inside lies
+  // left of both ring edges, so every diagonal leaves a corner inside the
+  // wedge that runs anticlockwise from the next corner to the previous one:
+  // next, the diagonals in the order they leave, previous. Each corner's
+  // neighbours came in as next, previous, diagonals.
   for (std::uint32_t v = 0; v < n; ++v) {
     const std::uint32_t begin = neighbourStart_[v], end = neighbourStart_[v + 1];
     if (end - begin <= 2) continue;
-    angles_.clear();
-    for (std::uint32_t i = begin; i < end; ++i) {
-      const Vertex& w = vertices_[neighbours_[i]];
-      angles_.emplace_back(PseudoAngle(w.x - vertices_[v].x, w.y - vertices_[v].y), neighbours_[i]);
+    const std::uint32_t prev = neighbours_[begin + 1];
+    if (end - begin > 3) {
+      const Vertex& at = vertices_[v];
+      const Vertex& next = vertices_[neighbours_[begin]];
+      const double nx = next.x - at.x, ny = next.y - at.y;
+      // Whether a direction lies in the half turn anticlockwise from next.
+      const auto firstHalf = [&](std::uint32_t w) {
+        const double dx = vertices_[w].x - at.x, dy = vertices_[w].y - at.y;
+        const double cross = nx * dy - ny * dx;
+        return cross > 0.0 || (cross == 0.0 && nx * dx + ny * dy < 0.0);
+      };
+      const auto leavesFirst = [&](std::uint32_t a, std::uint32_t b) {
+        const bool ha = firstHalf(a), hb = firstHalf(b);
+        if (ha != hb) return ha;
+        const Vertex &p = vertices_[a], &q = vertices_[b];
+        return (p.x - at.x) * (q.y - at.y) - (p.y - at.y) * (q.x - at.x) > 0.0;
+      };
+      // Few diagonals each: sorted in place.
+      for (std::uint32_t i = begin + 3; i < end; ++i) {
+        const std::uint32_t d = neighbours_[i];
+        std::uint32_t j = i;
+        for (; j > begin + 2 && leavesFirst(d, neighbours_[j - 1]); --j) neighbours_[j] = neighbours_[j - 1];
+        neighbours_[j] = d;
+      }
     }
-    // Few neighbours each: sorted in place.
-    for (std::size_t i = 1; i < angles_.size(); ++i) {
-      const std::pair<double, std::uint32_t> a = angles_[i];
-      std::size_t j = i;
-      for (; j > 0 && a < angles_[j - 1]; --j) angles_[j] = angles_[j - 1];
-      angles_[j] = a;
-    }
-    for (std::uint32_t i = begin; i < end; ++i) neighbours_[i] = angles_[i - begin].second;
+    for (std::uint32_t i = begin + 1; i + 1 < end; ++i) neighbours_[i] = neighbours_[i + 1];
+    neighbours_[end - 1] = prev;
   }
   walked_.assign(neighbours_.size(), 0);
   const auto slotOf = [&](std::uint32_t v, std::uint32_t w) {
@@ -361,7 +388,8 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
       const std::uint32_t v = neighbours_[slot];
       // At v, the next neighbour clockwise from u keeps the face on the left.
       const std::uint32_t begin = neighbourStart_[v];
-      const std::uint32_t back = slotOf(v, u);
+      // Along the ring, u is v's previous corner, the last of its neighbours.
+      const std::uint32_t back = u == vertices_[v].prev ? neighbourStart_[v + 1] - 1 : slotOf(v, u);
       if (back == std::numeric_limits<std::uint32_t>::max()) return false;
       slot = back > begin ? back - 1 : neighbourStart_[v + 1] - 1;
       u = v;
@@ -370,7 +398,7 @@ bool MonotoneTriangulator::TriangulateFaces(std::vector<std::uint32_t>& out) {
     return u == from && TriangulateMonotone(out);
   };
   for (std::uint32_t v = 0; v < n; ++v) {
-    const std::uint32_t slot = slotOf(v, vertices_[v].next);
+    const std::uint32_t slot = neighbourStart_[v];  // towards the next corner, always the first
     if (!walked_[slot] && !walk(v, slot)) return false;
   }
   for (const auto& [a, b] : diagonals_) {
@@ -409,6 +437,8 @@ bool MonotoneTriangulator::Triangulate(const glm::dvec2* points, std::size_t cou
   Sweep();
   if (flat_) return false;
   const std::size_t before = out.size();
+  const std::size_t expectedTriangles = vertices_.size() + 2 * rings_ - 4;
+  out.reserve(before + 3 * expectedTriangles);
   // A triangulation of n corners in r rings has n + 2(r - 1) triangles, and
   // covers the rings' area: anything else means the sweep met a degenerate
   // ring and the caller should clip ears instead.

@@ -91,7 +91,7 @@ class MonotoneTriangulator {
 
   std::vector<Vertex> vertices_;
   struct SortKey {
-    double y, x;
+    double y;
     std::uint32_t vertex;
   };
   std::vector<SortKey> sortKeys_;
@@ -109,7 +109,6 @@ class MonotoneTriangulator {
   std::vector<std::uint8_t> walked_;
   std::vector<std::uint32_t> face_, chainOrder_, stack_;
   std::vector<std::uint8_t> onLeft_;
-  std::vector<std::pair<double, std::uint32_t>> angles_;
   double ringArea_ = 0.0, emittedArea_ = 0.0;
   bool flat_ = false;  // a triangle of no area came out
   std::size_t rings_ = 0;

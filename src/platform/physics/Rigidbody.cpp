@@ -160,7 +160,7 @@ void Rigidbody::ApplySettings() {
     b.setMassProps(0, btVector3(0, 0, 0));
   } else {
     btVector3 inertia(0, 0, 0);
-    if (compound_->getNumChildShapes() > 0) compound_->calculateLocalInertia(mass_, inertia);
+    if (compound_->getNumChildShapes() > 0) body_->getCollisionShape()->calculateLocalInertia(mass_, inertia);
     b.setMassProps(mass_, inertia);
   }
   b.updateInertiaTensor();

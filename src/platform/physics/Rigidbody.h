@@ -97,6 +97,7 @@ class Rigidbody final : public Component {
   glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 stepStartVelocity_{0.0f};
   bool childPosesMoved_ = false;
+  float kinematicStillTime_ = 0.0f;  // how long a kinematic body has not been moved
 };
 
 }  // namespace eng

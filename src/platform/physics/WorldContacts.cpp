@@ -71,8 +71,16 @@ void WorldCore::UpdateContacts() {
     return IsDynamicBody(c.body_) ? c.body_->stepStartVelocity_ : glm::vec3(0.0f);
   };
 
-  std::vector<Candidate> candidates;
   const int manifolds = dispatcher_.getNumManifolds();
+  // Nothing touches now nor did before: no news (most steps of a quiet scene).
+  if (manifolds == 0 && touching_.empty()) return;
+  // Kept from step to step, so a step with contacts allocates nothing. The
+  // notices go out after these are done with; worlds step one at a time.
+  static std::vector<Candidate> candidates;
+  static std::vector<TouchingPair> now;
+  static std::vector<ContactPoint> contacts;
+  candidates.clear();
+  now.clear();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
     for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -94,9 +102,7 @@ void WorldCore::UpdateContacts() {
   std::stable_sort(candidates.begin(), candidates.end(),
                    [&](const Candidate& x, const Candidate& y) { return before(x.pair, y.pair); });
 
-  std::vector<TouchingPair> now;
   std::vector<Notice> notices;
-  std::vector<ContactPoint> contacts;
   for (std::size_t i = 0; i < candidates.size();) {
     const TouchingPair pair = candidates[i].pair;
     float nearest = candidates[i].distance;
@@ -122,7 +128,7 @@ void WorldCore::UpdateContacts() {
   for (const TouchingPair& p : touching_)
     if (p.trigger && !std::binary_search(now.begin(), now.end(), p, before))
       exits.push_back({NoticeKind::TriggerExit, p.a->SelfRef<Collider>(), p.b->SelfRef<Collider>(), {}});
-  touching_ = std::move(now);
+  touching_.swap(now);
 
   // Leaving first, then arriving, each in the fixed order of the pairs. A
   // notice may disable or destroy colliders: later notices about them are dropped.

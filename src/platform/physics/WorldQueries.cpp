@@ -58,8 +58,13 @@ struct RayWalk final : btBroadphaseRayCallback {
         break;
       }
       case kBodyObject: {
-        const auto& compound = *static_cast<const btCompoundShape*>(object->getCollisionShape());
         const btTransform& pose = object->getWorldTransform();
+        if (!object->getCollisionShape()->isCompound()) {  // a body of one collider, its shape alone
+          Collider& c = *WorldCore::Resolve(object, 0);
+          if (OnLayers(c, layerMask)) Test(c, *object, *object->getCollisionShape(), pose);
+          break;
+        }
+        const auto& compound = *static_cast<const btCompoundShape*>(object->getCollisionShape());
         for (int i = 0; i < compound.getNumChildShapes(); ++i) {
           Collider& c = *WorldCore::Resolve(object, i);
           if (OnLayers(c, layerMask))

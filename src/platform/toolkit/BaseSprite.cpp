@@ -64,7 +64,7 @@ Bounds BaseSprite::RectBounds(glm::vec2 a, glm::vec2 b) {
 }
 
 void BaseSprite::Collect(DrawList& list) {
-  if (!CurrentSprite() || color_.a <= 0.0f) return;
+  if (!CurrentSprite() || color_.a <= 0.0f || collection_->textureAwaited()) return;
   constexpr int kMaxPieces = 9;
   Piece pieces[kMaxPieces];
   const int n = BuildPieces(pieces, kMaxPieces);

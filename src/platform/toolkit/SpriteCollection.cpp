@@ -71,8 +71,22 @@ const SpriteDefinition* SpriteCollection::GetDefinition(int id) const {
   return IsValidId(id) ? &sprites_[static_cast<std::size_t>(id)] : nullptr;
 }
 
+namespace {
+bool gTexturesArriving = false;
+}  // namespace
+
+void SpriteCollection::SetTexturesArriving(bool arriving) { gTexturesArriving = arriving; }
+bool SpriteCollection::TexturesArriving() { return gTexturesArriving; }
+
+bool SpriteCollection::textureAwaited() const {
+  if (texture_ || textureTried_ || texturePath_.empty() || !gTexturesArriving) return false;
+  std::error_code error;
+  return !std::filesystem::is_regular_file(texturePath_, error) &&
+         (pixelsPath_.empty() || !std::filesystem::is_regular_file(pixelsPath_, error));
+}
+
 const std::shared_ptr<Texture>& SpriteCollection::texture() const {
-  if (!texture_ && !textureTried_ && !texturePath_.empty()) {
+  if (!texture_ && !textureTried_ && !texturePath_.empty() && !textureAwaited()) {
     textureTried_ = true;
     // The build's ready pixels when they are there (the browser build packs
     // only the PNGs, quantised); the PNG otherwise.

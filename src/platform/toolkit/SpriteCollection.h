@@ -54,6 +54,14 @@ class SpriteCollection {
 
   // The atlas, read from disk on first use (nullptr when it cannot be).
   const std::shared_ptr<Texture>& texture() const;
+  // Atlases that come after the start (the browser fetches some once the
+  // title is up): while they are arriving, an atlas whose file is not there
+  // yet is asked for again at the next draw instead of given up on.
+  static void SetTexturesArriving(bool arriving);
+  static bool TexturesArriving();
+  // True while this atlas is one of those still on its way: its sprites draw
+  // nothing until it is in.
+  bool textureAwaited() const;
   void SetTexture(std::shared_ptr<Texture> texture, std::string path = {});
   const std::string& texturePath() const { return texturePath_; }
 

@@ -14,6 +14,10 @@
 
 #include "platform/tween/easing/EaseType.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace eng::tween {
 
 // What one step of a running curve gives: the eased value and whether the
@@ -38,8 +42,10 @@ class CurveLane {
  public:
   std::size_t size() const { return owner_.size(); }
 
-  // Adds a tween whose run begins now; its slot until it is removed.
-  std::uint32_t Add(const LaneMotion& motion, std::uint32_t owner);
+  // Adds a tween whose run begins now; its slot until it is removed. The
+  // object and the tag (what is written to it) are the service's, kept so
+  // that a frame of nothing but plain moves can be written lane by lane.
+  std::uint32_t Add(const LaneMotion& motion, std::uint32_t owner, GameObject* object, std::uint8_t tag);
   // Removes a slot by moving the last one into it; returns the owner of the
   // moved slot (which now lives at `slot`), or the removed owner when it was last.
   std::uint32_t Remove(std::uint32_t slot);
@@ -48,9 +54,13 @@ class CurveLane {
   void SetElapsed(std::uint32_t slot, double elapsed) { elapsed_[slot] = elapsed; }
   void SetBackwards(std::uint32_t slot, bool backwards) { backwards_[slot] = backwards ? 1.0f : 0.0f; }
   void SetOwner(std::uint32_t slot, std::uint32_t owner) { owner_[slot] = owner; }
+  GameObject* const* Objects() const { return object_.data(); }
+  const std::uint8_t* Tags() const { return tag_.data(); }
+  const LaneResult* Results() const { return results_.data(); }
 
-  // Advances every slot by the frame's time on the lane's clock and eases it.
-  void Step(easing::EASE_TYPE curve, double dt);
+  // Advances every slot by the frame's time on the lane's clock and eases it;
+  // true when some slot reached the end of its run.
+  bool Step(easing::EASE_TYPE curve, double dt);
   // Whether the last Step covered this slot (slots added since have no result).
   bool Stepped(std::uint32_t slot) const { return slot < stepped_; }
   const LaneResult& Result(std::uint32_t slot) const { return results_[slot]; }
@@ -60,7 +70,7 @@ class CurveLane {
 
  private:
   template <easing::EASE_TYPE kCurve>
-  friend void StepLane(CurveLane& lane, double dt);
+  friend bool StepLane(CurveLane& lane, double dt);
 
   std::vector<float> fromX_, fromY_, fromZ_;
   std::vector<float> toX_, toY_, toZ_;
@@ -68,6 +78,8 @@ class CurveLane {
   std::vector<float> time_;
   std::vector<float> backwards_;      // 1 on the return leg of a ping-pong, else 0
   std::vector<std::uint32_t> owner_;  // the tween's place in the service's list
+  std::vector<GameObject*> object_;
+  std::vector<std::uint8_t> tag_;
   // The last step's results.
   std::vector<LaneResult> results_;
   std::vector<double> elapsedBefore_;
@@ -82,8 +94,14 @@ class CurveLanes {
   CurveLane& Of(easing::EASE_TYPE curve, bool unscaled) {
     return lanes_[unscaled ? 1 : 0][static_cast<std::size_t>(curve)];
   }
-  void Step(double scaledDt, double unscaledDt);
+  // Steps every lane; true when some tween reached the end of its run.
+  bool Step(double scaledDt, double unscaledDt);
   void ForgetStep();
+  template <class F>
+  void ForEachLane(F&& visit) {
+    for (auto& clock : lanes_)
+      for (auto& lane : clock) visit(lane);
+  }
 
   // Unknown curves share the linear lane, as they ease linearly.
   static easing::EASE_TYPE Index(easing::EASE_TYPE curve);

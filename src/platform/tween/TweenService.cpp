@@ -27,7 +27,6 @@ TweenService& TweenService::Of(Engine& engine) {
 
 TweenService::Tween TweenService::On(Kind kind, GameObject& target) {
   Tween t;
-  t.target = target.SelfRef();
   t.object = &target;
   t.extra = std::make_unique<Extra>();
   t.extra->kind = kind;
@@ -35,6 +34,11 @@ TweenService::Tween TweenService::On(Kind kind, GameObject& target) {
 }
 
 TweenHandle TweenService::Add(Tween tween, TweenOptions options) {
+  // An object on its way out (its OnDestroy calls run) gets no tween: it
+  // would outlive the object.
+  if (tween.object->IsDestroyed()) return {};
+  tween.target = EntryOf(*tween.object);
+  ++irregular_;  // until it begins in a lane
   tween.id = nextId_++;
   tween.extra->curve = CurveLanes::Index(options.ease);
   tween.extra->ease = easing::Function(options.ease);
@@ -104,6 +108,81 @@ TweenHandle TweenService::DelayedCall(GameObject& target, float delay, std::func
   return Add(On(Kind::Call, target), std::move(options));
 }
 
+std::uint32_t TweenService::EntryOf(GameObject& object) {
+  auto [it, made] = targetOf_.try_emplace(&object, kNoSlot);
+  if (made) {
+    if (freeTargets_.empty()) {
+      it->second = static_cast<std::uint32_t>(targets_.size());
+      targets_.emplace_back();
+    } else {
+      it->second = freeTargets_.back();
+      freeTargets_.pop_back();
+    }
+    targets_[it->second] = TargetEntry{};
+    targets_[it->second].object = &object;
+  }
+  ++targets_[it->second].tweens;
+  return it->second;
+}
+
+void TweenService::Release(std::uint32_t entry) {
+  TargetEntry& e = targets_[entry];
+  if (--e.tweens > 0) return;
+  if (e.alive) targetOf_.erase(e.object);
+  e = TargetEntry{};
+  e.alive = false;
+  freeTargets_.push_back(entry);
+}
+
+int TweenService::WriteGroup(Target write) {
+  switch (write) {
+    case Target::LocalPosition:
+      return 0;
+    case Target::LocalScale:
+      return 1;
+    case Target::LocalEulerAngles:
+      return 2;
+    case Target::Position:
+    case Target::EulerAngles:
+    case Target::None:
+      break;
+  }
+  return -1;
+}
+
+void TweenService::Kill(Tween& t) {
+  if (t.dead) return;
+  t.dead = true;
+  t.plain = false;
+  anyDead_ = true;
+  if (!t.laneWrite) {
+    --irregular_;
+    return;
+  }
+  t.laneWrite = false;
+  if (targets_[t.target].laneWriters[static_cast<std::size_t>(WriteGroup(t.write))]-- == 2) --sharedWrites_;
+}
+
+void TweenService::OnObjectDestroyed(Engine&, GameObject& object) {
+  const auto it = targetOf_.find(&object);
+  if (it == targetOf_.end()) return;
+  TargetEntry& e = targets_[it->second];
+  e.alive = false;
+  e.object = nullptr;
+  targetOf_.erase(it);
+  anyTargetGone_ = true;
+  // Objects go at the end of a frame, never while the tweens step; should one
+  // go in a call from the step all the same, its tweens stop at once.
+  if (stepping_) DropTweensOfGoneObjects();
+}
+
+void TweenService::DropTweensOfGoneObjects() {
+  anyTargetGone_ = false;
+  ForEach([this](Tween& t) {
+    if (!t.dead && !targets_[t.target].alive) Kill(t);
+  });
+}
+
 template <class F>
 void TweenService::ForEach(F&& visit) {
   for (auto& t : tweens_) visit(t);
@@ -118,7 +197,7 @@ void TweenService::Stop(TweenHandle handle) {
 
 void TweenService::StopTweens(const GameObject& target, bool includeChildren) {
   ForEach([&](Tween& t) {
-    const GameObject* o = t.target.IsEmpty() ? nullptr : t.object;
+    const GameObject* o = targets_[t.target].alive ? t.object : nullptr;
     if (o == &target || (includeChildren && o && o->IsChildOf(&target))) Kill(t);
   });
 }
@@ -128,18 +207,18 @@ void TweenService::StopAll() {
 }
 
 bool TweenService::IsRunning(TweenHandle handle) const {
-  auto live = [&](const Tween& t) { return t.id == handle.id && !t.dead && !t.target.IsEmpty(); };
+  auto live = [&](const Tween& t) { return t.id == handle.id && Lives(t); };
   return std::any_of(tweens_.begin(), tweens_.end(), live) || std::any_of(added_.begin(), added_.end(), live);
 }
 
 std::size_t TweenService::CountOn(const GameObject& target) const {
-  auto on = [&](const Tween& t) { return !t.dead && t.object == &target && !t.target.IsEmpty(); };
+  auto on = [&](const Tween& t) { return Lives(t) && t.object == &target; };
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), on) +
                                   std::count_if(added_.begin(), added_.end(), on));
 }
 
 std::size_t TweenService::RunningCount() const {
-  auto live = [](const Tween& t) { return !t.dead && !t.target.IsEmpty(); };
+  auto live = [this](const Tween& t) { return Lives(t); };
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), live) +
                                   std::count_if(added_.begin(), added_.end(), live));
 }
@@ -178,7 +257,13 @@ void TweenService::Begin(std::size_t index, GameObject& target) {
   if (t.write != Target::None) {
     t.lane = &lanes_.Of(t.extra->curve, t.ignoreTimeScale);
     t.slot = t.lane->Add(LaneMotion{glm::vec3(m.from), glm::vec3(m.to), m.elapsed, m.time, m.backwards},
-                         static_cast<std::uint32_t>(index));
+                         static_cast<std::uint32_t>(index), &target, static_cast<std::uint8_t>(t.write));
+    t.plain = !t.hasUpdate;
+    if (const int group = WriteGroup(t.write); t.plain && group >= 0) {
+      t.laneWrite = true;
+      --irregular_;
+      if (++targets_[t.target].laneWriters[static_cast<std::size_t>(group)] == 2) ++sharedWrites_;
+    }
   }
 }
 
@@ -324,40 +409,45 @@ void TweenService::StepOne(std::size_t i, GameObject& target, double scaledDt, d
 void TweenService::AfterSequences(Engine& engine) {
   const float scaled = engine.clock().deltaTime();
   const float unscaled = engine.clock().unscaledDeltaTime();
+  // The objects destroyed since the last step take their tweens with them;
+  // after this every tween's object lives until the step is over.
+  if (anyTargetGone_) DropTweensOfGoneObjects();
+  RemoveDead();  // the lanes hold living tweens only
   // First the arithmetic of every begun move, scale and turn, a loop per
   // curve; it touches nothing but the lanes, so callbacks below see the
   // objects exactly as if each tween had been stepped in its turn.
-  lanes_.Step(scaled, unscaled);
+  const bool anyFinished = lanes_.Step(scaled, unscaled);
+  if (LaneByLane(anyFinished)) {
+    WriteLaneByLane();
+    lanes_.ForgetStep();
+    return;
+  }
   stepping_ = true;
   // Callbacks may stop tweens (marked dead) or make new ones (added_), never
   // move tweens_ or a lane, so the list, index i and every slot stay valid
-  // across them.
+  // across them. A tween begun in this loop joined its lane after the lanes
+  // stepped, at its own index, which the loop has passed: every plain tween
+  // it meets has a result from this frame.
   Tween* const all = tweens_.data();
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Tween& t = all[i];
-    if (t.dead) continue;
-    // Whether the object lives is a plain read of its count; no lock per tween.
-    if (t.target.IsEmpty()) {
-      Kill(t);
-      continue;
-    }
-    GameObject* target = t.object;
-    const bool laneStepped = t.slot != kNoSlot && t.lane->Stepped(t.slot);
-    if (!target->activeInHierarchy()) {
-      if (laneStepped) t.lane->Unstep(t.slot);  // a tween on an inactive object holds
-      continue;
-    }
-    if (laneStepped && !t.hasUpdate) {
+    GameObject* const target = t.object;
+    if (t.plain) {
       const LaneResult& step = t.lane->Result(t.slot);
-      if (!step.finished) {
-        const glm::vec3 value(step.x, step.y, step.z);
+      if (!step.finished && target->activeInHierarchy()) {
         if (t.write == Target::LocalPosition)  // most tweens: straight in, no switch
-          target->transform().SetLocalPosition(value);
+          target->transform().SetLocalPosition(glm::vec3(step.x, step.y, step.z));
         else
-          Write(t, *target, value);
+          Write(t, *target, glm::vec3(step.x, step.y, step.z));
         continue;
       }
+    }
+    if (t.dead) continue;
+    if (!target->activeInHierarchy()) {
+      // A tween on an inactive object holds.
+      if (t.slot != kNoSlot && t.lane->Stepped(t.slot)) t.lane->Unstep(t.slot);
+      continue;
     }
     StepOne(i, *target, scaled, unscaled);
   }
@@ -365,9 +455,39 @@ void TweenService::AfterSequences(Engine& engine) {
   lanes_.ForgetStep();
 
   RemoveDead();
-  for (auto& t : added_)
-    if (!t.dead) tweens_.push_back(std::move(t));
+  for (auto& t : added_) {
+    if (t.dead)
+      Release(t.target);
+    else
+      tweens_.push_back(std::move(t));
+  }
   added_.clear();
+}
+
+void TweenService::WriteLaneByLane() {
+  lanes_.ForEachLane([](CurveLane& lane) {
+    // Plain pointers: the writes to the objects cannot move them.
+    GameObject* const* const objects = lane.Objects();
+    const std::uint8_t* const tags = lane.Tags();
+    const LaneResult* const results = lane.Results();
+    const auto n = static_cast<std::uint32_t>(lane.size());
+    for (std::uint32_t k = 0; k < n; ++k) {
+      GameObject& object = *objects[k];
+      if (!object.activeInHierarchy()) {
+        lane.Unstep(k);  // a tween on an inactive object holds
+        continue;
+      }
+      const LaneResult& step = results[k];
+      Transform& tr = object.transform();
+      const auto write = static_cast<Target>(tags[k]);
+      if (write == Target::LocalPosition)  // most tweens: straight in, no switch
+        tr.SetLocalPosition(glm::vec3(step.x, step.y, step.z));
+      else if (write == Target::LocalScale)
+        tr.SetLocalScale(glm::vec3(step.x, step.y, step.z));
+      else
+        tr.SetLocalEulerAngles(glm::vec3(step.x, step.y, step.z));  // the only other lane-written value
+    }
+  });
 }
 
 void TweenService::RemoveDead() {
@@ -383,7 +503,10 @@ void TweenService::RemoveDead() {
   // Keep the order of the living; a begun one tells its lane where it went.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    if (tweens_[i].dead) continue;
+    if (tweens_[i].dead) {
+      Release(tweens_[i].target);
+      continue;
+    }
     if (kept != i) {
       tweens_[kept] = std::move(tweens_[i]);
       if (tweens_[kept].slot != kNoSlot)

@@ -12,8 +12,10 @@
 // over. The last step of every run lands exactly on its end value (also for
 // curves like easeOutExpo that only come close), so ping-pong values reach
 // their two ends exactly.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -62,6 +64,7 @@ class TweenService : public EngineService {
   std::size_t RunningCount() const;
 
   void AfterSequences(Engine& engine) override;
+  void OnObjectDestroyed(Engine& engine, GameObject& object) override;
 
  private:
   enum class Kind : std::uint8_t { Value, Move, Scale, Rotate, Color, Call };
@@ -98,15 +101,32 @@ class TweenService : public EngineService {
   // writes values and calls callbacks in. Only what every step reads.
   struct Tween {
     std::uint64_t id = 0;
-    Ref<GameObject> target;        // tells whether the object still lives
-    GameObject* object = nullptr;  // the object itself, valid while target is not empty
+    GameObject* object = nullptr;  // valid while its target entry lives
     std::unique_ptr<Extra> extra;
-    CurveLane* lane = nullptr;     // once a move, scale or turn has begun: its curve's lane
-    std::uint32_t slot = kNoSlot;  // and its place there
+    CurveLane* lane = nullptr;       // once a move, scale or turn has begun: its curve's lane
+    std::uint32_t slot = kNoSlot;    // and its place there
+    std::uint32_t target = kNoSlot;  // its object's entry in targets_
     Target write = Target::None;
     bool ignoreTimeScale = false;
     bool hasUpdate = false;  // extra->options.onUpdate is set
     bool dead = false;
+    // Begun in a lane, with no update call: its step is the lane's result
+    // written to the object, unless it ends or its object is hidden.
+    bool plain = false;
+    // Plain, and writing a local value (no parent is read): one of the
+    // tweens that may be written lane by lane.
+    bool laneWrite = false;
+  };
+  // An object that has tweens. The engine tells the service when an object is
+  // destroyed; its entry is then marked gone and its tweens are dropped at the
+  // start of the next step, so the step itself never asks whether an object
+  // lives.
+  struct TargetEntry {
+    GameObject* object = nullptr;
+    std::uint32_t tweens = 0;  // records in tweens_ and added_ that name it
+    // Lane-written tweens on its local position, scale and angles.
+    std::array<std::uint32_t, 3> laneWriters{};
+    bool alive = true;
   };
 
   TweenHandle Add(Tween tween, TweenOptions options);
@@ -120,10 +140,18 @@ class TweenService : public EngineService {
   void StoreMotion(Tween& tween, const Motion& motion);
   void Apply(Tween& tween, const Motion& motion, GameObject& target, float progress);
   static void Write(const Tween& tween, GameObject& target, const glm::vec3& value);
-  void Kill(Tween& tween) {
-    tween.dead = true;
-    anyDead_ = true;
-  }
+  void Kill(Tween& tween);
+  // Whether this frame's step may write lane by lane: nothing but
+  // lane-written tweens, none ending, no two on the same value of one object.
+  // Then no call back can run in the step and every write lands on a value of
+  // its own, so their order cannot be seen.
+  bool LaneByLane(bool anyFinished) const { return !anyFinished && irregular_ == 0 && sharedWrites_ == 0; }
+  void WriteLaneByLane();
+  static int WriteGroup(Target write);
+  bool Lives(const Tween& tween) const { return !tween.dead && targets_[tween.target].alive; }
+  std::uint32_t EntryOf(GameObject& object);
+  void Release(std::uint32_t entry);
+  void DropTweensOfGoneObjects();
   void RemoveDead();
   template <class F>
   void ForEach(F&& visit);
@@ -131,6 +159,12 @@ class TweenService : public EngineService {
   std::vector<Tween> tweens_;
   std::vector<Tween> added_;  // tweens made while the package steps, joining next frame
   CurveLanes lanes_;
+  std::vector<TargetEntry> targets_;
+  std::vector<std::uint32_t> freeTargets_;
+  std::unordered_map<const GameObject*, std::uint32_t> targetOf_;  // the living entries
+  bool anyTargetGone_ = false;
+  std::size_t irregular_ = 0;     // living tweens that are not lane-written
+  std::size_t sharedWrites_ = 0;  // values of an object with two lane-written tweens or more
   std::uint64_t nextId_ = 1;
   bool stepping_ = false;
   bool anyDead_ = false;  // some tween was stopped or ended since the last clean-up

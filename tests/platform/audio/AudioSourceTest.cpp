@@ -224,10 +224,11 @@ TEST_F(LoopbackTest, TheMixIsWrittenAsAWaveFile) {
   EXPECT_EQ(info.frames, kRate);  // one second of frames
 }
 
-// A run nobody listens to skips the mix while only loops play (the music) and
-// moves them on when it mixes again: the game must see the same as in a run
-// whose every frame is mixed, sound by sound and frame by frame.
-TEST(UnheardMix, LoopsMovedOnUnmixedMatchARunMixedThroughout) {
+// A run nobody listens to skips the mix while no sound reaches its end (the
+// music, the middle of an effect) and moves the sounds on when it mixes
+// again: the game must see the same as in a run whose every frame is mixed,
+// sound by sound and frame by frame, effects ending in the same frame.
+TEST(UnheardMix, SoundsMovedOnUnmixedMatchARunMixedThroughout) {
   struct Run {
     explicit Run(bool heard) {
       if (heard) audio.StartCapture();
@@ -249,6 +250,7 @@ TEST(UnheardMix, LoopsMovedOnUnmixedMatchARunMixedThroughout) {
   }
   for (int frame = 0; frame < 200; ++frame) {
     for (Run* run : {&heard, &unheard}) {
+      if (frame == 95) run->effect.SetPitch(1.5f);  // the second one faster, ending between frames
       if (frame == 40 || frame == 95) run->effect.Play();  // effects start over the music and end by themselves
       if (frame == 120) run->music.SetPitch(0.8f);
       if (frame == 150) run->music.Stop();
@@ -257,6 +259,9 @@ TEST(UnheardMix, LoopsMovedOnUnmixedMatchARunMixedThroughout) {
     }
     ASSERT_EQ(unheard.effect.isPlaying(), heard.effect.isPlaying()) << "frame " << frame;
     ASSERT_EQ(unheard.music.isPlaying(), heard.music.isPlaying()) << "frame " << frame;
+    if (heard.effect.isPlaying()) {
+      ASSERT_NEAR(unheard.effect.time(), heard.effect.time(), 2e-3f) << "frame " << frame << ": in the effect";
+    }
     const float apart = std::fabs(unheard.music.time() - heard.music.time());
     ASSERT_LT(std::min(apart, 1.0f - apart), 2e-3f) << "frame " << frame << ": in the one-second loop";
   }

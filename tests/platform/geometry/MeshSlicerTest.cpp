@@ -361,10 +361,26 @@ TEST(MeshSlicer, CollapsedAndRepeatedTrianglesInTheInputAreIgnored) {
   box.indices.insert(box.indices.end(), first.begin(), first.end());  // two triangles twice
   box.indices.insert(box.indices.end(), {box.indices[4], box.indices[5], box.indices[3]});  // rotated copy
   box.indices.insert(box.indices.end(), {0, 0, 1, 2, 2, 2});  // collapsed
+  // Far-off corners that only a collapsed triangle uses, and one no triangle
+  // uses: no piece may keep them (they would stretch its bounds).
+  const auto far = static_cast<std::uint32_t>(box.positions.size());
+  for (const glm::vec3 p : {glm::vec3(5), glm::vec3(5), glm::vec3(-5)}) {
+    box.positions.push_back(p);
+    if (!box.normals.empty()) box.normals.emplace_back(0, 1, 0);
+    if (!box.uvs.empty()) box.uvs.emplace_back(0, 0);
+    if (!box.colors.empty()) box.colors.emplace_back(1.0f);
+  }
+  box.indices.insert(box.indices.end(), {far, far + 1, 0});
   const eng::Plane plane(glm::normalize(glm::vec3(1, 0.5f, 0.25f)), 0.6f);
   const eng::SliceResult cut = eng::SliceMesh(box, plane);
   ASSERT_EQ(cut.pieces.size(), 2u);
   ExpectSoundPieces(cut, plane, 1.0);
+  for (const eng::SlicePiece& piece : cut.pieces) {
+    std::vector<bool> used(piece.mesh.positions.size(), false);
+    for (const std::uint32_t i : piece.mesh.indices) used[i] = true;
+    EXPECT_EQ(std::count(used.begin(), used.end(), false), 0);
+    for (const glm::vec3& p : piece.mesh.positions) EXPECT_LE(glm::length(p), 2.0f);
+  }
 }
 
 TEST(MeshSlicer, InvalidInputGivesNoPieces) {

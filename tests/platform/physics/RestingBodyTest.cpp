@@ -1,7 +1,11 @@
 // A body that has come to rest sleeps, so that a table of cut pieces costs
 // nothing while it lies still; whatever would move it wakes it first: a push,
 // a speed, a move of its transform, the floor moving or going, a kinematic
-// body walking into it, a trigger arriving over it.
+// body walking into it, a trigger arriving over it. A kinematic body left
+// standing rests too, so what lies on it can; a ball on a gentle slope stops
+// rolling.
+#include <cmath>
+
 #include "PhysicsScene.h"
 
 namespace {
@@ -99,6 +103,34 @@ TEST_F(RestingBody, ATriggerMovedOverItStillNoticesIt) {
   zone.transform().SetPosition({5, 0.5f, 0});
   Run(3);
   EXPECT_EQ(log.Count("exit"), 1);
+}
+
+TEST_F(RestingBody, RestsOnAStillKinematicBodyAndFallsWhenItMoves) {
+  // An uncut food stands kinematic on the board; what was dropped on it must
+  // come to rest there, and fall as soon as it is taken away.
+  eng::GameObject& stand = Box("stand", {3, 0.5f, 0}, {1, 1, 1});
+  Body(stand, 1.0f, false).SetIsKinematic(true);
+  eng::GameObject& onTop = Box("onTop", {3, 1.6f, 0}, {0.6f, 0.6f, 0.6f});
+  eng::Rigidbody& top = Body(onTop);
+  for (int i = 0; i < 600 && !top.IsSleeping(); ++i) engine.Step(kFrame);
+  ASSERT_TRUE(top.IsSleeping()) << "it lies still on a kinematic body that stands still";
+  EXPECT_NEAR(onTop.transform().position().y, 1.3f, 0.02f);
+  stand.transform().SetPosition({6, 0.5f, 0});
+  Run(30);
+  EXPECT_FALSE(top.IsSleeping());
+  EXPECT_LT(onTop.transform().position().y, 1.0f) << "it falls once the kinematic body has moved away";
+}
+
+TEST_F(RestingBody, ABallOnAGentleSlopeStopsRollingAndRests) {
+  // A slope of 3 degrees, a ball of 0.3 m radius let go on it.
+  eng::GameObject& slope = Box("slope", {0, -0.5f, 10}, {10, 1, 10});
+  slope.transform().SetRotation(glm::angleAxis(glm::radians(3.0f), glm::vec3(0, 0, 1)));
+  eng::GameObject& ball = Object("ball", {0, 0.31f, 10});
+  ball.AddComponent<eng::SphereCollider>(0.3f);
+  eng::Rigidbody& rolling = Body(ball);
+  for (int i = 0; i < 600 && !rolling.IsSleeping(); ++i) engine.Step(kFrame);
+  EXPECT_TRUE(rolling.IsSleeping());
+  EXPECT_LT(std::abs(ball.transform().position().x), 0.2f) << "it rolled away";
 }
 
 }  // namespace

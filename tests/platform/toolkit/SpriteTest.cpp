@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -202,5 +206,52 @@ TEST(SpriteCollectionTest, TheReadyPixelsAreThePngsPixels) {
   ASSERT_TRUE(c);
   ASSERT_TRUE(c->texture());
   EXPECT_NE(c->texture()->name().find(".png"), std::string::npos);
+}
+}  // namespace
+
+namespace {
+// An atlas the browser fetches after the title: while it is on its way its
+// sprites draw nothing (not an untextured box) and it is not given up on;
+// once it is in, the next draw reads it. Without anything arriving, a missing
+// atlas is given up on at once, as before.
+TEST(SpriteCollectionTest, AnAtlasStillArrivingIsWaitedForNotLost) {
+  const std::string folder = ::testing::TempDir() + "/arriving-" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  {
+    std::ifstream in(std::string(PENCATCH_SPRITES_DIR) + "/Numbers.json");
+    nlohmann::json doc = nlohmann::json::parse(in);
+    doc.erase("pixels");
+    std::ofstream(folder + "/Numbers.json") << doc.dump();
+  }
+  eng::Engine engine;
+  auto& s = engine.CreateObject("digit").AddComponent<eng::render::Sprite>();
+  auto arriving = eng::render::SpriteCollection::LoadIndex(folder + "/Numbers.json");
+  ASSERT_TRUE(arriving);
+  s.SetCollection(arriving, 0);
+  auto draw = [&] {
+    DrawList list;
+    list.Begin(glm::mat4(1.0f), 1.0f, true);
+    s.Collect(list);
+    return list.quadCount();
+  };
+  eng::render::SpriteCollection::SetTexturesArriving(true);
+  EXPECT_TRUE(arriving->textureAwaited());
+  EXPECT_EQ(draw(), 0u);
+  EXPECT_FALSE(arriving->texture());
+  EXPECT_FALSE(arriving->texture());  // still not given up on
+  std::filesystem::copy_file(std::string(PENCATCH_SPRITES_DIR) + "/Numbers.png", folder + "/Numbers.png");
+  EXPECT_FALSE(arriving->textureAwaited());
+  EXPECT_EQ(draw(), 1u);
+  ASSERT_TRUE(arriving->texture());
+  EXPECT_GT(arriving->texture()->width(), 0);
+
+  // Nothing arriving: a missing atlas is missing for good.
+  eng::render::SpriteCollection::SetTexturesArriving(false);
+  std::filesystem::remove(folder + "/Numbers.png");
+  auto gone = eng::render::SpriteCollection::LoadIndex(folder + "/Numbers.json");
+  ASSERT_TRUE(gone);
+  EXPECT_FALSE(gone->textureAwaited());
+  EXPECT_FALSE(gone->texture());
+  std::filesystem::remove_all(folder);
 }
 }  // namespace

@@ -3,6 +3,7 @@
 // hold the two ways to the same numbers and the same order.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,146 @@ TEST_F(TweenLanesTest, EndsInOneStepCallBackInTheOrderTweensWereMade) {
   Frames(1);
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+// The engine tells the tweens when an object goes, at the end of the frame
+// in which it was asked to; the step itself never asks. A callback that
+// destroys an object leaves that object's later move written this frame; the
+// next frame the object, its child and their tweens are gone, a tween asked
+// for by the dying object's own OnDestroy is refused, and new objects, likely
+// at the freed addresses, run their own tweens to their ends.
+TEST_F(TweenLanesTest, AnObjectDestroyedByACallbackIsForgottenWithoutAskingEveryStep) {
+  struct AsksForATweenWhenDestroyed : eng::Component {
+    eng::tween::TweenService* tweens = nullptr;
+    eng::tween::TweenHandle* asked = nullptr;  // outlives the component
+    void OnDestroy() override { *asked = tweens->MoveTo(gameObject(), {.x = 1.0f}, TweenOptions{}); }
+  };
+  auto& keeper = engine.CreateObject("keeper");
+  auto& doomed = engine.CreateObject("doomed");
+  auto& child = engine.CreateObject("child", &doomed);
+  auto& watcher = doomed.AddComponent<AsksForATweenWhenDestroyed>();
+  eng::tween::TweenHandle asked{99}, askedThen;
+  watcher.tweens = &tweens;
+  watcher.asked = &asked;
+  TweenOptions end = Options(0.1f);
+  end.onComplete = [&] { engine.Destroy(&doomed); };
+  tweens.ValueTo(keeper, 0.0f, 1.0f, end);
+  tweens.MoveTo(doomed, {.x = 60.0f}, Options(1.0f));
+  tweens.ScaleTo(child, {.y = 4.0f}, Options(1.0f, EASE_TYPE::easeInQuad));
+  tweens.MoveTo(keeper, {.x = 60.0f}, Options(1.0f));
+  Frames(5);
+  // Read in the sixth frame's late calls, after the tweens and before the
+  // destruction at its end.
+  struct Reads : eng::Component {
+    std::function<void()> read;
+    void LateUpdate() override {
+      if (read) read();
+      read = nullptr;
+    }
+  };
+  float doomedX = 0.0f;
+  std::size_t countThen = 0;
+  keeper.AddComponent<Reads>().read = [&] {
+    doomedX = doomed.transform().localPosition().x;
+    countThen = tweens.RunningCount();
+    askedThen = asked;
+  };
+  Frames(1);
+  EXPECT_NEAR(doomedX, 6.0f, 1e-3f) << "written in the frame of the call";
+  EXPECT_EQ(countThen, 3u) << "the value tween ended; the doomed object's two go on to the frame's end";
+  EXPECT_EQ(askedThen.id, 99u) << "OnDestroy had not run yet";
+  EXPECT_FALSE(static_cast<bool>(asked)) << "no tween for an object on its way out";
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  Frames(1);
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  EXPECT_NEAR(keeper.transform().localPosition().x, 7.0f, 1e-3f);
+
+  std::vector<eng::GameObject*> fresh;
+  for (int i = 0; i < 8; ++i) {
+    fresh.push_back(&engine.CreateObject("fresh" + std::to_string(i)));
+    tweens.MoveTo(*fresh.back(), {.x = 2.0f * static_cast<float>(i)}, Options(0.05f, EASE_TYPE::easeOutExpo));
+  }
+  EXPECT_EQ(tweens.RunningCount(), 9u);
+  Frames(3);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(fresh[static_cast<std::size_t>(i)]->transform().localPosition().x, 2.0f * static_cast<float>(i));
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  for (auto* o : fresh) engine.Destroy(o);
+  tweens.MoveTo(*fresh[0], {.x = 5.0f}, Options(1.0f));  // asked before the frame's end: dropped with it
+  Frames(1);
+  EXPECT_EQ(tweens.RunningCount(), 1u);
+  EXPECT_EQ(tweens.CountOn(keeper), 1u);
+}
+
+// A frame of nothing but begun moves, scales and turns of local values, none
+// ending and no two on one value, is written lane by lane; any other frame in
+// the order the tweens were made. Two engines run the same tweens, the second
+// with a value tween besides that keeps every frame in order: moves, scales
+// and turns of many curves on both clocks, an object hidden for a while, the
+// ends of ping-pong legs, and a second move on one object (the later wins)
+// must leave every object at the very same values in both.
+TEST_F(TweenLanesTest, AFrameWrittenLaneByLaneMatchesOneWrittenInOrder) {
+  struct World {
+    eng::Engine engine{5};
+    eng::tween::TweenService& tweens = eng::tween::TweenService::Of(engine);
+    std::vector<eng::GameObject*> objects;
+  };
+  World lanes, ordered;
+  float sink = 0.0f;
+  for (World* w : {&lanes, &ordered}) {
+    w->engine.clock().SetTimeScale(0.5f);
+    for (int i = 0; i < 24; ++i) {
+      auto& o = w->engine.CreateObject(std::to_string(i));
+      o.transform().SetLocalPosition(glm::vec3(static_cast<float>(i), 1.0f, -2.0f));
+      w->objects.push_back(&o);
+      TweenOptions opt = Options(0.3f + 0.01f * static_cast<float>(i), static_cast<EASE_TYPE>(i % 22));
+      opt.loop = LoopType::PingPong;
+      opt.ignoreTimeScale = i % 3 == 0;
+      const float to = 3.0f + static_cast<float>(i);
+      switch (i % 3) {
+        case 0:
+          w->tweens.MoveTo(o, {.x = to, .y = -to}, opt);
+          break;
+        case 1:
+          w->tweens.ScaleTo(o, {.x = to, .z = 0.5f}, opt);
+          break;
+        default:
+          w->tweens.RotateTo(o, {.y = 10.0f * to}, opt);
+      }
+    }
+  }
+  TweenOptions keepsOrder = Options(100.0f);
+  keepsOrder.onUpdate = [&sink](float v) { sink += v; };
+  ordered.tweens.ValueTo(ordered.engine.CreateObject("value"), 0.0f, 1.0f, keepsOrder);
+  auto same = [&](int frame) {
+    for (std::size_t i = 0; i < lanes.objects.size(); ++i) {
+      const auto& a = lanes.objects[i]->transform();
+      const auto& b = ordered.objects[i]->transform();
+      ASSERT_EQ(a.localPosition(), b.localPosition()) << i << " frame " << frame;
+      ASSERT_EQ(a.localScale(), b.localScale()) << i << " frame " << frame;
+      ASSERT_EQ(a.localRotation(), b.localRotation()) << i << " frame " << frame;
+    }
+  };
+  bool moved = false;
+  for (int frame = 1; frame <= 90; ++frame) {
+    if (frame == 10 || frame == 25)
+      for (World* w : {&lanes, &ordered}) w->objects[4]->SetActive(frame == 25);
+    if (frame == 40)
+      for (World* w : {&lanes, &ordered}) w->tweens.MoveTo(*w->objects[0], {.z = 9.0f}, Options(0.1f));
+    lanes.engine.Step(kFrame);
+    ordered.engine.Step(kFrame);
+    same(frame);
+    moved = moved || lanes.objects[1]->transform().localScale().x != 1.0f;
+    // The first move holds z where it was; the later one takes it to 9 and ends.
+    const float z = lanes.objects[0]->transform().localPosition().z;
+    if (frame >= 40 && frame < 51) {
+      EXPECT_GT(z, -2.0f) << "the later move on the same value wins, frame " << frame;
+    }
+    if (frame == 51) {
+      EXPECT_EQ(z, 9.0f);
+    }
+  }
+  EXPECT_TRUE(moved);
 }
 
 }  // namespace

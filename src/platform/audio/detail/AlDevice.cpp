@@ -1,6 +1,7 @@
 #include "platform/audio/detail/AlDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -122,13 +123,55 @@ void AlDevice::SetHeard(bool heard) {
   alListenerf(AL_GAIN, heard ? 1.0f : 0.0f);
 }
 
-bool AlDevice::OnlyLoopsSounding() {
+namespace {
+
+// Where a playing sound is in its clip, and how far it moves per mixed frame.
+struct ClipPlace {
+  double at = 0.0;          // sample offset, with the mixer's fraction of a sample
+  std::int64_t length = 0;  // the clip's samples
+  double step = 0.0;        // clip samples per mix frame
+  bool looping = false;
+};
+
+bool PlaceOf(unsigned source, int sampleRate, ClipPlace& place) {
+  ALint state = AL_STOPPED, looping = AL_FALSE, buffer = 0;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  alGetSourcei(source, AL_LOOPING, &looping);
+  alGetSourcei(source, AL_BUFFER, &buffer);
+  if (state != AL_PLAYING || buffer == 0) return false;
+  ALint rate = 0, bytes = 0, bits = 0, channels = 0;
+  alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &rate);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &bytes);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
+  alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+  place.length = bits > 0 && channels > 0 ? static_cast<std::int64_t>(bytes) * 8 / (bits * channels) : 0;
+  if (place.length <= 0 || rate <= 0) return false;
+  ALfloat pitch = 1.0f;
+  alGetSourcef(source, AL_PITCH, &pitch);
+  ALfloat at = 0.0f;
+  alGetSourcef(source, AL_SAMPLE_OFFSET, &at);
+  place.at = at;
+  // The mixer steps through the clip at the pitch times the clip's rate over the mix's.
+  place.step = static_cast<double>(pitch) * rate / sampleRate;
+  place.looping = looping == AL_TRUE;
+  return true;
+}
+
+}  // namespace
+
+bool AlDevice::CanOwe(int frames) {
   if (!context_) return false;
   MakeCurrent();
   for (unsigned source : sounding_) {
     ALint looping = AL_FALSE;
     alGetSourcei(source, AL_LOOPING, &looping);
-    if (looping != AL_TRUE) return false;
+    if (looping == AL_TRUE) continue;
+    ClipPlace place;
+    if (!PlaceOf(source, sampleRate_, place)) return false;  // mixed: the mixer knows best
+    // The frames owed so far, these, one frame more, and the resampler's reach.
+    constexpr double kSpareSamples = 64.0;
+    const double reach = static_cast<double>(owedFrames_ + 2 * static_cast<std::int64_t>(frames)) * place.step;
+    if (place.at + reach + kSpareSamples >= static_cast<double>(place.length)) return false;
   }
   return true;
 }
@@ -139,25 +182,13 @@ void AlDevice::Settle() {
   owedFrames_ = 0;
   MakeCurrent();
   for (unsigned source : sounding_) {
-    ALint state = AL_STOPPED, looping = AL_FALSE, buffer = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    alGetSourcei(source, AL_LOOPING, &looping);
-    alGetSourcei(source, AL_BUFFER, &buffer);
-    if (state != AL_PLAYING || looping != AL_TRUE || buffer == 0) continue;
-    ALint rate = 0, bytes = 0, bits = 0, channels = 0, at = 0;
-    alGetBufferi(static_cast<ALuint>(buffer), AL_FREQUENCY, &rate);
-    alGetBufferi(static_cast<ALuint>(buffer), AL_SIZE, &bytes);
-    alGetBufferi(static_cast<ALuint>(buffer), AL_BITS, &bits);
-    alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
-    const std::int64_t length = bits > 0 && channels > 0 ? static_cast<std::int64_t>(bytes) * 8 / (bits * channels) : 0;
-    if (length <= 0 || rate <= 0) continue;
-    ALfloat pitch = 1.0f;
-    alGetSourcef(source, AL_PITCH, &pitch);
-    alGetSourcei(source, AL_SAMPLE_OFFSET, &at);
-    // The mixer steps through the clip at the pitch times the clip's rate over the mix's.
-    const double step = static_cast<double>(pitch) * rate / sampleRate_;
-    const auto moved = static_cast<std::int64_t>(static_cast<double>(owed) * step);
-    alSourcei(source, AL_SAMPLE_OFFSET, static_cast<ALint>((at + moved) % length));
+    ClipPlace place;
+    if (!PlaceOf(source, sampleRate_, place)) continue;
+    const double length = static_cast<double>(place.length);
+    double to = place.at + static_cast<double>(owed) * place.step;
+    // A sound that ends was owed only while short of its end (CanOwe).
+    to = place.looping ? std::fmod(to, length) : std::min(to, length - 1.0);
+    alSourcef(source, AL_SAMPLE_OFFSET, static_cast<ALfloat>(to));
   }
 }
 

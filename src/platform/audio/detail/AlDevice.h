@@ -49,12 +49,14 @@ class AlDevice {
   // so that sounds end when they would, but at no volume, which lets the
   // mixer skip the per-sample work of every voice.
   void SetHeard(bool heard);
-  // A mix nobody keeps while only looping sounds go on (the music between
-  // effects) changes nothing the game can see but where in its loop each one
-  // is: such frames are owed instead of mixed, and Settle moves each looping
-  // sound on by them. Settle comes before anything that starts, stops, turns
-  // or reads a sound, and before the next mix.
-  bool OnlyLoopsSounding();
+  // A mix nobody keeps changes nothing the game can see but where in its clip
+  // each sound is, as long as no sound reaches its end: such frames are owed
+  // instead of mixed, and Settle moves each sound on by them. A sound that
+  // ends (not a loop) is owed only while its end lies a frame's span beyond
+  // the frames owed, so the frames in which it ends are mixed and it stops
+  // when it would. Settle comes before anything that starts, stops, turns or
+  // reads a sound, and before the next mix.
+  bool CanOwe(int frames);
   void Owe(int frames) { owedFrames_ += frames; }
   void Settle();
   // The sources made on this device, so that all of them can be held at once.

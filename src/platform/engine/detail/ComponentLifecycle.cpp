@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectIndex.h"
 #include "platform/engine/ScheduledCalls.h"
@@ -269,6 +270,7 @@ void ComponentLifecycle::DestroyObjectNow(GameObject& o) {
     Unregister(*c);
   }
   index_.Removed(o);
+  o.engine().TellObjectDestroyed(o);
   keep = o.DetachFromOwner();
   // The last shared owner goes here: components and object are freed.
 }

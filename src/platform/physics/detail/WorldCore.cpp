@@ -14,6 +14,11 @@ namespace eng::physics_detail {
 namespace {
 
 constexpr btScalar kFriction = btScalar(0.6);
+// Rolling and turning on the spot meet a little resistance too (Bullet
+// multiplies both sides' figures: 4 cm of lever between two bodies), so a
+// round body on a gentle slope or on another one comes to rest instead of
+// rolling and rocking on for ever.
+constexpr btScalar kRollingFriction = btScalar(0.2);
 
 // Body-local poses are recomputed from transforms every step; rounding alone
 // must not make the compound shape rebuild its bounds each time.
@@ -41,19 +46,29 @@ struct WakeBodies final : btBroadphaseAabbCallback {
 
 }  // namespace
 
-void WorldCore::MayRest(btRigidBody& body, bool kinematic) {
-  // A kinematic body is moved by the game: it stays awake, and wakes what it touches.
-  if (kinematic) {
-    body.forceActivationState(DISABLE_DEACTIVATION);
-    return;
-  }
+void WorldCore::MayRest(btRigidBody& body) {
   body.setSleepingThresholds(kRestSpeed, kRestSpin);
   body.forceActivationState(ACTIVE_TAG);
   body.setDeactivationTime(0);
 }
 
 void WorldCore::Wake(Rigidbody& b) {
-  if (b.body_ && !b.isKinematic_) b.body_->activate(true);
+  if (!b.body_) return;
+  b.body_->activate(true);
+  b.kinematicStillTime_ = 0.0f;
+}
+
+void WorldCore::RestStillKinematics(float step) {
+  // A kinematic body is moved by the game: awake while it moves, waking what
+  // it touches. Bullet never lets one rest, and one awake beside a heap (an
+  // uncut food on the board) wakes every body touching it each step, so none
+  // of them ever rests. One that has stood still as long as a loose body must
+  // rests here; moving it wakes it again (SyncBodyPose, Teleport).
+  for (Rigidbody* b : bodies_) {
+    if (!b->isKinematic_ || b->body_->getActivationState() == ISLAND_SLEEPING) continue;
+    b->kinematicStillTime_ += step;
+    if (b->kinematicStillTime_ > kRestTime) b->body_->setActivationState(ISLAND_SLEEPING);
+  }
 }
 
 void WorldCore::WakeAround(const btCollisionObject& object) {
@@ -151,6 +166,8 @@ void WorldCore::Add(Rigidbody& b) {
   b.compound_ = std::make_unique<btCompoundShape>(true, 0);
   btRigidBody::btRigidBodyConstructionInfo info(b.isKinematic_ ? 0.0f : b.mass_, nullptr, b.compound_.get());
   info.m_friction = kFriction;
+  info.m_rollingFriction = kRollingFriction;
+  info.m_spinningFriction = kRollingFriction;
   b.body_ = std::make_unique<btRigidBody>(info);
   btRigidBody& body = *b.body_;
   body.setUserIndex(kBodyObject);
@@ -169,7 +186,7 @@ void WorldCore::Add(Rigidbody& b) {
     body.setAngularVelocity(ToBt(b.angularVelocity_));
   }
   world_.addRigidBody(&body, kSolidGroup, kAllGroups);
-  MayRest(body, b.isKinematic_);
+  MayRest(body);
   bodies_.push_back(&b);
   stale_ = true;  // colliders below it join it at the next step or query
 }
@@ -204,7 +221,7 @@ void WorldCore::Reconfigure(Rigidbody& b) {
   body.clearForces();
   b.ApplySettings();
   world_.addRigidBody(&body, kSolidGroup, kAllGroups);
-  MayRest(body, b.isKinematic_);
+  MayRest(body);
   Teleport(b);
   stale_ = true;
 }
@@ -215,6 +232,7 @@ void WorldCore::Teleport(Rigidbody& b) {
   b.syncedPosition_ = t.position();
   b.syncedRotation_ = t.rotation();
   const btTransform pose = ToBt(b.syncedPosition_, b.syncedRotation_);
+  if (b.isKinematic_ && b.body_->getActivationState() == ISLAND_SLEEPING) WakeAround(*b.body_);
   b.body_->setWorldTransform(pose);
   b.body_->setInterpolationWorldTransform(pose);
   Wake(b);
@@ -278,6 +296,8 @@ void WorldCore::Attach(Collider& c, Rigidbody* body, bool inCompound) {
   if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object->setCollisionFlags(flags);
   object->setFriction(kFriction);
+  object->setRollingFriction(kRollingFriction);
+  object->setSpinningFriction(kRollingFriction);
   c.placedPosition_ = ShapeCentre(c);
   c.placedRotation_ = c.transform().rotation();
   object->setWorldTransform(ToBt(c.placedPosition_, c.placedRotation_));
@@ -338,10 +358,29 @@ void WorldCore::UpdatePose(Collider& c) {
 void WorldCore::BodyShapeChanged(Rigidbody& b) {
   Wake(b);
   b.compound_->recalculateLocalAabb();
+  ChooseBodyShape(b);
   b.ApplySettings();  // the inertia follows the shape
   // Contact points name compound children by index, which just changed.
   if (b.body_->getBroadphaseHandle())
     world_.getPairCache()->cleanProxyFromPairs(b.body_->getBroadphaseHandle(), &dispatcher_);
+}
+
+bool WorldCore::ChooseBodyShape(Rigidbody& b) {
+  // A body of one convex hull placed at its origin (a food, a cut piece) is
+  // that hull itself: Bullet then meets two such bodies hull to hull, without
+  // walking a compound's tree around each. Boxes, spheres and capsules keep
+  // their compound: their pushes were tuned with it (a thin box slice under
+  // the knife's push sinks a few millimetres deeper without).
+  btCollisionShape* shape = b.compound_.get();
+  if (b.children_.size() == 1) {
+    const Collider& only = *b.children_.front();
+    const bool hull = only.shape_->getShapeType() == CONVEX_HULL_SHAPE_PROXYTYPE;
+    if (hull && Near(only.placedPosition_, glm::vec3(0.0f)) && Near(only.placedRotation_, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+      shape = only.shape_.get();
+  }
+  if (b.body_->getCollisionShape() == shape) return false;
+  b.body_->setCollisionShape(shape);
+  return true;
 }
 
 void WorldCore::SyncBodyPose(Rigidbody& b) {
@@ -355,10 +394,10 @@ void WorldCore::SyncBodyPose(Rigidbody& b) {
     b.body_->setWorldTransform(pose);
     // A kinematic body keeps where it was, so Bullet derives its speed from
     // the move; a dynamic one was put there and keeps its speed.
-    if (!b.isKinematic_) {
-      b.body_->setInterpolationWorldTransform(pose);
-      Wake(b);
-    }
+    if (!b.isKinematic_) b.body_->setInterpolationWorldTransform(pose);
+    // What rested on a resting kinematic body, where it stood, must fall.
+    if (b.isKinematic_ && b.body_->getActivationState() == ISLAND_SLEEPING) WakeAround(*b.body_);
+    Wake(b);
   }
   b.stepStartVelocity_ = ToGlm(b.body_->getLinearVelocity());
 }
@@ -370,6 +409,8 @@ void WorldCore::SyncIn() {
     if (!b->childPosesMoved_) continue;
     b->compound_->recalculateLocalAabb();
     b->childPosesMoved_ = false;
+    // A lone collider moved off the body's origin, or back onto it.
+    if (ChooseBodyShape(*b)) BodyShapeChanged(*b);
   }
 }
 
@@ -398,6 +439,7 @@ void WorldCore::SyncOut() {
 
 void WorldCore::Simulate(float step) {
   SyncIn();
+  RestStillKinematics(step);
   world_.stepSimulation(step, 0, step);  // exactly one step of that length
   SyncOut();
   stale_ = false;

@@ -80,11 +80,15 @@ class WorldCore {
   void Detach(Collider& c);
   void UpdatePose(Collider& c);
   void BodyShapeChanged(Rigidbody& b);
+  // Gives the body its compound shape, or its one collider's shape alone
+  // where that is the same; true when the shape changed.
+  static bool ChooseBodyShape(Rigidbody& b);
   void SyncBodyPose(Rigidbody& b);
   // Wakes the resting bodies whose bounds meet the object's, as its shape
   // moves or leaves: what lay on it must fall or be pushed.
   void WakeAround(const btCollisionObject& object);
-  static void MayRest(btRigidBody& body, bool kinematic);
+  static void MayRest(btRigidBody& body);
+  void RestStillKinematics(float step);
   void SyncOut();
 
   // Contacts and notices (WorldContacts.cpp).

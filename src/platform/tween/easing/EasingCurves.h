@@ -103,20 +103,48 @@ inline float easeInOutQuint(float s, float e, float t) {
   return half * (w * w * w * w * w + 2.0f) + s;
 }
 
-inline float easeInSine(float s, float e, float t) {
+// The sine and expo curves in two halves: the one call into the maths
+// library, which depends on t alone, and the rest of the formula given that
+// call's result f. Many tweens of one curve make all their calls first, then
+// run the rest several at a time (platform/tween/CurveLanes.cpp), and get the
+// very values of the whole formula.
+namespace detail {
+inline float InSineCall(float t) { return std::cos(t * (kPi / 2.0f)); }
+inline float InSineWith(float s, float e, float /*t*/, float f) {
   const float c = e - s;
-  return -c * std::cos(t * (detail::kPi / 2.0f)) + c + s;
+  return -c * f + c + s;
 }
-inline float easeOutSine(float s, float e, float t) { return (e - s) * std::sin(t * (detail::kPi / 2.0f)) + s; }
-inline float easeInOutSine(float s, float e, float t) { return -(e - s) / 2.0f * (std::cos(detail::kPi * t) - 1.0f) + s; }
+inline float OutSineCall(float t) { return std::sin(t * (kPi / 2.0f)); }
+inline float OutSineWith(float s, float e, float /*t*/, float f) { return (e - s) * f + s; }
+inline float InOutSineCall(float t) { return std::cos(kPi * t); }
+inline float InOutSineWith(float s, float e, float /*t*/, float f) { return -(e - s) / 2.0f * (f - 1.0f) + s; }
 
-inline float easeInExpo(float s, float e, float t) { return (e - s) * detail::Pow2(10.0f * (t - 1.0f)) + s; }
-inline float easeOutExpo(float s, float e, float t) { return (e - s) * (1.0f - detail::Pow2(-10.0f * t)) + s; }
-inline float easeInOutExpo(float s, float e, float t) {
+inline float InExpoCall(float t) { return Pow2(10.0f * (t - 1.0f)); }
+inline float InExpoWith(float s, float e, float /*t*/, float f) { return (e - s) * f + s; }
+inline float OutExpoCall(float t) { return Pow2(-10.0f * t); }
+inline float OutExpoWith(float s, float e, float /*t*/, float f) { return (e - s) * (1.0f - f) + s; }
+inline float InOutExpoCall(float t) {
+  const float u = 2.0f * t;
+  return Pow2(u < 1.0f ? 10.0f * (u - 1.0f) : -10.0f * (u - 1.0f));
+}
+inline float InOutExpoWith(float s, float e, float t, float f) {
   const float half = (e - s) / 2.0f;
   const float u = 2.0f * t;
-  if (u < 1.0f) return half * detail::Pow2(10.0f * (u - 1.0f)) + s;
-  return half * (2.0f - detail::Pow2(-10.0f * (u - 1.0f))) + s;
+  if (u < 1.0f) return half * f + s;
+  return half * (2.0f - f) + s;
+}
+}  // namespace detail
+
+inline float easeInSine(float s, float e, float t) { return detail::InSineWith(s, e, t, detail::InSineCall(t)); }
+inline float easeOutSine(float s, float e, float t) { return detail::OutSineWith(s, e, t, detail::OutSineCall(t)); }
+inline float easeInOutSine(float s, float e, float t) {
+  return detail::InOutSineWith(s, e, t, detail::InOutSineCall(t));
+}
+
+inline float easeInExpo(float s, float e, float t) { return detail::InExpoWith(s, e, t, detail::InExpoCall(t)); }
+inline float easeOutExpo(float s, float e, float t) { return detail::OutExpoWith(s, e, t, detail::OutExpoCall(t)); }
+inline float easeInOutExpo(float s, float e, float t) {
+  return detail::InOutExpoWith(s, e, t, detail::InOutExpoCall(t));
 }
 
 inline float easeInCirc(float s, float e, float t) { return -(e - s) * (std::sqrt(1.0f - t * t) - 1.0f) + s; }
