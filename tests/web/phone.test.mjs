@@ -76,10 +76,20 @@ function toPage(device, p) {
 // Watches a small box of the drawn frame, in the page, right after each frame
 // (the drawing buffer is read before the browser shows it). After a
 // reference is taken, `seen` turns true once the box looks different from it
-// (want 'changed') or like it again for a few frames (want 'same').
+// (want 'changed') or like it again for a few frames (want 'same'); with want
+// 'still' once the box has not changed from one frame to the next for a
+// dozen frames (a fade or a dialog's opening is over).
 function installWatcher() {
   const raf = window.requestAnimationFrame.bind(window);
-  const w = (window.pencatchWatch = { grab: false, grabbed: null, box: null, reference: null, takeReference: false, want: 'changed', seen: false, sameFor: 0, frameMs: [] });
+  const w = (window.pencatchWatch = { grab: false, grabbed: null, box: null, reference: null, takeReference: false, want: 'changed', seen: false, sameFor: 0, previous: null, frameMs: [] });
+  const differingFrom = (px, ref) => {
+    let differing = 0;
+    for (let i = 0; i < px.length; i += 4) {
+      const d = Math.abs(px[i] - ref[i]) + Math.abs(px[i + 1] - ref[i + 1]) + Math.abs(px[i + 2] - ref[i + 2]);
+      if (d > 60) differing++;
+    }
+    return differing;
+  };
   window.requestAnimationFrame = (callback) =>
     raf((t) => {
       const start = performance.now();
@@ -99,17 +109,20 @@ function installWatcher() {
       // the frame: the time to here is the whole frame, drawing included.
       gl.readPixels(w.box.x, w.box.y, w.box.w, w.box.h, gl.RGBA, gl.UNSIGNED_BYTE, px);
       if (w.frameMs.length < 100000) w.frameMs.push(performance.now() - start);
+      const previous = w.previous;
+      w.previous = px;
       if (w.takeReference) {
         w.reference = px;
         w.takeReference = false;
         return;
       }
-      if (!w.reference || w.seen) return;
-      let differing = 0;
-      for (let i = 0; i < px.length; i += 4) {
-        const d = Math.abs(px[i] - w.reference[i]) + Math.abs(px[i + 1] - w.reference[i + 1]) + Math.abs(px[i + 2] - w.reference[i + 2]);
-        if (d > 60) differing++;
+      if (w.seen) return;
+      if (w.want === 'still') {
+        if (previous && previous.length === px.length) w.seen = (w.sameFor = differingFrom(px, previous) <= 2 ? w.sameFor + 1 : 0) >= 12;
+        return;
       }
+      if (!w.reference) return;
+      const differing = differingFrom(px, w.reference);
       if (w.want === 'changed') w.seen = differing > 8;
       else w.seen = (w.sameFor = differing <= 2 ? w.sameFor + 1 : 0) >= 5;
     });
@@ -121,6 +134,56 @@ const audioState = (page) =>
 async function waitForPalm(page, want, timeout) {
   await page.evaluate((x) => Object.assign(pencatchWatch, { want: x, seen: false, sameFor: 0 }), want);
   await page.waitForFunction(() => pencatchWatch.seen, null, { polling: 'raf', timeout });
+}
+
+// Waits, polling from here, until `done()` (which may be async) holds; the
+// failure names `what`.
+async function waitUntil(page, done, timeout, what) {
+  const until = Date.now() + timeout;
+  while (!(await done())) {
+    assert.ok(Date.now() < until, `${typeof what === 'function' ? what() : what} within ${timeout} ms`);
+    await page.waitForTimeout(20);
+  }
+}
+
+// Taps a design point until the game shows it took the tap (`done()`): a
+// busy machine may still be fading the screen in, or opening a dialog, when
+// the first tap comes, and the game rightly ignores it. Each tap is given a
+// few seconds to show before the next.
+async function tapUntil(page, device, p, done, what, { tries = 6, each = 4000 } = {}) {
+  const at = toPage(device, p);
+  for (let tap = 1; ; tap++) {
+    await page.touchscreen.tap(at.x, at.y);
+    const until = Date.now() + each;
+    while (!(await done()) && Date.now() < until) await page.waitForTimeout(20);
+    if (await done()) return;
+    assert.ok(tap < tries, `${typeof what === 'function' ? what() : what} after ${tap} taps`);
+  }
+}
+
+// Play on the title, tapped until the game starts.
+async function tapPlay(page, device, log, from = 0) {
+  await tapUntil(page, device, PLAY, () => hasLine(log.slice(from), 'スタート:Level_'),
+    () => `no "スタート:Level_" line; log:\n${log.slice(-20).join('\n')}`);
+}
+
+// The saves flushed to IndexedDB: a flush asked for now has finished. One
+// asked for while another runs comes after it, so of two asked for at once
+// the second to finish started after this call.
+async function savesStored(page) {
+  const error = await page.evaluate(() => new Promise((resolve) => {
+    const before = Module.onSavesFlushed;
+    let flushes = 0;
+    Module.onSavesFlushed = (e) => {
+      if (before) before(e);
+      if (++flushes < 2) return;
+      Module.onSavesFlushed = before;
+      resolve(e ? String(e) : null);
+    };
+    Module.flushSaves();
+    Module.flushSaves();
+  }));
+  assert.equal(error, null, 'the saves could not be stored');
 }
 
 // Audio as a phone's browser allows it: contexts start suspended and resume
@@ -169,19 +232,46 @@ async function waitForLine(page, log, text, timeout, from = 0) {
   }
 }
 
-// The box in front of the palm in drawing-buffer pixels (origin bottom left).
-async function watchPalm(page, device) {
-  const p = toPage(device, PALM);
+// Watches a small box around a design point (half its size in CSS pixels),
+// in drawing-buffer pixels (origin bottom left): once the box has held still
+// (the screen's fade or a dialog's opening is over), what it shows then is
+// the reference.
+async function watchBox(page, device, at, half) {
+  const p = toPage(device, at);
   const k = await page.evaluate((w) => Module.canvas.width / w, device.viewport.width);
-  const half = { w: 5 * k, h: 6 * k };
   await page.evaluate(
     ({ x, y, w, h, H }) => {
-      pencatchWatch.box = { x: Math.round(x - w), y: Math.round(H - y - h), w: 2 * w, h: 2 * h };
-      pencatchWatch.takeReference = true;
+      Object.assign(pencatchWatch, { box: { x: Math.round(x - w), y: Math.round(H - y - h), w: 2 * w, h: 2 * h }, previous: null, reference: null });
     },
-    { x: p.x * k, y: p.y * k, w: half.w, h: half.h, H: Math.round(device.viewport.height * k) },
+    { x: p.x * k, y: p.y * k, w: half.w * k, h: half.h * k, H: Math.round(device.viewport.height * k) },
   );
-  await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference);
+  await waitForPalm(page, 'still', 30000);
+  await page.evaluate(() => { pencatchWatch.takeReference = true; });
+  await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference, null, { timeout: 30000 });
+}
+
+// A watched box and its reference kept under a name, and watched again
+// later for `want` against that reference.
+const keepBox = (page, name) => page.evaluate((n) => {
+  pencatchWatch.kept = Object.assign(pencatchWatch.kept || {}, { [n]: { box: pencatchWatch.box, reference: pencatchWatch.reference } });
+}, name);
+const watchKept = (page, name, want) => page.evaluate(({ n, want }) =>
+  Object.assign(pencatchWatch, pencatchWatch.kept[n], { previous: null, want, seen: false, sameFor: 0 }), { n: name, want });
+
+// The box in front of the palm, on the settled title.
+const watchPalm = (page, device) => watchBox(page, device, PALM, { w: 5, h: 6 });
+
+// The option dialog opened from the title and settled, watched at `at` (a
+// switch of it). `done()` for the tap on its button is the caller's.
+async function openOptions(page, device, at) {
+  await watchBox(page, device, at, { w: 6, h: 6 });
+  await keepBox(page, 'title');
+  await page.evaluate(() => Object.assign(pencatchWatch, { want: 'changed', seen: false, sameFor: 0 }));
+  await tapUntil(page, device, OPTION, () => page.evaluate(() => pencatchWatch.seen), 'the option dialog did not open');
+  // Its opening over; what the switch shows now is the new reference.
+  await waitForPalm(page, 'still', 30000);
+  await page.evaluate(() => { pencatchWatch.takeReference = true; });
+  await page.waitForFunction(() => pencatchWatch.reference !== null && !pencatchWatch.takeReference, null, { timeout: 30000 });
 }
 
 // Opens the game and plays as a player does: Play, a tap for each pen that
@@ -192,29 +282,32 @@ async function playOneGame(name, device, context, options = {}) {
   // At the screen's full density: the palm's box is watched in buffer pixels
   // (the adapting render scale has a test of its own).
   const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
-  // The title, with the open hand under the hanging pen.
-  await page.waitForTimeout(1500);
-  await page.screenshot({ path: path.join(outDir, `${name}-title.png`) });
+  // The title, with the open hand under the hanging pen, once it has faded in.
   await watchPalm(page, device);
+  await page.screenshot({ path: path.join(outDir, `${name}-title.png`) });
 
   // Sound waits for the page's first touch, as browsers require.
   const audioBefore = await audioState(page);
   if (options.switchMusicOff) {
-    // A setting: music off in the option dialog.
-    for (const [p, wait] of [[OPTION, 1200], [MUSIC_SWITCH, 400], [OPTION_OK, 1200]]) {
-      const at = toPage(device, p);
-      await page.touchscreen.tap(at.x, at.y);
-      await page.waitForTimeout(wait);
-      if (p === MUSIC_SWITCH) await page.screenshot({ path: path.join(outDir, `${name}-options.png`) });
-    }
+    // A setting: music off in the option dialog. The switch, tapped until it
+    // shows off; then OK, until the title is back where the switch was.
+    await openOptions(page, device, MUSIC_SWITCH);
+    await page.evaluate(() => Object.assign(pencatchWatch, { want: 'changed', seen: false, sameFor: 0 }));
+    await tapUntil(page, device, MUSIC_SWITCH, () => page.evaluate(() => pencatchWatch.seen), 'the music switch did not turn');
+    await waitForPalm(page, 'still', 30000);
+    await page.screenshot({ path: path.join(outDir, `${name}-options.png`) });
+    await watchKept(page, 'title', 'same');
+    await tapUntil(page, device, OPTION_OK, () => page.evaluate(() => pencatchWatch.seen), 'the option dialog did not close');
+    // The title back and settled: the palm's reference taken afresh.
+    await watchPalm(page, device);
   }
   let audio, game;
   const games = [];
   for (let attempt = 0; attempt < 3; attempt++) {
     if (attempt > 0) {
-      const next = toPage(device, RESULT_BUTTON);
-      await page.touchscreen.tap(next.x, next.y);
-      await page.waitForTimeout(2500);  // the fade back to the title
+      // Back to the title from the result's button, until the title's palm is back.
+      await page.evaluate(() => Object.assign(pencatchWatch, { want: 'same', seen: false, sameFor: 0 }));
+      await tapUntil(page, device, RESULT_BUTTON, () => page.evaluate(() => pencatchWatch.seen), 'the title did not come back from the result');
     }
     game = await playGame(name, device, page, log);
     if (attempt === 0) audio = game.audio;
@@ -231,9 +324,7 @@ async function playGame(name, device, page, log) {
   const from = log.length;
   const since = () => log.slice(from);
   // Play (the first time, the page's first touch, which also lets sound start).
-  const play = toPage(device, PLAY);
-  await page.touchscreen.tap(play.x, play.y);
-  await waitForLine(page, log, 'スタート:Level_', 5000, from);
+  await tapPlay(page, device, log, from);
   const audio = await audioState(page);
 
   const stepsBefore = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
@@ -245,8 +336,12 @@ async function playGame(name, device, page, log) {
     await page.waitForTimeout(150);
     if (pen === 0) await page.screenshot({ path: path.join(outDir, `${name}-game.png`) });
     if (hasLine(since(), '終了:')) break;
-    // The caught pen stays in the hand until the open hand is back with the next pen.
-    await waitForPalm(page, 'same', 8000);
+    // The caught pen stays in the hand until the open hand is back with the
+    // next pen; a missed one ends the game instead.
+    await page.evaluate(() => Object.assign(pencatchWatch, { want: 'same', seen: false, sameFor: 0 }));
+    await waitUntil(page, async () => hasLine(since(), '終了:') || (await page.evaluate(() => pencatchWatch.seen)), 15000,
+      'neither the open hand back nor the game over');
+    if (hasLine(since(), '終了:')) break;
   }
   // Let the next pen fall through: the game ends two seconds after its release.
   await waitForLine(page, log, '終了:', 10000, from);
@@ -309,7 +404,7 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   await page.waitForFunction(() => {
     try { return FS.readFile('/save/prefs.json', { encoding: 'utf8' }).includes('PREF_HIGH_LEVEL'); } catch (e) { return false; }
   });
-  await page.waitForTimeout(500);  // the flush to IndexedDB runs in the background
+  await savesStored(page);
   const timing = await page.evaluate(() => pencatchPage.firstFrameAt);
   const before = await page.evaluate(() => JSON.parse(FS.readFile('/save/prefs.json', { encoding: 'utf8' })).values);
   assert.equal(before.PREF_BGM_FLG?.int, 0, `the music switch did not reach the save: ${JSON.stringify(before)}`);
@@ -333,11 +428,8 @@ test('the design size (375×667 at 2×): frame figures during play', async () =>
   const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const context = await browser.newContext(device);
   const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
-  await page.waitForTimeout(1500);
   await watchPalm(page, device);
-  const play = toPage(device, PLAY);
-  await page.touchscreen.tap(play.x, play.y);
-  await waitForLine(page, log, 'スタート:Level_', 5000);
+  await tapPlay(page, device, log);
   const from = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
   await page.waitForTimeout(3000);
   const t = await page.evaluate((f) => ({
@@ -469,7 +561,7 @@ test('the app: the manifest parses and names icons that exist at their sizes', a
 test('offline after the first visit: a reload plays with no request reaching the server', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors } = await openGame(device, context);
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
   // The service worker starts after the title is up and copies the game.
   await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
   const from = server.requests.length;
@@ -477,10 +569,9 @@ test('offline after the first visit: a reload plays with no request reaching the
   await page.reload();
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
   const logFrom = log.length;
-  await page.waitForTimeout(1500);
-  const play = toPage(device, PLAY);
-  await page.touchscreen.tap(play.x, play.y);
-  await waitForLine(page, log, 'スタート:Level_', 5000, logFrom);
+  // The title faded in (offline its atlases and sounds come from the worker's copy too).
+  await watchPalm(page, device);
+  await tapPlay(page, device, log, logFrom);
   assert.deepEqual(server.requests.slice(from), [], 'requests reached the server while offline');
   assert.deepEqual(errors, []);
   await context.close();
@@ -491,11 +582,9 @@ test('offline after the first visit: a reload plays with no request reaching the
 test('a hidden page pauses the game until a tap', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors } = await openGame(device, context);
-  await page.waitForTimeout(1500);
-  const play = toPage(device, PLAY);
-  await page.touchscreen.tap(play.x, play.y);
-  await waitForLine(page, log, 'スタート:Level_', 5000);
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
+  await watchPalm(page, device);
+  await tapPlay(page, device, log);
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
@@ -525,7 +614,6 @@ test('a slow phone (CPU throttled 4×): frame figures at full and adapted resolu
   for (const [name, query] of [['full', '&render=full'], ['adapted', '']]) {
     const context = await browser.newContext(device);
     const { page, log, errors } = await openGame(device, context, { query });
-    await page.waitForTimeout(1000);
     await watchPalm(page, device);
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
@@ -599,7 +687,8 @@ test('the title on tall phones (390×844, 412×915): the hand clears the BEST pi
   for (const [name, device] of Object.entries(phones)) {
     const context = await browser.newContext(device);
     const { page, errors } = await openGame(device, context, { query: '&render=full' });
-    await page.waitForTimeout(1500);
+    // The title faded in: the palm's box holds still.
+    await watchPalm(page, device);
     await page.screenshot({ path: path.join(outDir, `title-${name}.png`) });
     await page.evaluate(() => { pencatchWatch.grab = true; });
     await page.waitForFunction(() => pencatchWatch.grabbed !== null);
@@ -623,7 +712,6 @@ test('debug mode: "save replay" downloads a script the desktop game replays to t
   const device = { viewport: { width: 375, height: 667 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const context = await browser.newContext({ ...device, acceptDownloads: true });
   const { page, log, errors } = await openGame(device, context, { query: '&render=full&debug=1' });
-  await page.waitForTimeout(1500);
   await watchPalm(page, device);
   await playGame('replay', device, page, log);
   await page.waitForFunction(() => {
@@ -676,7 +764,7 @@ test('debug mode: "save replay" downloads a script the desktop game replays to t
 test('Japanese: its font comes only once it is chosen, and the screen draws it', async () => {
   const device = devices.phone;
   const context = await browser.newContext(device);
-  const { page, log, errors } = await openGame(device, context);
+  const { page, log, errors } = await openGame(device, context, { query: '&render=full' });
   const requests = [];
   page.on('request', (r) => requests.push(new URL(r.url()).pathname));
   await page.waitForFunction(() => pencatchPage.soundsArrivedAt > 0, null, { timeout: 30000 });
@@ -684,27 +772,28 @@ test('Japanese: its font comes only once it is chosen, and the screen draws it',
   assert.ok(!requests.some((r) => /japanese\./.test(r)), `an English visit fetched the Japanese font: ${requests.join(' ')}`);
   assert.equal(await page.evaluate(() => pencatchPage.japaneseRequestedAt), undefined);
 
-  // Options, then the language row's button.
-  for (const [p, wait] of [[OPTION, 1200], [LANGUAGE_BUTTON, 100]]) {
-    const at = toPage(device, p);
-    await page.touchscreen.tap(at.x, at.y);
-    await page.waitForTimeout(wait);
-  }
-  await waitForLine(page, log, 'Language: ja', 5000);
-  await waitForLine(page, log, 'Font: the fallback font', 15000);
+  // Options, then the language row's button, tapped until the game says so.
+  await watchPalm(page, device);
+  await keepBox(page, 'palm');
+  await openOptions(page, device, LANGUAGE_BUTTON);
+  const logFrom = log.length;
+  await tapUntil(page, device, LANGUAGE_BUTTON, () => hasLine(log.slice(logFrom), 'Language: ja'),
+    () => `no "Language: ja" line; log:\n${log.slice(-20).join('\n')}`);
+  await waitForLine(page, log, 'Font: the fallback font', 30000, logFrom);
   assert.ok(requests.some((r) => /japanese\.data$/.test(r)), `no japanese.data request: ${requests.join(' ')}`);
-  await page.waitForTimeout(2000);
+  // The title comes back built in Japanese: its palm as in English.
+  await watchKept(page, 'palm', 'same');
+  await page.waitForFunction(() => pencatchWatch.seen, null, { polling: 'raf', timeout: 30000 });
+  await watchPalm(page, device);
   await page.screenshot({ path: path.join(outDir, 'japanese-title.png') });
-  const at = toPage(device, OPTION);
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(1200);
+  await openOptions(page, device, LANGUAGE_BUTTON);
   await page.screenshot({ path: path.join(outDir, 'japanese-options.png') });
   // The language was saved: a reload asks for the font at start.
-  await page.waitForTimeout(500);  // the flush to IndexedDB runs in the background
+  await savesStored(page);
   const from = log.length;
   await page.reload();
   await page.waitForFunction(() => window.pencatchPage && pencatchPage.frames > 0, null, { timeout: 30000 });
-  await waitForLine(page, log, 'Font: the fallback font', 15000, from);
+  await waitForLine(page, log, 'Font: the fallback font', 30000, from);
   assert.deepEqual(errors, [], 'the page threw');
   assert.deepEqual(log.filter((l) => /^\[(warning|error)\]/.test(l)), []);
   figures.japaneseFontBytes = bytesOf(webDir, ['japanese.js', 'japanese.data']);
