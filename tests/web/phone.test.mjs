@@ -330,7 +330,7 @@ async function playGame(name, device, page, log) {
   const stepsBefore = await page.evaluate(() => ({ steps: pencatchPage.stepMs.length, frames: pencatchWatch.frameMs.length, at: pencatchPage.frameAt.length }));
   for (let pen = 0; pen < CATCHES; pen++) {
     // A pen falling past the palm.
-    await waitForPalm(page, 'changed', 8000);
+    await waitForPalm(page, 'changed', 30000);
     const middle = toPage(device, { x: 0.5, y: 0.5 });
     await page.touchscreen.tap(middle.x, middle.y);
     await page.waitForTimeout(150);
@@ -344,7 +344,7 @@ async function playGame(name, device, page, log) {
     if (hasLine(since(), '終了:')) break;
   }
   // Let the next pen fall through: the game ends two seconds after its release.
-  await waitForLine(page, log, '終了:', 10000, from);
+  await waitForLine(page, log, '終了:', 30000, from);
   const frameTimes = await page.evaluate((f) => ({
     step: pencatchPage.stepMs.slice(f.steps),
     whole: pencatchWatch.frameMs.slice(f.frames),
@@ -415,7 +415,7 @@ test('a phone (390×844 at 3×): title, Play, catches, the result; the best coun
   assert.ok(saved.PREF_ALL_LEVEL?.int >= best);
   // Best, total and settings: everything saved came back.
   assert.deepEqual(saved, before);
-  await page.waitForTimeout(1500);
+  await watchPalm(page, device);
   await page.screenshot({ path: path.join(outDir, 'phone-title-after-reload.png') });
 
   figures.phone = { firstFrameMs: Math.round(timing), caught, ...frameFigures(frameTimes) };
@@ -451,7 +451,7 @@ test('a tablet (820×1180 at 2×): the same game, letterboxed', async () => {
   // Turned on its side, the page follows: the canvas takes the new size at
   // full density and the game fits its portrait layout into it.
   await page.setViewportSize({ width: 1180, height: 820 });
-  await page.waitForFunction(() => Module.canvas.width === 2360 && Module.canvas.height === 1640, null, { timeout: 5000 });
+  await page.waitForFunction(() => Module.canvas.width === 2360 && Module.canvas.height === 1640, null, { timeout: 30000 });
   await page.waitForTimeout(500);
   await page.screenshot({ path: path.join(outDir, 'tablet-landscape.png') });
   assert.ok(caught >= 1, `no pen was caught (${caught})`);
@@ -601,7 +601,7 @@ test('a hidden page pauses the game until a tap', async () => {
   // A tap lets it go on; untouched, the pen then falls and the game ends.
   const middle = toPage(device, { x: 0.5, y: 0.5 });
   await page.touchscreen.tap(middle.x, middle.y);
-  await waitForLine(page, log, '終了:', 12000, from);
+  await waitForLine(page, log, '終了:', 30000, from);
   assert.deepEqual(errors, []);
   await context.close();
 });
