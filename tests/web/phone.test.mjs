@@ -156,7 +156,11 @@ async function tapUntil(page, device, p, done, what, { tries = 6, each = 4000 } 
     await page.touchscreen.tap(at.x, at.y);
     const until = Date.now() + each;
     while (!(await done()) && Date.now() < until) await page.waitForTimeout(20);
-    if (await done()) return;
+    if (await done()) {
+      // A note of how often the game was not ready for the first tap.
+      if (tap > 1) console.log(`web test: the tap at (${p.x}, ${p.y}) of the design was taken at try ${tap}`);
+      return;
+    }
     assert.ok(tap < tries, `${typeof what === 'function' ? what() : what} after ${tap} taps`);
   }
 }
