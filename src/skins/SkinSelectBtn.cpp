@@ -12,6 +12,16 @@ void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool
   uniformNo = _skinNo;
   isUnlock = _unlock;
   btnCallBack = std::move(_btnCallBack);
+  if (!charaObj.Get()) {
+    SkinListManager* list = SkinListManager::Instance();
+    eng::GameObject* anchor = skinCreateAnchor.Get();
+    if (eng::GameObject* made = list && anchor ? list->CreateChara(uniformNo, anchor) : nullptr) {
+      skins::UseLayerOf(*anchor, *made);
+      made->transform().SetLocalScale(charaLocalScale);
+      made->transform().SetLocalPosition(charaLocalPos);
+      charaObj = made->SelfRef();
+    }
+  }
   if (ButtonController* button = frame.Get()) {
     button->RemoveClickEvent();
     button->AddClickEvent(ButtonController::Listener::Bind<&SkinSelectBtn::ClickFrame>(this, "ClickFrame"));
@@ -27,18 +37,6 @@ void SkinSelectBtn::SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool
       p.y = lockIconLocalY;
       icon->transform().SetLocalPosition(p);
     }
-  }
-}
-
-void SkinSelectBtn::MakeCharacter() {
-  if (charaObj.Get()) return;
-  SkinListManager* list = SkinListManager::Instance();
-  eng::GameObject* anchor = skinCreateAnchor.Get();
-  if (eng::GameObject* made = list && anchor ? list->CreateChara(uniformNo, anchor) : nullptr) {
-    skins::UseLayerOf(*anchor, *made);
-    made->transform().SetLocalScale(charaLocalScale);
-    made->transform().SetLocalPosition(charaLocalPos);
-    charaObj = made->SelfRef();
   }
 }
 

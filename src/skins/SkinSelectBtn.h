@@ -33,10 +33,6 @@ class SkinSelectBtn : public ComponentExtension {
   eng::Ref<eng::GameObject> charaObj;
 
   void SetData(int _no, int _skinNo, BtnCallBack _btnCallBack, bool _unlock);
-  // Builds the button's copy of the character, once; the screen asks for it
-  // a button a frame after the title's first frame, and for all when shown.
-  void MakeCharacter();
-  bool HasCharacter() const { return charaObj.Get() != nullptr; }
   void SetUnlockData(bool _unlock);
   void Unlock();
   bool IsUnlock() const;

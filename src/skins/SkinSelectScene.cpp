@@ -87,7 +87,6 @@ void SkinSelectScene::PutFrameOnSkinInUse() {
 
 void SkinSelectScene::Show() {
   if (auto* root = rootObj.Get()) root->SetActive(true);
-  MakeCharacters(true);
   Init();
   // The player has come to see the new skins.
   if (auto* list = SkinListManager::Instance()) list->ClearNewSkinBadge();
@@ -182,16 +181,7 @@ void SkinSelectScene::CheckUnlockLegendSkin() {
     if (SkinSelectBtn* b = ButtonAt(skin)) b->Unlock();
 }
 
-void SkinSelectScene::MakeCharacters(bool all) {
-  while (nextCharacter < selectSkinBtn.size()) {
-    if (SkinSelectBtn* b = selectSkinBtn[nextCharacter++].Get()) b->MakeCharacter();
-    if (!all) return;
-  }
-}
-
 void SkinSelectScene::Update() {
-  if (firstUpdateSeen) MakeCharacters(false);
-  firstUpdateSeen = true;
   if (!IsShown()) return;
   if (scrollToSkinInUsePending && scrollManager.Get() && scrollManager.Get()->IsStarted()) ScrollToSkinInUse();
   if (auto* scroll = scrollManager.Get()) scroll->SetDisableFlg(skins::IsDialogOpen());

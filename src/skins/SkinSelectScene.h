@@ -85,11 +85,5 @@ class SkinSelectScene : public SingletonCustom<SkinSelectScene> {
   void ScrollToSkinInUse();
   LayerClose MyLayer();
   bool created = false;
-  // The buttons' characters are built after the title's first frame, one a
-  // frame (each is thousands of triangles made in code), or all at once if
-  // the screen is shown first.
-  std::size_t nextCharacter = 0;
-  bool firstUpdateSeen = false;
-  void MakeCharacters(bool all);
   bool scrollToSkinInUsePending = false;
 };

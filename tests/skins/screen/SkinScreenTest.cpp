@@ -356,21 +356,3 @@ TEST_F(SkinScreenTest, TheOtherTabsSayTheyAreEmptyTheHighlightFollowsAndNoPriceI
 }
 
 }  // namespace
-
-namespace {
-
-// The buttons' characters are built over the title's first frames rather than
-// all on its first one; by the time the screen opens each button has its own,
-// and opening it builds none twice.
-TEST_F(SkinScreenTest, EachButtonHasItsSkinsCharacterOnceWhenTheScreenOpens) {
-  std::vector<std::size_t> anchorChildren;
-  for (int n = 0; n < 8; ++n) {
-    ASSERT_TRUE(Button(n).HasCharacter()) << n;
-    EXPECT_EQ(Button(n).charaObj.Get()->name(), "SkinChara_" + std::to_string(Button(n).uniformNo)) << n;
-    anchorChildren.push_back(Button(n).skinCreateAnchor.Get()->childCount());
-  }
-  OpenSkinScreen();
-  for (int n = 0; n < 8; ++n) EXPECT_EQ(Button(n).skinCreateAnchor.Get()->childCount(), anchorChildren[n]) << n;
-}
-
-}  // namespace
