@@ -25,18 +25,22 @@ std::unique_ptr<eng::render::Window> gWindow;
 bool gShown = false;  // a window the player sees (not the hidden one of headless pictures)
 Uint64 gLastPresent = 0;
 
-void LoadSprites(const AppOptions& options) {
+// Without its pictures the game has no buttons to press: a player would look
+// at an empty screen and the bot would wait for ever, so the run stops here.
+bool LoadSprites(const AppOptions& options) {
   const std::filesystem::path sprites = AssetsFolder(options, "sprites");
   // The indexes are all here; some atlases may still be on their way.
   eng::render::SpriteCollection::SetTexturesArriving(AtlasesStillArriving());
-  if (eng::render::SpriteCollections::LoadFolder(sprites.string()) == 0)
-    eng::Log::Warning("Render: no sprite collections at " + sprites.string());
+  if (eng::render::SpriteCollections::LoadFolder(sprites.string()) > 0) return true;
+  eng::Log::Error("Render: no sprite collections at " + sprites.string() +
+                  ": the game's assets are missing (give their folder with --assets)");
+  return false;
 }
 
 }  // namespace
 
 bool InstallRenderer(eng::Engine& engine, const AppOptions& options) {
-  LoadSprites(options);
+  if (!LoadSprites(options)) return false;
   engine.AddService<eng::render::ButtonInput>();
   gWindow.reset();
   gShown = false;

@@ -337,7 +337,8 @@ void CutFoodPlayerManager::PlayPresentation() {
   if (plate) plate->SetActive(true);
   const Materials* materials = MaterialsOf(type);
   const bool isPercent = targets->IsTargetPercent;
-  for (eng::GameObject* piece : targets->GetAllSliceObjects()) {
+  const std::vector<eng::GameObject*> pieces = targets->GetAllSliceObjects();
+  for (eng::GameObject* piece : pieces) {
     const float height = type == PresentationType::BASKET ? rnd.Range(0.4f, 0.7f) : rnd.Range(0.2f, 0.4f);
     if (materials && !materials->empty() && plate)
       if (auto* r = plate->GetComponent<eng::render::MeshRenderer>())
@@ -346,12 +347,43 @@ void CutFoodPlayerManager::PlayPresentation() {
     piece->transform().SetLocalPosition({0.0f, p.y + height, 0.0f});
     const auto* target = piece->GetComponent<CutFoodTarget>();
     piece->transform().SetLocalEulerAngles(isPercent && target ? target->defLocalEulerAngles : glm::vec3(0.0f));
+  }
+  SpreadOnPlate(pieces);
+  for (eng::GameObject* piece : pieces)
     // The body follows the moved piece (it would otherwise pull it back).
     if (auto* body = piece->GetComponent<eng::Rigidbody>()) {
       body->SetPosition(piece->transform().position());
       body->SetRotation(piece->transform().rotation());
       body->SetVelocity(glm::vec3(0.0f));
     }
+}
+
+void CutFoodPlayerManager::SpreadOnPlate(const std::vector<eng::GameObject*>& pieces) {
+  // Served pieces would all start at one spot, inside each other, and the
+  // physics would spend its time pushing them apart. Instead they sit side by
+  // side across the plate, in the order they lie on the board, a small gap
+  // apart, the row centred where the food was.
+  constexpr float kGap = 0.05f;
+  struct Slot {
+    eng::GameObject* piece;
+    eng::Bounds box;  // in the food parent's frame
+  };
+  std::vector<Slot> row;
+  for (eng::GameObject* piece : pieces) {
+    const auto* r = piece->GetComponent<eng::render::MeshRenderer>();
+    if (!r || !r->mesh) continue;
+    row.push_back({piece, r->mesh->GetBounds().Transformed(piece->transform().localMatrix())});
+  }
+  if (row.size() < 2) return;
+  std::stable_sort(row.begin(), row.end(), [](const Slot& a, const Slot& b) { return a.box.center.x < b.box.center.x; });
+  float width = kGap * static_cast<float>(row.size() - 1);
+  for (const Slot& s : row) width += s.box.size().x;
+  float left = -width * 0.5f;
+  for (const Slot& s : row) {
+    glm::vec3 at = s.piece->transform().localPosition();
+    at.x += left + s.box.extents.x - s.box.center.x;
+    s.piece->transform().SetLocalPosition(at);
+    left += s.box.size().x + kGap;
   }
 }
 

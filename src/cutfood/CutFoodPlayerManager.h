@@ -25,6 +25,7 @@ class CutFoodPlayer;
 class GuestCharacter;
 namespace eng {
 class Camera;
+class GameObject;
 namespace render {
 class Material;
 }
@@ -83,6 +84,7 @@ class CutFoodPlayerManager : public SingletonCustom<CutFoodPlayerManager>,
   eng::Sequence _CutIntervalDirection(int _no, cutfood::CutOutcome _outcome);
   void CheckEqualPieces(int _no);
   const Materials* MaterialsOf(PresentationType type) const;
+  void SpreadOnPlate(const std::vector<eng::GameObject*>& pieces);
   void WatchFoodInView();
 
   int gradedCuts = 0;

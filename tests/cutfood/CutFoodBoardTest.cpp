@@ -1,8 +1,11 @@
 // What the board does in a real game: an uncut food stays where it was put
 // while the player waits, a cut's pieces part gently and stay in view (on
-// the board, then on the plate), the knife sounds on every cut, and a piece
-// landing on the plate knocks.
+// the board, then on the plate, where they are served apart, not inside each
+// other), the knife sounds on every cut, and a piece landing on the plate
+// knocks.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "CutFoodGameFixture.h"
 #include "audio/AudioManager.h"
@@ -17,6 +20,30 @@ class CutFoodBoardTest : public CutFoodGameFixture {
   glm::vec3 Middle(eng::GameObject& piece) {
     auto* r = piece.GetComponent<eng::render::MeshRenderer>();
     return piece.transform().TransformPoint(r->mesh->GetBounds().center);
+  }
+  bool PlateShown() {
+    for (auto& plate : Players()->presentationObj)
+      if (plate && plate.Get()->activeSelf()) return true;
+    return false;
+  }
+  // Served pieces whose boxes (in the food's frame) are not a little apart on
+  // some axis: they would start touching or inside each other on the plate,
+  // and the physics would spend its time pushing them apart.
+  std::string TouchingPieces() {
+    std::vector<eng::GameObject*> pieces = Targets()->GetAllSliceObjects();
+    auto box = [](eng::GameObject* piece) {
+      return piece->GetComponent<eng::render::MeshRenderer>()->mesh->GetBounds().Transformed(
+          piece->transform().localMatrix());
+    };
+    constexpr float kClearance = 0.02f;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        const eng::Bounds a = box(pieces[i]), b = box(pieces[j]);
+        const glm::vec3 gap = glm::max(a.min(), b.min()) - glm::min(a.max(), b.max());
+        if (gap.x < kClearance && gap.y < kClearance && gap.z < kClearance)
+          return pieces[i]->name() + " and " + pieces[j]->name();
+      }
+    return "";
   }
 };
 
@@ -47,8 +74,13 @@ TEST_F(CutFoodBoardTest, AnUncutFoodStaysPutAndItsPiecesPartGentlyInView) {
     // Through the parting and the serving, until the guest is paid.
     const int served = Game()->NowStageNo;
     float highest = -1e9f;
+    bool plated = false;
     RunUntil(
         [&] {
+          if (!plated && PlateShown()) {
+            plated = true;
+            EXPECT_EQ(TouchingPieces(), "") << "served against each other";
+          }
           for (eng::GameObject* piece : Targets()->GetAllSliceObjects()) {
             const glm::vec3 m = Middle(*piece);
             const glm::vec3 v = cam->WorldToViewportPoint(m);
@@ -58,6 +90,7 @@ TEST_F(CutFoodBoardTest, AnUncutFoodStaysPutAndItsPiecesPartGentlyInView) {
           return Game()->NowStageNo > served;
         },
         900);
+    EXPECT_TRUE(plated) << guest;
     EXPECT_LT(highest, top + 0.8f) << "no piece flies up (the plate lifts them 0.2 to 0.7)";
   }
 }
